@@ -1,0 +1,55 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace route {
+
+// The engine's working precision: the x87 80-bit format (64-bit significand) with g++ on x86-64.
+using Extended = long double;
+
+// How numbers are written and read. The separator is passed in, never read from a global, so
+// the same engine serves the program (system locale) and the tests (',' or '.').
+struct NumberFormat {
+  char decimal_separator = '.';
+};
+
+// The one error type of a calculation. Its message is the exact text the error box shows before
+// the full-stop rule of ErrorBoxText is applied.
+class CalcError : public std::runtime_error {
+ public:
+  explicit CalcError(const std::string& message) : std::runtime_error(message) {}
+};
+
+inline constexpr std::string_view kInvalidOperation = "Invalid floating point operation";
+inline constexpr std::string_view kDivisionByZero = "Floating point division by zero";
+inline constexpr std::string_view kOverflow = "Floating point overflow";
+
+// "'<text>' is not a valid floating point value"
+std::string ConversionErrorMessage(std::string_view text);
+
+// The error box text: the message with a full stop appended when its last character sorts
+// after ".".
+std::string ErrorBoxText(std::string_view message);
+
+// General format with 15 significant digits; zero and values below the normal extended range
+// give "0".
+std::string FormatNumber(Extended value, const NumberFormat& format);
+
+// The reverse of FormatNumber; throws CalcError with the conversion message on any text that is
+// not a number or whose value overflows the extended range.
+Extended ParseNumber(std::string_view text, const NumberFormat& format);
+
+// Rounds v to a multiple of 10^digit (digit -1 or -2), the quotient rounded to a signed 64-bit
+// integer with ties to even. A quotient outside that range is an invalid operation.
+double RoundToDigit(double value, int digit);
+
+// Rounds an extended value to a double; a value beyond the double range is an overflow.
+double ToDouble(Extended value);
+
+// Checks the result of one extended operation: NaN is an invalid operation, infinity an
+// overflow (the inputs of every calculation are finite, so infinity only arises by overflow).
+Extended Checked(Extended value);
+
+}  // namespace route

@@ -1,0 +1,174 @@
+#include "route_steps.h"
+
+#include <cmath>
+
+#include "tolerance.h"
+
+namespace route {
+namespace {
+
+constexpr Extended kMillimetresPerMicrometre = 0.001L;
+constexpr Extended kMicrometresPerMillimetre = 1000.0L;
+const std::string kNoValue = "---";
+
+}  // namespace
+
+void RouteSteps::WriteNumber(int column, int row, Extended value) {
+  table_.SetCell(column, row, FormatNumber(value, format_));
+}
+
+Extended RouteSteps::Read(int column, int row) const {
+  return ParseNumber(table_.Cell(column, row), format_);
+}
+
+void RouteSteps::ClearStepRows() {
+  for (int row = kFirstStepRow; row <= kLastClearedRow; ++row) {
+    for (int column = 0; column < RouteTable::kColumns; ++column) table_.SetCell(column, row, {});
+  }
+}
+
+void RouteSteps::WriteTitles(std::string_view kind_name, int allowance_kind) {
+  WriteText(kName, kStockRow, std::string(kind_name));
+  WriteText(kRz, kHeaderRow, "Rz, мкм");
+  WriteText(kH, kHeaderRow, "h, мкм");
+  WriteText(kDeviation, kHeaderRow, "Погр., мкм");
+  WriteText(kCalculatedSize, kHeaderRow, "d(min),мм");
+  WriteText(kTolerance, kHeaderRow, "Td, мкм");
+  WriteText(kMaxSize, kHeaderRow, "d(max),мм");
+  WriteText(kAcceptedSize, kHeaderRow, "d(min),мм");
+  const bool two_sided = allowance_kind == 0;
+  WriteText(kMinLimitAllowance, kHeaderRow, two_sided ? "2z(min),мкм" : "z(min),мкм");
+  WriteText(kMinAllowance, kHeaderRow, two_sided ? "2z(min),мкм" : "z(min),мкм");
+  WriteText(kMaxLimitAllowance, kHeaderRow, two_sided ? "2z(max),мкм" : "z(max),мкм");
+}
+
+void RouteSteps::PlaceStepRows(const CheckList& list) {
+  int row = kFirstStepRow;
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    if (!list.IsTicked(i)) continue;
+    const StepItem& item = list.items[i];
+    WriteText(kName, row, std::string(item.text));
+    WriteNumber(kRz, row, item.rz);
+    WriteNumber(kH, row, item.h);
+    WriteText(kDeviation, row, "0");
+    ++row;
+  }
+  final_row_ = row - 1;
+}
+
+void RouteSteps::WriteFinalSize(std::string_view size_text) {
+  WriteText(kCalculatedSize, final_row_, std::string(size_text));
+  WriteText(kAcceptedSize, final_row_, std::string(size_text));
+}
+
+int RouteSteps::FindSizeRange(std::string_view size_text) {
+  size_range_ = SizeRangeIndex(ToDouble(ParseNumber(size_text, format_)));
+  return size_range_;
+}
+
+void RouteSteps::WriteStepTolerances(const CheckList& list) {
+  int row = kFirstStepRow;
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    if (!list.IsTicked(i)) continue;
+    WriteNumber(kTolerance, row, StandardTolerance(list.items[i].grade_row, size_range_));
+    ++row;
+  }
+}
+
+void RouteSteps::PlaceStepRowsWithTolerances(const CheckList& list) {
+  int row = kFirstStepRow;
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    if (!list.IsTicked(i)) continue;
+    const StepItem& item = list.items[i];
+    WriteText(kName, row, std::string(item.text));
+    WriteNumber(kRz, row, item.rz);
+    WriteNumber(kH, row, item.h);
+    WriteText(kDeviation, row, "0");
+    WriteNumber(kTolerance, row, StandardTolerance(item.grade_row, size_range_));
+    ++row;
+  }
+  final_row_ = row - 1;
+}
+
+void RouteSteps::WriteStockTolerance(int grade_row) {
+  WriteNumber(kTolerance, kStockRow, StandardTolerance(grade_row, size_range_));
+}
+
+void RouteSteps::WriteFinalTolerance(std::string_view tolerance_text) {
+  WriteText(kTolerance, final_row_, std::string(tolerance_text));
+}
+
+void RouteSteps::BackwardPass(int allowance_kind) {
+  for (int d = final_row_; d >= kFirstStepRow; --d) {
+    const Extended rz = Read(kRz, d - 1);
+    const Extended h = Read(kH, d - 1);
+    const Extended surface = Checked(h + rz);
+    const Extended deviation = Read(kDeviation, d - 1);
+    const double allowance =
+        allowance_kind == 0
+            ? ToDouble(Checked(2 * Checked(std::sqrt(Checked(deviation * deviation)) + surface)))
+            : ToDouble(Checked(deviation + surface));
+    WriteNumber(kMinAllowance, d, allowance);
+    const Extended size = Read(kCalculatedSize, d);
+    WriteNumber(kCalculatedSize, d - 1,
+                Checked(size + Checked(kMillimetresPerMicrometre * allowance)));
+  }
+  WriteText(kMinAllowance, kStockRow, kNoValue);
+}
+
+void RouteSteps::WriteAcceptedSizes(int digit) {
+  for (int r = final_row_ - 1; r >= kStockRow; --r) {
+    WriteNumber(kAcceptedSize, r, RoundToDigit(ToDouble(Read(kCalculatedSize, r)), digit));
+  }
+}
+
+void RouteSteps::WriteMaximumSizes() {
+  for (int r = final_row_; r >= kStockRow; --r) {
+    const Extended accepted = Read(kAcceptedSize, r);
+    const Extended tolerance = Read(kTolerance, r);
+    WriteNumber(kMaxSize, r, Checked(accepted + Checked(tolerance * kMillimetresPerMicrometre)));
+  }
+}
+
+void RouteSteps::WriteLimitAllowances() {
+  for (int d = final_row_; d >= kFirstStepRow; --d) {
+    const Extended max_above = Read(kMaxSize, d - 1);
+    const Extended max_here = Read(kMaxSize, d);
+    WriteNumber(kMaxLimitAllowance, d,
+                Checked(Checked(max_above - max_here) * kMicrometresPerMillimetre));
+    const Extended accepted_above = Read(kAcceptedSize, d - 1);
+    const Extended accepted_here = Read(kAcceptedSize, d);
+    WriteNumber(kMinLimitAllowance, d,
+                Checked(Checked(accepted_above - accepted_here) * kMicrometresPerMillimetre));
+  }
+  WriteText(kMaxLimitAllowance, kStockRow, kNoValue);
+  WriteText(kMinLimitAllowance, kStockRow, kNoValue);
+}
+
+Totals RouteSteps::SumTotals() {
+  double max_total = 0;
+  double min_total = 0;
+  for (int r = kFirstStepRow; r <= final_row_; ++r) {
+    max_total = ToDouble(Checked(Read(kMaxLimitAllowance, r) + max_total));
+    min_total = ToDouble(Checked(Read(kMinLimitAllowance, r) + min_total));
+  }
+  return {FormatNumber(max_total, format_), FormatNumber(min_total, format_)};
+}
+
+Totals RouteSteps::Complete(int allowance_kind, int accepted_size_digit) {
+  BackwardPass(allowance_kind);
+  WriteAcceptedSizes(accepted_size_digit);
+  WriteMaximumSizes();
+  WriteLimitAllowances();
+  return SumTotals();
+}
+
+double StockSpatialDeviation(double k, Extended length, int fixing_method, int cantilever_digit) {
+  const Extended kl = Checked(static_cast<Extended>(k) * length);
+  if (fixing_method != kCantilever) return ToDouble(kl);
+  const Extended k_ext = k;
+  const Extended quotient = Checked(kl / Checked(Checked(k_ext * k_ext) + 0.25L));
+  return RoundToDigit(ToDouble(quotient), cantilever_digit);
+}
+
+}  // namespace route

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "number_text.h"
+#include "route_table.h"
+
+namespace route {
+
+// One item of a check list of machining steps: its text (copied into column 0 of its row
+// character for character), the Rz and h it leaves, and the grade row of its tolerance.
+struct StepItem {
+  std::string_view text;
+  double rz;
+  double h;
+  int grade_row;
+};
+
+// A check list as the calculation sees it: the items in list order and their tick marks.
+// Ticks missing at the end count as unticked.
+struct CheckList {
+  std::span<const StepItem> items;
+  const std::vector<bool>& ticked;
+
+  bool IsTicked(std::size_t i) const { return i < ticked.size() && ticked[i]; }
+};
+
+// The texts of the two totals: Edit4 (maximum limit allowances), Edit5 (minimum ones).
+struct Totals {
+  std::string max_allowance;
+  std::string min_allowance;
+
+  bool operator==(const Totals&) const = default;
+};
+
+// Column numbers of the route table.
+enum Column : int {
+  kName = 0,
+  kRz = 1,
+  kH = 2,
+  kDeviation = 3,
+  kMinAllowance = 4,
+  kCalculatedSize = 5,
+  kTolerance = 6,
+  kMaxSize = 7,
+  kAcceptedSize = 8,
+  kMaxLimitAllowance = 9,
+  kMinLimitAllowance = 10,
+};
+
+inline constexpr int kHeaderRow = 0;
+inline constexpr int kStockRow = 1;
+inline constexpr int kFirstStepRow = 2;
+inline constexpr int kLastClearedRow = 9;
+
+// The shared steps of a route calculation over one route table. Each kind calls them in its
+// own order with its kind steps in between; the order decides which cells an interrupted
+// calculation leaves written. Every value a step takes from an earlier step is read back from
+// its cell text.
+class RouteSteps {
+ public:
+  RouteSteps(RouteTable& table, const NumberFormat& format) : table_(table), format_(format) {}
+
+  void ClearStepRows();                                                       // R1
+  void WriteTitles(std::string_view kind_name, int allowance_kind);           // R2
+  void PlaceStepRows(const CheckList& list);                                  // R3
+  void WriteFinalSize(std::string_view size_text);                            // R4
+  int FindSizeRange(std::string_view size_text);                              // R5
+  void WriteStepTolerances(const CheckList& list);                            // R6
+  void WriteFinalTolerance(std::string_view tolerance_text);                  // R7
+  void BackwardPass(int allowance_kind);                                      // R8
+  void WriteAcceptedSizes(int digit);                                         // R9
+  void WriteMaximumSizes();                                                   // R10
+  void WriteLimitAllowances();                                                // R11
+  Totals SumTotals();                                                         // R12
+
+  // R3 and R6 as one pass: each ticked item's row and then its tolerance.
+  void PlaceStepRowsWithTolerances(const CheckList& list);
+  // R8 to R12.
+  Totals Complete(int allowance_kind, int accepted_size_digit);
+
+  // The stock tolerance: the standard tolerance of a grade row at the size-range index.
+  void WriteStockTolerance(int grade_row);
+
+  void WriteNumber(int column, int row, Extended value);
+  void WriteText(int column, int row, std::string text) { table_.SetCell(column, row, std::move(text)); }
+  Extended Read(int column, int row) const;
+
+  int final_row() const { return final_row_; }
+  int size_range() const { return size_range_; }
+  const NumberFormat& format() const { return format_; }
+
+ private:
+  RouteTable& table_;
+  NumberFormat format_;
+  int final_row_ = kStockRow;
+  int size_range_ = 0;
+};
+
+// Spatial deviation of the stock row, in micrometres, from the specific curvature k (µm per mm)
+// and the part length: k·L when the part is held in centres or otherwise (fixing methods 0 and
+// 2); k·L / (k² + 0.25), taken as a double and rounded with RoundToDigit to `cantilever_digit`,
+// when it is held as a cantilever (fixing method 1).
+double StockSpatialDeviation(double k, Extended length, int fixing_method, int cantilever_digit);
+
+inline constexpr int kCantilever = 1;
+
+}  // namespace route

@@ -1,0 +1,33 @@
+#include "route_table.h"
+
+#include <stdexcept>
+
+namespace route {
+namespace {
+
+void CheckAddress(int column, int row) {
+  if (column < 0 || column >= RouteTable::kColumns || row < 0) {
+    throw std::out_of_range("route table cell out of range");
+  }
+}
+
+const std::string kEmpty;
+
+}  // namespace
+
+const std::string& RouteTable::Cell(int column, int row) const {
+  CheckAddress(column, row);
+  if (row >= StoredRows()) return kEmpty;
+  return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+void RouteTable::SetCell(int column, int row, std::string text) {
+  CheckAddress(column, row);
+  if (row >= StoredRows()) {
+    if (text.empty()) return;  // an empty write to an unstored row changes nothing readable
+    rows_.resize(static_cast<std::size_t>(row) + 1);
+  }
+  rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = std::move(text);
+}
+
+}  // namespace route

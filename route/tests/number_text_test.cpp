@@ -1,0 +1,185 @@
+#include "number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace route {
+namespace {
+
+const NumberFormat kComma{','};
+const NumberFormat kPoint{'.'};
+
+std::string Fmt(Extended v, const NumberFormat& f = kComma) { return FormatNumber(v, f); }
+
+// The message a failed ParseNumber raises, or "" when it reads the text.
+std::string ParseError(const std::string& text, const NumberFormat& f) {
+  try {
+    ParseNumber(text, f);
+    return "";
+  } catch (const CalcError& e) {
+    return e.what();
+  }
+}
+
+struct FormatCase {
+  Extended value;
+  const char* comma;
+  const char* point;
+};
+
+TEST(FormatNumber, GeneralFormatWithFifteenDigits) {
+  const FormatCase cases[] = {
+      {30.805L, "30,805", "30.805"},
+      {38.5L, "38,5", "38.5"},
+      {6.3L, "6,3", "6.3"},
+      {250, "250", "250"},
+      {-0.5L, "-0,5", "-0.5"},
+      {1.0L / 3, "0,333333333333333", "0.333333333333333"},
+      {2.0L / 3, "0,666666666666667", "0.666666666666667"},
+      {0.0001L, "0,0001", "0.0001"},
+      {0.00001L, "1E-5", "1E-5"},
+      {0.000015L, "1,5E-5", "1.5E-5"},
+      {1e15L, "1E15", "1E15"},
+      {1e15L - 1, "999999999999999", "999999999999999"},
+      {0, "0", "0"},
+      {-0.0L, "0", "0"},
+      {6.3, "6,3", "6.3"},  // the double nearest 6.3 still prints as 6.3
+      {0.999999999999999949L, "1", "1"},  // a carry out of the first digit
+      {123456789012345.6L, "123456789012346", "123456789012346"},
+      {1234567890123456.0L, "1,23456789012346E15", "1.23456789012346E15"},
+      {-2.5e-7L, "-2,5E-7", "-2.5E-7"},
+      {1e4000L, "1E4000", "1E4000"},
+      {1e-4000L, "1E-4000", "1E-4000"},
+      {0.00012345L, "0,00012345", "0.00012345"},
+      {100.0L, "100", "100"},
+      {1050.0000000000000001L, "1050", "1050"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Fmt(c.value, kComma), c.comma) << static_cast<double>(c.value);
+    EXPECT_EQ(Fmt(c.value, kPoint), c.point) << static_cast<double>(c.value);
+  }
+}
+
+TEST(FormatNumber, BelowTheNormalRangeIsZero) {
+  const Extended subnormal = std::nextafter(0.0L, 1.0L);
+  EXPECT_EQ(Fmt(subnormal), "0");
+  EXPECT_EQ(Fmt(-subnormal), "0");
+  EXPECT_EQ(Fmt(LDBL_MIN), "3,36210314311209E-4932");
+}
+
+TEST(FormatNumber, SixteenthDigitRoundsHalfUp) {
+  // The 18-digit significand of the nearest extended ends 4500: half up at digit 16.
+  EXPECT_EQ(Fmt(ParseNumber("0,1234567890123445", kComma)), "0,123456789012345");
+  EXPECT_EQ(Fmt(ParseNumber("0,1234567890123444", kComma)), "0,123456789012344");
+}
+
+struct ParseCase {
+  const char* text;
+  Extended value;
+};
+
+TEST(ParseNumber, ReadsWhatTheGrammarAllows) {
+  const ParseCase cases[] = {
+      {"30", 30},         {" 30", 30},           {"30 ", 30},       {"+30", 30},
+      {"3E1", 30},        {"3e1", 30},           {",", 0},          {"-,5", -0.5L},
+      {"30,5", 30.5L},    {"30,", 30},           {",5", 0.5L},      {"3E", 3},
+      {"3E+", 3},         {"3e-1", 0.3L},        {"  -1,5E+2  ", -150},
+      {"0E999999999999", 0},                      {"1E-99999", 0},
+      {"1E4000", 1e4000L},                       {"00000000000000000000000000001", 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseNumber(c.text, kComma), c.value) << c.text;
+  }
+  EXPECT_EQ(ParseNumber("30.5", kPoint), 30.5L);
+  EXPECT_EQ(ParseNumber(".", kPoint), 0);
+}
+
+TEST(ParseNumber, RejectsEverythingElseWithTheWholeText) {
+  const char* bad[] = {"",    " ",       "\t30",  "30\t",  "30.5", "1 000", "- 5", "30мм",
+                       "30 мм", "+",     "-",     "E5",    ",,",   "1,2,3", "1E5x", "1E 5",
+                       "0x10", "inf",   "nan",   "1E5000", "--1",  "30,5,", "1_000", "１"};
+  for (const char* text : bad) {
+    EXPECT_EQ(ParseError(text, kComma),
+              std::string("'") + text + "' is not a valid floating point value")
+        << text;
+  }
+  EXPECT_NE(ParseError("30,5", kPoint), "");
+}
+
+TEST(ParseNumber, LongAndHostileTextsNeitherCrashNorHang) {
+  const std::string long_number(4900, '7');
+  EXPECT_EQ(Fmt(ParseNumber(long_number, kComma)), "7,77777777777778E4899");
+  EXPECT_NE(ParseError(std::string(5000, '7'), kComma), "");  // beyond the extended range
+  const std::string long_fraction = "0," + std::string(10000, '0') + "1";
+  EXPECT_EQ(Fmt(ParseNumber(long_fraction, kComma)), "0");  // underflows to zero, no error
+  const std::string long_exponent = "1E" + std::string(3000, '0') + "5";
+  EXPECT_EQ(Fmt(ParseNumber(long_exponent, kComma)), "100000");
+  const std::string garbage(20000, 'x');
+  EXPECT_EQ(ParseError(garbage, kComma), ConversionErrorMessage(garbage));
+  const std::string nul("1\0", 2);
+  EXPECT_NE(ParseError(nul, kComma), "");
+}
+
+TEST(ParseNumber, FormatThenParseGivesTheFifteenDigitValue) {
+  const Extended third = 1.0L / 3;
+  const Extended back = ParseNumber(Fmt(third), kComma);
+  EXPECT_NE(back, third);
+  EXPECT_EQ(back, 0.333333333333333L);
+  EXPECT_EQ(Fmt(back), Fmt(third));
+}
+
+TEST(RoundToDigit, TiesAreDecidedByTheBinaryValue) {
+  struct Case {
+    double value;
+    int digit;
+    const char* text;
+  };
+  const Case cases[] = {
+      {30.125, -2, "30,12"}, {30.135, -2, "30,14"}, {30.805, -2, "30,8"}, {38.45, -1, "38,5"},
+      {24.55, -1, "24,5"},   {49.995, -2, "49,99"}, {0.05, -1, "0"},      {2.675, -2, "2,67"},
+      {-2.675, -2, "-2,67"}, {0.25, -1, "0,2"},     {31.786, -2, "31,79"}, {31.786, -1, "31,8"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Fmt(RoundToDigit(c.value, c.digit)), c.text) << c.value << " " << c.digit;
+  }
+}
+
+TEST(RoundToDigit, QuotientBeyondSixtyFourBitsIsInvalid) {
+  EXPECT_THROW(
+      {
+        try {
+          RoundToDigit(1e17, -2);
+        } catch (const CalcError& e) {
+          EXPECT_STREQ(e.what(), "Invalid floating point operation");
+          throw;
+        }
+      },
+      CalcError);
+  EXPECT_EQ(Fmt(RoundToDigit(9.2e16, -2)), "9,2E16");
+}
+
+TEST(ToDouble, OverflowIsAnError) {
+  EXPECT_THROW(ToDouble(1e309L), CalcError);
+  EXPECT_EQ(ToDouble(1e308L), 1e308);
+  try {
+    ToDouble(-1e4000L);
+    FAIL();
+  } catch (const CalcError& e) {
+    EXPECT_STREQ(e.what(), "Floating point overflow");
+  }
+}
+
+TEST(ErrorBoxText, FullStopAfterCharactersSortingAfterThePoint) {
+  EXPECT_EQ(ErrorBoxText("Floating point overflow"), "Floating point overflow.");
+  EXPECT_EQ(ErrorBoxText("'x' is not a valid floating point value"),
+            "'x' is not a valid floating point value.");
+  EXPECT_EQ(ErrorBoxText("ends with a point."), "ends with a point.");
+  EXPECT_EQ(ErrorBoxText("ends with a dash-"), "ends with a dash-");
+  EXPECT_EQ(ErrorBoxText("Не выбран диаметр"), "Не выбран диаметр.");
+  EXPECT_EQ(ErrorBoxText(""), "");
+}
+
+}  // namespace
+}  // namespace route
