@@ -2,12 +2,13 @@
 
 #include <locale.h>
 
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+#include "decimal_digits.h"
 
 namespace route {
 namespace {
@@ -48,16 +49,9 @@ std::string ErrorBoxText(std::string_view message) {
 std::string FormatNumber(Extended value, const NumberFormat& format) {
   if (!(std::fabs(value) >= LDBL_MIN)) return "0";  // zero, subnormal (NaN never reaches here)
 
-  // An 18-digit significand rounded to nearest, ties to even: glibc converts exactly.
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(value));
-  char digits[19];
-  int count = 0;
-  const char* p = buffer;
-  for (; *p != 'e'; ++p) {
-    if (IsDigit(*p)) digits[count++] = *p;
-  }
-  int exponent = std::atoi(p + 1) + 1;  // value = 0.d1d2...d18 × 10^exponent
+  EighteenDigits eighteen = ToEighteenDigits(std::fabs(value));
+  char* digits = eighteen.digits;
+  int exponent = eighteen.exponent;  // value = 0.d1d2...d18 × 10^exponent
 
   // 15 significant digits, half up, with the carry running left.
   if (digits[15] >= '5') {
@@ -106,36 +100,81 @@ std::string FormatNumber(Extended value, const NumberFormat& format) {
 }
 
 Extended ParseNumber(std::string_view text, const NumberFormat& format) {
-  std::size_t i = 0;
   const std::size_t n = text.size();
+  std::size_t i = 0;
   while (i < n && text[i] == ' ') ++i;
 
-  std::string canonical;  // the same number in strtold's "C" grammar
-  canonical.reserve(n + 4);
-  if (i < n && (text[i] == '+' || text[i] == '-')) canonical += text[i++];
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 
-  const std::size_t mantissa_start = i;
-  canonical += '0';
-  while (i < n && IsDigit(text[i])) canonical += text[i++];
+  // Digits before and after the separator; their positions are kept for the exact slow path.
+  const std::size_t integer_start = i;
+  while (i < n && IsDigit(text[i])) ++i;
+  const std::size_t integer_end = i;
+  std::size_t fraction_start = i;
+  std::size_t fraction_end = i;
   if (i < n && text[i] == format.decimal_separator) {
-    canonical += '.';
-    ++i;
-    while (i < n && IsDigit(text[i])) canonical += text[i++];
+    fraction_start = ++i;
+    while (i < n && IsDigit(text[i])) ++i;
+    fraction_end = i;
   }
-  if (i == mantissa_start) ThrowConversion(text);
+  if (i == integer_start) ThrowConversion(text);
 
+  std::size_t exponent_start = i;  // sign and digits of the exponent, empty when absent
+  std::size_t exponent_end = i;
   if (i < n && (text[i] == 'E' || text[i] == 'e')) {
-    ++i;
-    std::string exponent = "e";
-    if (i < n && (text[i] == '+' || text[i] == '-')) exponent += text[i++];
+    exponent_start = ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
     const std::size_t digits_start = i;
-    while (i < n && IsDigit(text[i])) exponent += text[i++];
-    if (i > digits_start) canonical += exponent;  // an empty run means exponent 0
+    while (i < n && IsDigit(text[i])) ++i;
+    exponent_end = i > digits_start ? i : exponent_start;  // an empty run means exponent 0
   }
   while (i < n && text[i] == ' ') ++i;
   if (i != n) ThrowConversion(text);
 
-  errno = 0;
+  // Fast path: at most 19 significant digits and a power of ten up to 10^27 are exact in
+  // extended precision, so one multiplication or division rounds once, to the nearest value.
+  std::uint64_t mantissa = 0;
+  int significant = 0;
+  auto accumulate = [&](std::size_t from, std::size_t to) {
+    for (std::size_t j = from; j < to; ++j) {
+      if (significant == 0 && text[j] == '0') continue;
+      if (++significant <= 19) mantissa = mantissa * 10 + static_cast<unsigned>(text[j] - '0');
+    }
+  };
+  accumulate(integer_start, integer_end);
+  accumulate(fraction_start, fraction_end);
+  long exponent = 0;
+  bool exponent_small = exponent_end - exponent_start <= 6;
+  if (exponent_small && exponent_end > exponent_start) {
+    std::size_t j = exponent_start;
+    const bool exponent_negative = text[j] == '-';
+    if (text[j] == '+' || text[j] == '-') ++j;
+    for (; j < exponent_end; ++j) exponent = exponent * 10 + (text[j] - '0');
+    if (exponent_negative) exponent = -exponent;
+  }
+  if (exponent_small && significant <= 19) {
+    const long scale = exponent - static_cast<long>(fraction_end - fraction_start);
+    Extended value = static_cast<Extended>(mantissa);
+    if (mantissa != 0 && scale != 0 && scale >= -27 && scale <= 27) {
+      Extended power = 1;
+      for (long k = scale < 0 ? -scale : scale; k > 0; --k) power *= 10;
+      value = scale > 0 ? value * power : value / power;
+    }
+    if (mantissa == 0 || (scale >= -27 && scale <= 27)) return negative ? -value : value;
+  }
+
+  std::string canonical;  // the same number in strtold's "C" grammar
+  canonical.reserve(n + 4);
+  if (negative) canonical += '-';
+  canonical += '0';
+  canonical.append(text.substr(integer_start, integer_end - integer_start));
+  canonical += '.';
+  canonical.append(text.substr(fraction_start, fraction_end - fraction_start));
+  if (exponent_end > exponent_start) {
+    canonical += 'e';
+    canonical.append(text.substr(exponent_start, exponent_end - exponent_start));
+  }
   char* end = nullptr;
   const Extended value = strtold_l(canonical.c_str(), &end, CLocale());
   if (std::isinf(value) || end != canonical.c_str() + canonical.size()) ThrowConversion(text);

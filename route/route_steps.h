@@ -64,18 +64,18 @@ class RouteSteps {
  public:
   RouteSteps(RouteTable& table, const NumberFormat& format) : table_(table), format_(format) {}
 
-  void ClearStepRows();                                                       // R1
-  void WriteTitles(std::string_view kind_name, int allowance_kind);           // R2
-  void PlaceStepRows(const CheckList& list);                                  // R3
-  void WriteFinalSize(std::string_view size_text);                            // R4
-  int FindSizeRange(std::string_view size_text);                              // R5
-  void WriteStepTolerances(const CheckList& list);                            // R6
-  void WriteFinalTolerance(std::string_view tolerance_text);                  // R7
-  void BackwardPass(int allowance_kind);                                      // R8
-  void WriteAcceptedSizes(int digit);                                         // R9
-  void WriteMaximumSizes();                                                   // R10
-  void WriteLimitAllowances();                                                // R11
-  Totals SumTotals();                                                         // R12
+  void ClearStepRows();                                              // R1
+  void WriteTitles(std::string_view kind_name, int allowance_kind);  // R2
+  void PlaceStepRows(const CheckList& list);                         // R3
+  void WriteFinalSize(std::string_view size_text);                   // R4
+  int FindSizeRange(std::string_view size_text);                     // R5
+  void WriteStepTolerances(const CheckList& list);                   // R6
+  void WriteFinalTolerance(std::string_view tolerance_text);         // R7
+  void BackwardPass(int allowance_kind);                             // R8
+  void WriteAcceptedSizes(int digit);                                // R9
+  void WriteMaximumSizes();                                          // R10
+  void WriteLimitAllowances();                                       // R11
+  Totals SumTotals();                                                // R12
 
   // R3 and R6 as one pass: each ticked item's row and then its tolerance.
   void PlaceStepRowsWithTolerances(const CheckList& list);
@@ -86,7 +86,9 @@ class RouteSteps {
   void WriteStockTolerance(int grade_row);
 
   void WriteNumber(int column, int row, Extended value);
-  void WriteText(int column, int row, std::string text) { table_.SetCell(column, row, std::move(text)); }
+  void WriteText(int column, int row, std::string text) {
+    table_.SetCell(column, row, std::move(text));
+  }
   Extended Read(int column, int row) const;
 
   int final_row() const { return final_row_; }

@@ -72,8 +72,8 @@ void ExpectRows(const RouteTable& table, int first_row, const std::vector<Row>& 
   }
 }
 
-const Row kHeaderTwoSided = {"Rz, мкм",   "h, мкм",    "Погр., мкм", "2z(min),мкм", "d(min),мм",
-                             "Td, мкм",   "d(max),мм", "d(min),мм",  "2z(max),мкм", "2z(min),мкм"};
+const Row kHeaderTwoSided = {"Rz, мкм", "h, мкм",    "Погр., мкм", "2z(min),мкм", "d(min),мм",
+                             "Td, мкм", "d(max),мм", "d(min),мм",  "2z(max),мкм", "2z(min),мкм"};
 const Row kHeaderOneSided = {"Rz, мкм", "h, мкм",    "Погр., мкм", "z(min),мкм", "d(min),мм",
                              "Td, мкм", "d(max),мм", "d(min),мм",  "z(max),мкм", "z(min),мкм"};
 
@@ -223,14 +223,13 @@ TEST(StockSpatialDeviation, CentresAndCantilever) {
     int digit;
     const char* text;
   } cases[] = {
-      {2.5, 100, 0, -1, "250"},  {2.5, 100, 1, -1, "38,5"}, {1.0, 100, 1, -1, "80"},
-      {0.5, 100, 1, -1, "100"},  {4.0, 100, 1, -1, "24,6"}, {2.0, 100, 1, -1, "47,1"},
+      {2.5, 100, 0, -1, "250"},   {2.5, 100, 1, -1, "38,5"},   {1.0, 100, 1, -1, "80"},
+      {0.5, 100, 1, -1, "100"},   {4.0, 100, 1, -1, "24,6"},   {2.0, 100, 1, -1, "47,1"},
       {3.0, 150, 1, -2, "48,65"}, {0.6, 150, 1, -2, "147,54"}, {4.0, 150, 1, -2, "36,92"},
-      {0.6, 150, 2, -2, "90"},   {1.5, 123, 1, -1, "73,8"},  {1.5, -100, 0, -1, "-150"},
+      {0.6, 150, 2, -2, "90"},    {1.5, 123, 1, -1, "73,8"},   {1.5, -100, 0, -1, "-150"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FormatNumber(StockSpatialDeviation(c.k, c.length, c.fixing, c.digit), kComma),
-              c.text)
+    EXPECT_EQ(FormatNumber(StockSpatialDeviation(c.k, c.length, c.fixing, c.digit), kComma), c.text)
         << c.k << " " << static_cast<double>(c.length) << " " << c.fixing;
   }
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "number_text.h"
+
+namespace route {
+
+// The 18-digit decimal significand of a positive normal extended value, rounded to nearest with
+// ties to even: value ≈ 0.d1d2...d18 × 10^exponent. Exact for every input.
+struct EighteenDigits {
+  char digits[18];
+  int exponent;
+};
+EighteenDigits ToEighteenDigits(Extended positive_value);
+
+// The same through the C library's exact conversion; the reference the fast path is tested
+// against, and the path for values outside the fast path's range.
+EighteenDigits ToEighteenDigitsByPrintf(Extended positive_value);
+
+}  // namespace route
