@@ -1,0 +1,49 @@
+#include "rolled_calculation.h"
+
+#include "choice.h"
+
+namespace rolled {
+namespace {
+
+constexpr int kCantileverDigit = -1;    // tenths of a micrometre
+constexpr int kAcceptedSizeDigit = -2;  // hundredths of a millimetre
+
+// The accuracy and diameter range of the chosen rolling kind, checked against their lists.
+Blank ChosenBlank(const Input& in) {
+  const bool sectional = in.rolling == Rolling::kSectional;
+  const int accuracy = sectional ? in.sectional_accuracy : in.cross_helical_accuracy;
+  const int diameter = sectional ? in.sectional_diameter : in.cross_helical_diameter;
+  route::RequireChoice(accuracy,
+                       sectional ? kSectionalAccuracies.size() : kCrossHelicalAccuracies.size(),
+                       kAccuracyCaption);
+  route::RequireChoice(diameter,
+                       sectional ? kSectionalDiameters.size() : kCrossHelicalDiameters.size(),
+                       kDiameterLabel);
+  return LookUpBlank(in.rolling, accuracy, diameter);
+}
+
+}  // namespace
+
+route::Totals Calculate(const Input& in, route::RouteTable& table) {
+  const Blank blank = ChosenBlank(in);
+  route::RequireSharedChoices(in.allowance_kind, in.fixing_method);
+
+  using namespace route;
+  RouteSteps steps(table, in.format);
+  const CheckList list{kSteps, in.steps};
+  steps.ClearStepRows();
+  steps.WriteTitles(kKindName, in.allowance_kind);
+  steps.WriteStockSurface(blank.rz, blank.h);
+  steps.PlaceStepRows(list);
+  // The length is read only now: a bad Edit1 leaves the step rows written and Edit2 unread.
+  steps.WriteStockDeviation(StockSpatialDeviation(
+      blank.curvature, ParseNumber(in.length, in.format), in.fixing_method, kCantileverDigit));
+  steps.WriteFinalSize(in.size);
+  steps.FindSizeRange(in.size);
+  steps.WriteStockTolerance(kStockGradeRow);
+  steps.WriteStepTolerances(list);
+  steps.WriteFinalTolerance(in.tolerance);
+  return steps.Complete(in.allowance_kind, kAcceptedSizeDigit);
+}
+
+}  // namespace rolled
