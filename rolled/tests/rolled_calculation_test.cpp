@@ -134,22 +134,20 @@ TEST(RolledStock, SpatialDeviationByFixingMethod) {
 
 TEST(RolledStock, StockToleranceIsIT16AtTheSizeRangeOfTheMinimumDiameter) {
   const struct {
-    Input in;
+    Rolling rolling;
+    std::vector<bool> steps;
     const char* size;
     const char* tolerance;
   } cases[] = {
-      {Sectional({0}), "30", "1300"},
-      {Sectional({0}), "30,1", "1600"},
-      {[] {
-         Input in = CrossHelical(1, 6);
-         in.steps = Ticks({3});
-         return in;
-       }(),
-       "30,1", "1600"},
-      {Sectional({}), "30", "100"},  // the stock row is the final row: Edit3's text
+      {Rolling::kSectional, Ticks({0}), "30", "1300"},
+      {Rolling::kSectional, Ticks({0}), "30,1", "1600"},
+      {Rolling::kCrossHelical, Ticks({3}), "30,1", "1600"},
+      {Rolling::kSectional, Ticks({}), "30", "100"},  // the stock row is final: Edit3's text
   };
   for (const auto& c : cases) {
-    Input in = c.in;
+    Input in = CrossHelical(1, 6);
+    in.rolling = c.rolling;
+    in.steps = c.steps;
     in.size = c.size;
     RouteTable table;
     Calculate(in, table);
@@ -208,55 +206,41 @@ TEST(RolledStock, BadDiameterStopsAfterTheFinalSizeIsWritten) {
 TEST(RolledStock, ChoiceOutsideItsListWritesNothing) {
   const char* const kDiameter = "Выберите значение из списка «Диаметр проката, мм»";
   const char* const kAccuracy = "Выберите значение из списка «Точность проката»";
+  // The choices of the window: RG1, RG2, CB1, CB2, RG3, RG4.
   const struct {
-    Input in;
+    Rolling rolling;
+    int choices[6];
     const char* message;
   } cases[] = {
-      {[] {
-         Input in = Sectional();
-         in.sectional_diameter = -1;
-         return in;
-       }(),
-       kDiameter},
-      {[] {
-         Input in = Sectional();
-         in.sectional_diameter = 4;
-         return in;
-       }(),
-       kDiameter},
-      {[] {
-         Input in = Sectional();
-         in.sectional_accuracy = 3;
-         return in;
-       }(),
-       kAccuracy},
-      {CrossHelical(2, 0), kAccuracy},  // RG2 has two items
-      {CrossHelical(0, 7), kDiameter},
-      {CrossHelical(0, -1), kDiameter},
-      {[] {
-         Input in = Sectional();
-         in.allowance_kind = 2;
-         return in;
-       }(),
-       "Выберите значение из списка «Вид припуска»"},
-      {[] {
-         Input in = Sectional();
-         in.fixing_method = 3;
-         return in;
-       }(),
+      {Rolling::kSectional, {0, 0, -1, 0, 0, 0}, kDiameter},
+      {Rolling::kSectional, {0, 0, 4, 0, 0, 0}, kDiameter},
+      {Rolling::kSectional, {3, 0, 0, 0, 0, 0}, kAccuracy},
+      {Rolling::kCrossHelical, {0, 2, 0, 0, 0, 0}, kAccuracy},  // RG2 has two items
+      {Rolling::kCrossHelical, {0, 0, 0, 7, 0, 0}, kDiameter},
+      {Rolling::kCrossHelical, {0, 0, 0, -1, 0, 0}, kDiameter},
+      {Rolling::kSectional, {0, 0, 0, 0, 2, 0}, "Выберите значение из списка «Вид припуска»"},
+      {Rolling::kSectional,
+       {0, 0, 0, 0, 0, 3},
        "Выберите значение из списка «Способ закреления детали»"},
+      // The boxes of the other rolling kind are not read.
+      {Rolling::kCrossHelical, {-1, 1, -1, 6, 0, 0}, ""},
+      {Rolling::kSectional, {2, -1, 3, 7, 1, 2}, ""},
   };
   for (const auto& c : cases) {
+    Input in = Sectional();
+    in.rolling = c.rolling;
+    in.sectional_accuracy = c.choices[0];
+    in.cross_helical_accuracy = c.choices[1];
+    in.sectional_diameter = c.choices[2];
+    in.cross_helical_diameter = c.choices[3];
+    in.allowance_kind = c.choices[4];
+    in.fixing_method = c.choices[5];
     RouteTable table = FilledTable(3);
-    EXPECT_EQ(FailureOf([&] { Calculate(c.in, table); }), c.message);
-    EXPECT_EQ(table, FilledTable(3)) << c.message;
+    EXPECT_EQ(FailureOf([&] { Calculate(in, table); }), c.message);
+    if (*c.message != '\0') {
+      EXPECT_EQ(table, FilledTable(3)) << c.message;
+    }
   }
-  // The boxes of the other rolling kind are not read.
-  Input in = CrossHelical(1, 6);
-  in.sectional_accuracy = -1;
-  in.sectional_diameter = -1;
-  RouteTable table;
-  EXPECT_EQ(FailureOf([&] { Calculate(in, table); }), "");
 }
 
 }  // namespace

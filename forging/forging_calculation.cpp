@@ -1,0 +1,53 @@
+#include "forging_calculation.h"
+
+#include "choice.h"
+
+namespace forging {
+namespace {
+
+constexpr int kCantileverDigit = -2;    // hundredths of a micrometre
+constexpr int kAcceptedSizeDigit = -1;  // tenths of a millimetre
+
+// The stock surface of the chosen forging kind, its choices checked against their lists.
+Surface ChosenSurface(const Input& in) {
+  if (in.forging == Forging::kFree) {
+    route::RequireChoice(in.method, kMethods.size(), kMethodCaption);
+    route::RequireChoice(in.size_class, kSizeClasses.size(), kSizeClassLabel);
+    return FreeForgingSurface(in.method, in.size_class);
+  }
+  route::RequireChoice(in.mass_class, kMassClasses.size(), kMassClassLabel);
+  return DieForgingSurface(in.mass_class);
+}
+
+}  // namespace
+
+std::span<const route::StepItem> StepsInUse(Forging forging) {
+  if (forging == Forging::kFree) return kFreeSteps;
+  return kDieSteps;
+}
+
+route::Totals Calculate(const Input& in, route::RouteTable& table) {
+  const Surface surface = ChosenSurface(in);
+  route::RequireSharedChoices(in.allowance_kind, in.fixing_method);
+
+  using namespace route;
+  RouteSteps steps(table, in.format);
+  const CheckList list{StepsInUse(in.forging),
+                       in.forging == Forging::kFree ? in.free_steps : in.die_steps};
+  steps.ClearStepRows();
+  steps.WriteTitles(kKindName, in.allowance_kind);
+  steps.WriteStockSurface(surface.rz, surface.h);
+  steps.PlaceStepRows(list);
+  // The minimum size is read before the length, and the final row gets it only at the end.
+  const int size_range = steps.FindSizeRange(in.size);
+  steps.WriteStockTolerance(StockGradeRow(in.forging));
+  steps.WriteStepTolerances(list);
+  const double length = ToDouble(ParseNumber(in.length, in.format));
+  steps.WriteStockDeviation(StockSpatialDeviation(SpecificCurvature(in.forging, size_range), length,
+                                                  in.fixing_method, kCantileverDigit));
+  steps.WriteFinalSize(in.size);
+  steps.WriteFinalTolerance(in.tolerance);
+  return steps.Complete(in.allowance_kind, kAcceptedSizeDigit);
+}
+
+}  // namespace forging

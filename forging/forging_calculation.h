@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "forging_data.h"
+#include "number_text.h"
+#include "route_steps.h"
+#include "route_table.h"
+
+namespace forging {
+
+// The inputs of the forging window at the click of "Занести в таблицу и рассчитать". Each
+// choice is the item index of its control; a combo box holds -1 when its text was typed over.
+// Only the controls and the step list of the chosen forging kind are read.
+struct Input {
+  Forging forging = Forging::kFree;          // RB1, RB2
+  int method = 0;                            // RG1
+  int size_class = 0;                        // CB1
+  int mass_class = 0;                        // CB2
+  std::vector<bool> free_steps;              // ticks of CListB1
+  std::vector<bool> die_steps;               // ticks of clistb2
+  std::string length{kDefaultLength};        // Edit1
+  std::string size{kDefaultSize};            // Edit2
+  std::string tolerance{kDefaultTolerance};  // Edit3
+  int allowance_kind = 0;                    // RG3
+  int fixing_method = 0;                     // RG4
+  route::NumberFormat format;
+};
+
+// The step list of the chosen forging kind.
+std::span<const route::StepItem> StepsInUse(Forging forging);
+
+// Fills the route table and returns the totals. Throws route::CalcError: a choice outside its
+// list before anything is written; a text that is not a number where it is read, leaving the
+// cells written so far.
+route::Totals Calculate(const Input& input, route::RouteTable& table);
+
+}  // namespace forging
