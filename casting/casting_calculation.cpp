@@ -22,26 +22,27 @@ Surface ChosenSurface(const Input& in) {
 
 route::Totals Calculate(const Input& in, route::RouteTable& table) {
   const Surface surface = ChosenSurface(in);
-  route::RequireSharedChoices(in.allowance_kind, in.fixing_method);
+  route::RequireFrameChoices(in.frame);
 
   using namespace route;
-  RouteSteps steps(table, in.format);
+  RouteSteps steps(table, in.frame.format);
   steps.ClearStepRows();
-  steps.WriteTitles(kKindName, in.allowance_kind);
+  steps.WriteTitles(kKindName, in.frame.allowance_kind);
   steps.WriteStockSurface(surface.rz, surface.h);
   // The check reads the cells just written, so it reports before any later step can fail.
   if ((steps.Read(kRz, kStockRow) == 0 || steps.Read(kH, kStockRow) == 0) && in.on_not_made) {
     in.on_not_made();
   }
-  steps.FindSizeRange(in.size);
+  steps.FindSizeRange(in.frame.size);
   steps.WriteStockTolerance(StockGradeRow(in.method, in.accuracy_class));
   const std::size_t list = StepListIndex(in.method, in.accuracy_class);
   steps.PlaceStepRowsWithTolerances(CheckList{kStepLists[list], in.steps[list]});
-  steps.WriteStockDeviation(StockSpatialDeviation(kCurvature, ParseNumber(in.length, in.format),
-                                                  in.fixing_method, kCantileverDigit));
-  steps.WriteFinalSize(in.size);
-  steps.WriteFinalTolerance(in.tolerance);
-  return steps.Complete(in.allowance_kind, kAcceptedSizeDigit);
+  steps.WriteStockDeviation(StockSpatialDeviation(kCurvature,
+                                                  ParseNumber(in.frame.length, in.frame.format),
+                                                  in.frame.fixing_method, kCantileverDigit));
+  steps.WriteFinalSize(in.frame.size);
+  steps.WriteFinalTolerance(in.frame.tolerance);
+  return steps.Complete(in.frame.allowance_kind, kAcceptedSizeDigit);
 }
 
 }  // namespace casting

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "casting_data.h"
-#include "number_text.h"
+#include "frame_input.h"
 #include "route_steps.h"
 #include "route_table.h"
 
@@ -17,17 +17,13 @@ namespace casting {
 // class and the casting range are read for sand moulds only, and only the ticks of the step
 // list the method and class choose.
 struct Input {
-  Material material = Material::kCastIron;   // RB1, RB2, RB3
-  int method = 0;                            // RG1
-  int accuracy_class = 0;                    // RG2
-  int casting_range = 0;                     // CB1
-  std::array<std::vector<bool>, 5> steps;    // ticks of CListB1 to CListB5
-  std::string length{kDefaultLength};        // Edit1
-  std::string size{kDefaultSize};            // Edit2
-  std::string tolerance{kDefaultTolerance};  // Edit3
-  int allowance_kind = 0;                    // RG3
-  int fixing_method = 0;                     // RG4
-  route::NumberFormat format;
+  Material material = Material::kCastIron;  // RB1, RB2, RB3
+  int method = 0;                           // RG1
+  int accuracy_class = 0;                   // RG2
+  int casting_range = 0;                    // CB1
+  std::array<std::vector<bool>, 5> steps;   // ticks of CListB1 to CListB5
+  // Edit1 to Edit3 (starting with the window's texts), RG3, RG4 and the number format.
+  route::FrameInput frame{kDefaultLength, kDefaultSize, kDefaultTolerance};
   // Called when the stock surface shows that such a casting is not made (the notice window);
   // the calculation then goes on with Rz and h of 0.
   std::function<void()> on_not_made;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "choice.h"
+#include "frame_input.h"
 
 namespace cli {
 namespace {
@@ -136,20 +136,19 @@ std::vector<bool> Steps(const Arguments& args, std::size_t count, int& ticked) {
   return ticks;
 }
 
-// Edits, shared choices and number format, which every kind's input has.
-template <typename Input>
-void ReadCommon(const Arguments& args, char default_separator, Input& in) {
-  if (const std::string* text = args.Find("--length")) in.length = *text;
-  if (const std::string* text = args.Find("--size")) in.size = *text;
-  if (const std::string* text = args.Find("--tolerance")) in.tolerance = *text;
-  in.allowance_kind =
+// The inputs of the window frame, which every kind has.
+void ReadFrame(const Arguments& args, char default_separator, route::FrameInput& frame) {
+  if (const std::string* text = args.Find("--length")) frame.length = *text;
+  if (const std::string* text = args.Find("--size")) frame.size = *text;
+  if (const std::string* text = args.Find("--tolerance")) frame.tolerance = *text;
+  frame.allowance_kind =
       Choice(args, "--allowance", route::kAllowanceKinds.size(), route::kAllowanceKindCaption);
-  in.fixing_method =
+  frame.fixing_method =
       Choice(args, "--fixing", route::kFixingMethods.size(), route::kFixingMethodCaption);
-  in.format.decimal_separator = default_separator;
+  frame.format.decimal_separator = default_separator;
   if (const std::string* text = args.Find("--separator")) {
     if (text->size() != 1) throw UsageError("--separator takes one character");
-    in.format.decimal_separator = (*text)[0];
+    frame.format.decimal_separator = (*text)[0];
   }
 }
 
@@ -218,7 +217,7 @@ Options ParseOptions(std::span<const std::string> args, char default_separator) 
       options.input = ReadCasting(sorted, ticked);
       break;
   }
-  std::visit([&](auto& in) { ReadCommon(sorted, default_separator, in); }, options.input);
+  std::visit([&](auto& in) { ReadFrame(sorted, default_separator, in.frame); }, options.input);
   options.final_row = route::kStockRow + ticked;
   return options;
 }

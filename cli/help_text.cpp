@@ -9,8 +9,8 @@
 
 #include "calc_options.h"
 #include "casting_data.h"
-#include "choice.h"
 #include "forging_data.h"
+#include "frame_input.h"
 #include "rolled_data.h"
 
 namespace cli {

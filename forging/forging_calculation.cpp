@@ -28,26 +28,26 @@ std::span<const route::StepItem> StepsInUse(Forging forging) {
 
 route::Totals Calculate(const Input& in, route::RouteTable& table) {
   const Surface surface = ChosenSurface(in);
-  route::RequireSharedChoices(in.allowance_kind, in.fixing_method);
+  route::RequireFrameChoices(in.frame);
 
   using namespace route;
-  RouteSteps steps(table, in.format);
+  RouteSteps steps(table, in.frame.format);
   const CheckList list{StepsInUse(in.forging),
                        in.forging == Forging::kFree ? in.free_steps : in.die_steps};
   steps.ClearStepRows();
-  steps.WriteTitles(kKindName, in.allowance_kind);
+  steps.WriteTitles(kKindName, in.frame.allowance_kind);
   steps.WriteStockSurface(surface.rz, surface.h);
   steps.PlaceStepRows(list);
   // The minimum size is read before the length, and the final row gets it only at the end.
-  const int size_range = steps.FindSizeRange(in.size);
+  const int size_range = steps.FindSizeRange(in.frame.size);
   steps.WriteStockTolerance(StockGradeRow(in.forging));
   steps.WriteStepTolerances(list);
-  const double length = ToDouble(ParseNumber(in.length, in.format));
+  const double length = ToDouble(ParseNumber(in.frame.length, in.frame.format));
   steps.WriteStockDeviation(StockSpatialDeviation(SpecificCurvature(in.forging, size_range), length,
-                                                  in.fixing_method, kCantileverDigit));
-  steps.WriteFinalSize(in.size);
-  steps.WriteFinalTolerance(in.tolerance);
-  return steps.Complete(in.allowance_kind, kAcceptedSizeDigit);
+                                                  in.frame.fixing_method, kCantileverDigit));
+  steps.WriteFinalSize(in.frame.size);
+  steps.WriteFinalTolerance(in.frame.tolerance);
+  return steps.Complete(in.frame.allowance_kind, kAcceptedSizeDigit);
 }
 
 }  // namespace forging

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "forging_data.h"
-#include "number_text.h"
+#include "frame_input.h"
 #include "route_steps.h"
 #include "route_table.h"
 
@@ -15,18 +15,14 @@ namespace forging {
 // choice is the item index of its control; a combo box holds -1 when its text was typed over.
 // Only the controls and the step list of the chosen forging kind are read.
 struct Input {
-  Forging forging = Forging::kFree;          // RB1, RB2
-  int method = 0;                            // RG1
-  int size_class = 0;                        // CB1
-  int mass_class = 0;                        // CB2
-  std::vector<bool> free_steps;              // ticks of CListB1
-  std::vector<bool> die_steps;               // ticks of clistb2
-  std::string length{kDefaultLength};        // Edit1
-  std::string size{kDefaultSize};            // Edit2
-  std::string tolerance{kDefaultTolerance};  // Edit3
-  int allowance_kind = 0;                    // RG3
-  int fixing_method = 0;                     // RG4
-  route::NumberFormat format;
+  Forging forging = Forging::kFree;  // RB1, RB2
+  int method = 0;                    // RG1
+  int size_class = 0;                // CB1
+  int mass_class = 0;                // CB2
+  std::vector<bool> free_steps;      // ticks of CListB1
+  std::vector<bool> die_steps;       // ticks of clistb2
+  // Edit1 to Edit3 (starting with the window's texts), RG3, RG4 and the number format.
+  route::FrameInput frame{kDefaultLength, kDefaultSize, kDefaultTolerance};
 };
 
 // The step list of the chosen forging kind.

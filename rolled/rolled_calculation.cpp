@@ -26,24 +26,25 @@ Blank ChosenBlank(const Input& in) {
 
 route::Totals Calculate(const Input& in, route::RouteTable& table) {
   const Blank blank = ChosenBlank(in);
-  route::RequireSharedChoices(in.allowance_kind, in.fixing_method);
+  route::RequireFrameChoices(in.frame);
 
   using namespace route;
-  RouteSteps steps(table, in.format);
+  RouteSteps steps(table, in.frame.format);
   const CheckList list{kSteps, in.steps};
   steps.ClearStepRows();
-  steps.WriteTitles(kKindName, in.allowance_kind);
+  steps.WriteTitles(kKindName, in.frame.allowance_kind);
   steps.WriteStockSurface(blank.rz, blank.h);
   steps.PlaceStepRows(list);
   // The length is read only now: a bad Edit1 leaves the step rows written and Edit2 unread.
-  steps.WriteStockDeviation(StockSpatialDeviation(
-      blank.curvature, ParseNumber(in.length, in.format), in.fixing_method, kCantileverDigit));
-  steps.WriteFinalSize(in.size);
-  steps.FindSizeRange(in.size);
+  steps.WriteStockDeviation(StockSpatialDeviation(blank.curvature,
+                                                  ParseNumber(in.frame.length, in.frame.format),
+                                                  in.frame.fixing_method, kCantileverDigit));
+  steps.WriteFinalSize(in.frame.size);
+  steps.FindSizeRange(in.frame.size);
   steps.WriteStockTolerance(kStockGradeRow);
   steps.WriteStepTolerances(list);
-  steps.WriteFinalTolerance(in.tolerance);
-  return steps.Complete(in.allowance_kind, kAcceptedSizeDigit);
+  steps.WriteFinalTolerance(in.frame.tolerance);
+  return steps.Complete(in.frame.allowance_kind, kAcceptedSizeDigit);
 }
 
 }  // namespace rolled

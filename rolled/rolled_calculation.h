@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "number_text.h"
+#include "frame_input.h"
 #include "rolled_data.h"
 #include "route_steps.h"
 #include "route_table.h"
@@ -14,18 +14,14 @@ namespace rolled {
 // Each choice is the item index of its control; a combo box holds -1 when its text was typed
 // over. Only the controls of the chosen rolling kind are read.
 struct Input {
-  Rolling rolling = Rolling::kSectional;     // RB1, RB2
-  int sectional_accuracy = 0;                // RG1
-  int cross_helical_accuracy = 0;            // RG2
-  int sectional_diameter = 0;                // CB1
-  int cross_helical_diameter = 0;            // CB2
-  std::vector<bool> steps;                   // ticks of CListB1
-  std::string length{kDefaultLength};        // Edit1
-  std::string size{kDefaultSize};            // Edit2
-  std::string tolerance{kDefaultTolerance};  // Edit3
-  int allowance_kind = 0;                    // RG3
-  int fixing_method = 0;                     // RG4
-  route::NumberFormat format;
+  Rolling rolling = Rolling::kSectional;  // RB1, RB2
+  int sectional_accuracy = 0;             // RG1
+  int cross_helical_accuracy = 0;         // RG2
+  int sectional_diameter = 0;             // CB1
+  int cross_helical_diameter = 0;         // CB2
+  std::vector<bool> steps;                // ticks of CListB1
+  // Edit1 to Edit3 (starting with the window's texts), RG3, RG4 and the number format.
+  route::FrameInput frame{kDefaultLength, kDefaultSize, kDefaultTolerance};
 };
 
 // Fills the route table and returns the totals. Throws route::CalcError: a choice outside its

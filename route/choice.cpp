@@ -17,9 +17,4 @@ void RequireChoice(int index, std::size_t item_count, std::string_view label) {
   }
 }
 
-void RequireSharedChoices(int allowance_kind, int fixing_method) {
-  RequireChoice(allowance_kind, kAllowanceKinds.size(), kAllowanceKindCaption);
-  RequireChoice(fixing_method, kFixingMethods.size(), kFixingMethodCaption);
-}
-
 }  // namespace route

@@ -21,7 +21,7 @@ const route::NumberFormat kComma{','};
 Input Free(std::initializer_list<int> ticked = {}) {
   Input in;
   in.free_steps = route::testing::Ticks(kFreeSteps.size(), ticked);
-  in.format = kComma;
+  in.frame.format = kComma;
   return in;
 }
 
@@ -29,14 +29,14 @@ Input Die(std::initializer_list<int> ticked = {}) {
   Input in;
   in.forging = Forging::kDie;
   in.die_steps = route::testing::Ticks(kDieSteps.size(), ticked);
-  in.format = kComma;
+  in.frame.format = kComma;
   return in;
 }
 
 TEST(Forging, FreeForgingRouteRoundsAcceptedSizesToTenths) {
   RouteTable table;
   Input in = Free({0, 14});
-  in.size = "100,03";
+  in.frame.size = "100,03";
   const route::Totals totals = Calculate(in, table);
   EXPECT_EQ(Cells(table, 1), (Row{"Поковка", "400", "400", "450", "---", "105,73", "3500", "109,2",
                                   "105,7", "---", "---"}));
@@ -129,7 +129,7 @@ TEST(Forging, CurvatureFollowsTheSizeRangeOfThePartAroundItsBounds) {
   };
   for (const auto& c : cases) {
     Input in = c.forging == Forging::kFree ? Free() : Die();
-    in.size = c.size;
+    in.frame.size = c.size;
     RouteTable table;
     Calculate(in, table);
     EXPECT_EQ(table.Cell(route::kDeviation, 1), c.deviation) << c.size;
@@ -157,9 +157,9 @@ TEST(Forging, CantileverRoundsToHundredthsOfTheLengthAsADouble) {
   };
   for (const auto& c : cases) {
     Input in = c.forging == Forging::kFree ? Free() : Die();
-    in.size = c.size;
-    in.fixing_method = c.fixing;
-    in.length = c.length;
+    in.frame.size = c.size;
+    in.frame.fixing_method = c.fixing;
+    in.frame.length = c.length;
     RouteTable table;
     Calculate(in, table);
     EXPECT_EQ(table.Cell(route::kDeviation, 1), c.deviation) << c.size << " " << c.length;
@@ -177,7 +177,7 @@ TEST(Forging, StockToleranceIsIT17ForFreeAndIT16ForDieForging) {
 TEST(Forging, ThreeFreeForgingItemsTakeAnotherGradeThanTheirText) {
   RouteTable table;
   Input in = Free({1, 2, 14});
-  in.size = "30";
+  in.frame.size = "30";
   Calculate(in, table);
   EXPECT_EQ(table.Cell(route::kName, 2), "Точ/фрез чер.      IT 15");
   EXPECT_EQ(table.Cell(route::kTolerance, 2), "1300");  // IT16
@@ -219,8 +219,8 @@ TEST(Forging, AllFifteenFreeForgingStepsRunBeyondTheShownRows) {
 TEST(Forging, BadMinimumSizeStopsBeforeTheTolerances) {
   RouteTable table = FilledTable(18);
   Input in = Free({0, 14});
-  in.size = "";
-  in.length = "not read";
+  in.frame.size = "";
+  in.frame.length = "not read";
   EXPECT_EQ(FailureOf([&] { Calculate(in, table); }), "'' is not a valid floating point value");
   EXPECT_EQ(Cells(table, 0)[0], "old");
   EXPECT_EQ(Cells(table, 1),
@@ -229,14 +229,13 @@ TEST(Forging, BadMinimumSizeStopsBeforeTheTolerances) {
             (Row{"Обдирка               IT 17", "1250", "350", "0", "", "", "", "", "", "", ""}));
   EXPECT_EQ(Cells(table, 3),
             (Row{"Шлиф. тонк.          IT 5", "2,5", "5", "0", "", "", "", "", "", "", ""}));
-  for (int row = 4; row <= 9; ++row) EXPECT_EQ(Cells(table, row), Row(11, "")) << row;
-  for (int row = 10; row <= 17; ++row) EXPECT_EQ(Cells(table, row), Row(11, "old")) << row;
+  route::testing::ExpectClearedThenOld(table, 4, 18);
 }
 
 TEST(Forging, BadLengthStopsAfterTheTolerances) {
   RouteTable table = FilledTable(18);
   Input in = Free({0, 14});
-  in.length = "сто пятьдесят";
+  in.frame.length = "сто пятьдесят";
   EXPECT_EQ(FailureOf([&] { Calculate(in, table); }),
             "'сто пятьдесят' is not a valid floating point value");
   EXPECT_EQ(Cells(table, 1), (Row{"Поковка", "400", "400", "old", "old", "old", "3500", "old",
@@ -271,13 +270,10 @@ TEST(Forging, ChoiceOutsideItsListWritesNothing) {
   };
   for (const auto& c : cases) {
     Input in = With(c.choices);
-    in.allowance_kind = c.allowance_kind;
-    in.fixing_method = c.fixing_method;
-    RouteTable table = FilledTable(3);
-    EXPECT_EQ(FailureOf([&] { Calculate(in, table); }), c.message);
-    if (*c.message != '\0') {
-      EXPECT_EQ(table, FilledTable(3)) << c.message;
-    }
+    in.frame.allowance_kind = c.allowance_kind;
+    in.frame.fixing_method = c.fixing_method;
+    EXPECT_EQ(route::testing::ChoiceRefusal([&](RouteTable& table) { Calculate(in, table); }),
+              c.message);
   }
 }
 

@@ -25,7 +25,7 @@ std::vector<bool> Ticks(std::initializer_list<int> ticked) {
 Input Sectional(std::initializer_list<int> ticked = {}) {
   Input in;
   in.steps = Ticks(ticked);
-  in.format = kComma;
+  in.frame.format = kComma;
   return in;
 }
 
@@ -123,8 +123,8 @@ TEST(RolledStock, SpatialDeviationByFixingMethod) {
     Input in = CrossHelical(c.accuracy, 0);
     in.rolling = c.rolling;
     in.sectional_accuracy = c.accuracy;
-    in.fixing_method = c.fixing;
-    in.length = c.length;
+    in.frame.fixing_method = c.fixing;
+    in.frame.length = c.length;
     RouteTable table;
     Calculate(in, table);
     EXPECT_EQ(table.Cell(route::kDeviation, 1), c.deviation)
@@ -148,7 +148,7 @@ TEST(RolledStock, StockToleranceIsIT16AtTheSizeRangeOfTheMinimumDiameter) {
     Input in = CrossHelical(1, 6);
     in.rolling = c.rolling;
     in.steps = c.steps;
-    in.size = c.size;
+    in.frame.size = c.size;
     RouteTable table;
     Calculate(in, table);
     EXPECT_EQ(table.Cell(route::kTolerance, 1), c.tolerance) << c.size;
@@ -172,8 +172,8 @@ TEST(RolledStock, AllThirteenStepsRunBeyondTheShownRows) {
 TEST(RolledStock, BadLengthStopsBeforeTheDiameterIsRead) {
   RouteTable table = FilledTable(16);
   Input in = Sectional({0, 12});
-  in.length = "";
-  in.size = "not read";
+  in.frame.length = "";
+  in.frame.size = "not read";
   EXPECT_EQ(FailureOf([&] { Calculate(in, table); }), "'' is not a valid floating point value");
   EXPECT_EQ(Cells(table, 0),
             (Row{"old", "Rz, мкм", "h, мкм", "Погр., мкм", "2z(min),мкм", "d(min),мм", "Td, мкм",
@@ -184,14 +184,13 @@ TEST(RolledStock, BadLengthStopsBeforeTheDiameterIsRead) {
             (Row{"Обдирка               IT 14", "125", "120", "0", "", "", "", "", "", "", ""}));
   EXPECT_EQ(Cells(table, 3),
             (Row{"Шлиф. тонк.         IT 5", "0,8", "2", "0", "", "", "", "", "", "", ""}));
-  for (int row = 4; row <= 9; ++row) EXPECT_EQ(Cells(table, row), Row(11, "")) << row;
-  for (int row = 10; row <= 15; ++row) EXPECT_EQ(Cells(table, row), Row(11, "old")) << row;
+  route::testing::ExpectClearedThenOld(table, 4, 16);
 }
 
 TEST(RolledStock, BadDiameterStopsAfterTheFinalSizeIsWritten) {
   RouteTable table = FilledTable(16);
   Input in = Sectional({0, 12});
-  in.size = "30 мм";
+  in.frame.size = "30 мм";
   EXPECT_EQ(FailureOf([&] { Calculate(in, table); }),
             "'30 мм' is not a valid floating point value");
   EXPECT_EQ(Cells(table, 1),
@@ -233,13 +232,10 @@ TEST(RolledStock, ChoiceOutsideItsListWritesNothing) {
     in.cross_helical_accuracy = c.choices[1];
     in.sectional_diameter = c.choices[2];
     in.cross_helical_diameter = c.choices[3];
-    in.allowance_kind = c.choices[4];
-    in.fixing_method = c.choices[5];
-    RouteTable table = FilledTable(3);
-    EXPECT_EQ(FailureOf([&] { Calculate(in, table); }), c.message);
-    if (*c.message != '\0') {
-      EXPECT_EQ(table, FilledTable(3)) << c.message;
-    }
+    in.frame.allowance_kind = c.choices[4];
+    in.frame.fixing_method = c.choices[5];
+    EXPECT_EQ(route::testing::ChoiceRefusal([&](RouteTable& table) { Calculate(in, table); }),
+              c.message);
   }
 }
 

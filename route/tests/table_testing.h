@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -49,6 +51,28 @@ inline std::string FailureOf(const std::function<void()>& run) {
   } catch (const CalcError& e) {
     return e.what();
   }
+}
+
+// After a failed calculation: rows first_cleared to 9 as the clearing left them, and rows 10 to
+// rows - 1 of a FilledTable(rows) as they were.
+inline void ExpectClearedThenOld(const RouteTable& table, int first_cleared, int rows) {
+  for (int row = first_cleared; row <= 9; ++row) {
+    EXPECT_EQ(Cells(table, row), std::vector<std::string>(RouteTable::kColumns, "")) << row;
+  }
+  for (int row = 10; row < rows; ++row) {
+    EXPECT_EQ(Cells(table, row), std::vector<std::string>(RouteTable::kColumns, "old")) << row;
+  }
+}
+
+// Runs a calculation on a table left by an earlier one and returns its failure message ("" when
+// it succeeds). A refused choice must leave that table exactly as it was.
+inline std::string ChoiceRefusal(const std::function<void(RouteTable&)>& run) {
+  RouteTable table = FilledTable(3);
+  const std::string message = FailureOf([&] { run(table); });
+  if (!message.empty()) {
+    EXPECT_EQ(table, FilledTable(3)) << message;
+  }
+  return message;
 }
 
 }  // namespace route::testing
