@@ -90,6 +90,11 @@ void RouteSteps::PlaceStepRowsWithTolerances(const CheckList& list) {
   final_row_ = row - 1;
 }
 
+void RouteSteps::WriteStockSurface(Extended rz, Extended h) {
+  WriteNumber(kRz, kStockRow, rz);
+  WriteNumber(kH, kStockRow, h);
+}
+
 void RouteSteps::WriteStockTolerance(int grade_row) {
   WriteNumber(kTolerance, kStockRow, StandardTolerance(grade_row, size_range_));
 }

@@ -82,7 +82,10 @@ class RouteSteps {
   // R8 to R12.
   Totals Complete(int allowance_kind, int accepted_size_digit);
 
-  // The stock tolerance: the standard tolerance of a grade row at the size-range index.
+  // The stock row's cells that each kind computes: Rz and h, the spatial deviation, and the
+  // tolerance (the standard tolerance of a grade row at the size-range index).
+  void WriteStockSurface(Extended rz, Extended h);
+  void WriteStockDeviation(double deviation) { WriteNumber(kDeviation, kStockRow, deviation); }
   void WriteStockTolerance(int grade_row);
 
   void WriteNumber(int column, int row, Extended value);

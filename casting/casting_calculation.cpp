@@ -1,0 +1,48 @@
+#include "casting_calculation.h"
+
+#include "choice.h"
+
+namespace casting {
+namespace {
+
+constexpr int kCantileverDigit = -1;    // tenths of a micrometre
+constexpr int kAcceptedSizeDigit = -2;  // hundredths of a millimetre
+
+// The stock surface of the chosen casting, with the choices it reads checked.
+Surface ChosenSurface(const Input& in) {
+  route::RequireChoice(in.method, kMethods.size(), kMethodCaption);
+  if (in.method == kSandMoulds) {
+    route::RequireChoice(in.accuracy_class, kClasses.size(), kClassCaption);
+    route::RequireChoice(in.casting_range, kCastingRanges.size(), kCastingRangeLabel);
+  }
+  return CastingSurface(in.material, in.method, in.casting_range, in.accuracy_class);
+}
+
+}  // namespace
+
+route::Totals Calculate(const Input& in, route::RouteTable& table) {
+  const Surface surface = ChosenSurface(in);
+  route::RequireFrameChoices(in.frame);
+
+  using namespace route;
+  RouteSteps steps(table, in.frame.format);
+  steps.ClearStepRows();
+  steps.WriteTitles(kKindName, in.frame.allowance_kind);
+  steps.WriteStockSurface(surface.rz, surface.h);
+  // The check reads the cells just written, so it reports before any later step can fail.
+  if ((steps.Read(kRz, kStockRow) == 0 || steps.Read(kH, kStockRow) == 0) && in.on_not_made) {
+    in.on_not_made();
+  }
+  steps.FindSizeRange(in.frame.size);
+  steps.WriteStockTolerance(StockGradeRow(in.method, in.accuracy_class));
+  const std::size_t list = StepListIndex(in.method, in.accuracy_class);
+  steps.PlaceStepRowsWithTolerances(CheckList{kStepLists[list], in.steps[list]});
+  steps.WriteStockDeviation(StockSpatialDeviation(kCurvature,
+                                                  ParseNumber(in.frame.length, in.frame.format),
+                                                  in.frame.fixing_method, kCantileverDigit));
+  steps.WriteFinalSize(in.frame.size);
+  steps.WriteFinalTolerance(in.frame.tolerance);
+  return steps.Complete(in.frame.allowance_kind, kAcceptedSizeDigit);
+}
+
+}  // namespace casting

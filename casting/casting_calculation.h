@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "casting_data.h"
+#include "frame_input.h"
+#include "route_steps.h"
+#include "route_table.h"
+
+namespace casting {
+
+// The inputs of the casting window at the click of "Занести в таблицу и рассчитать". Each
+// choice is the item index of its control; CB1 holds -1 when its text was typed over. The
+// class and the casting range are read for sand moulds only, and only the ticks of the step
+// list the method and class choose.
+struct Input {
+  Material material = Material::kCastIron;  // RB1, RB2, RB3
+  int method = 0;                           // RG1
+  int accuracy_class = 0;                   // RG2
+  int casting_range = 0;                    // CB1
+  std::array<std::vector<bool>, 5> steps;   // ticks of CListB1 to CListB5
+  // Edit1 to Edit3 (starting with the window's texts), RG3, RG4 and the number format.
+  route::FrameInput frame{kDefaultLength, kDefaultSize, kDefaultTolerance};
+  // Called when the stock surface shows that such a casting is not made (the notice window);
+  // the calculation then goes on with Rz and h of 0.
+  std::function<void()> on_not_made;
+};
+
+// Fills the route table and returns the totals. Throws route::CalcError: a choice outside its
+// list before anything is written; a text that is not a number where it is read, leaving the
+// cells written so far (and the not-made report, when due, already made).
+route::Totals Calculate(const Input& input, route::RouteTable& table);
+
+}  // namespace casting

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "casting_calculation.h"
+#include "forging_calculation.h"
+#include "rolled_calculation.h"
+
+// The command line of varelon-calc, read into the input of one calculation.
+namespace cli {
+
+// A command line that names no calculation or gives it something it cannot take.
+class UsageError : public std::runtime_error {
+ public:
+  explicit UsageError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// The words that choose the rolling kind, the forging kind and the material, in the order of
+// the window's radio buttons RB1, RB2 (, RB3).
+inline constexpr std::array<std::string_view, 2> kRollingNames = {"sectional", "cross-helical"};
+inline constexpr std::array<std::string_view, 2> kForgingNames = {"free", "die"};
+inline constexpr std::array<std::string_view, 3> kMaterialNames = {"1", "2", "3"};
+
+using KindInput = std::variant<rolled::Input, forging::Input, casting::Input>;
+
+struct Options {
+  bool help = false;
+  bool tsv = false;
+  KindInput input;
+  int final_row = route::kStockRow;  // 1 + the number of steps ticked in the list in use
+};
+
+// Reads the arguments after the program name. Choices left out take item 0 and edits the
+// window's default texts; the separator defaults to `default_separator`. Throws UsageError.
+Options ParseOptions(std::span<const std::string> args, char default_separator);
+
+}  // namespace cli

@@ -1,0 +1,60 @@
+#include "calc_run.h"
+
+#include "calc_options.h"
+#include "help_text.h"
+#include "number_text.h"
+#include "table_output.h"
+
+namespace cli {
+namespace {
+
+template <class... Ts>
+struct Overloaded : Ts... {
+  using Ts::operator()...;
+};
+
+}  // namespace
+
+int RunCalc(std::span<const std::string> args, char default_separator, std::ostream& out,
+            std::ostream& err) {
+  Options options;
+  try {
+    options = ParseOptions(args, default_separator);
+  } catch (const UsageError& e) {
+    err << "varelon-calc: " << e.what() << "\nSee varelon-calc --help.\n";
+    return kExitUsage;
+  }
+  if (options.help) {
+    out << HelpText();
+    return kExitDone;
+  }
+
+  route::RouteTable table;
+  route::Totals totals;
+  try {
+    totals = std::visit(Overloaded{
+                            [&](casting::Input& in) {
+                              // The notice window's text, at the moment the casting calculation
+                              // reports it.
+                              in.on_not_made = [&err] {
+                                for (std::string_view line : casting::kNotMadeNotice)
+                                  err << line << '\n';
+                              };
+                              return casting::Calculate(in, table);
+                            },
+                            [&](auto& in) { return Calculate(in, table); },
+                        },
+                        options.input);
+  } catch (const route::CalcError& e) {
+    err << route::ErrorBoxText(e.what()) << '\n';
+    return kExitCalculationError;
+  }
+  if (options.tsv) {
+    WriteTsv(table, options.final_row, totals, out);
+  } else {
+    WriteTable(table, options.final_row, totals, out);
+  }
+  return kExitDone;
+}
+
+}  // namespace cli

@@ -1,0 +1,127 @@
+#include "help_text.h"
+
+#include <iomanip>
+#include <ostream>
+#include <span>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include "calc_options.h"
+#include "casting_data.h"
+#include "forging_data.h"
+#include "frame_input.h"
+#include "rolled_data.h"
+
+namespace cli {
+namespace {
+
+constexpr std::string_view kUsage = R"(Usage:
+  varelon-calc rolled  --rolling sectional|cross-helical [--accuracy N] [--diameter-range N]
+  varelon-calc forging --forging free|die [--method N] [--size-class N] [--mass-class N]
+  varelon-calc casting --material 1|2|3 [--method N] [--class N] [--casting-range N]
+  varelon-calc --help
+
+Runs the allowance calculation of one blank, as its window does, and prints the route table
+and the totals. N is the item index of a radio group or combo box of the window (default 0);
+the items behind every index are listed below.
+
+Common options:
+  --steps I,J,...    items ticked in the step list in use ("" or absent: none)
+  --length TEXT      the text of Edit1, part length in mm
+  --size TEXT        the text of Edit2, the finished part's minimum size in mm
+  --tolerance TEXT   the text of Edit3, that size's tolerance in µm
+                     (the three texts are used exactly as given; defaults as in the window)
+  --allowance N      RG3, default 0
+  --fixing N         RG4, default 0
+  --separator C      decimal separator (default: the system locale's)
+  --tsv              rows 0 to f of the table, each row's 11 cells joined by TAB, then the
+                     line totals<TAB>Edit4<TAB>Edit5
+
+Exit status: 0 done (a casting that is not made prints its notice on standard error),
+1 calculation error (the message on standard error, nothing on standard output),
+2 wrong command line.
+)";
+
+// "  <heading> «<caption>»:" and one line per item with its index.
+void AddItems(std::ostream& text, std::string_view heading, std::string_view caption,
+              std::span<const std::string_view> items) {
+  text << "  " << heading;
+  if (!caption.empty()) text << " «" << caption << "»";
+  text << ":\n";
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    text << "    " << std::left << std::setw(4) << i << "«" << items[i] << "»\n";
+  }
+}
+
+void AddSteps(std::ostream& text, std::string_view heading,
+              std::span<const route::StepItem> steps) {
+  std::vector<std::string_view> items;
+  for (const route::StepItem& step : steps) items.push_back(step.text);
+  AddItems(text, heading, "", items);
+}
+
+// The words of the option that picks one of the window's radio buttons.
+void AddNamed(std::ostream& text, std::string_view option, std::span<const std::string_view> names,
+              std::span<const std::string_view> buttons) {
+  text << "  " << option << ":\n";
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    text << "    " << std::left << std::setw(15) << names[i] << "RB" << i + 1 << " «" << buttons[i]
+         << "»\n";
+  }
+}
+
+void AddKind(std::ostream& text, std::string_view kind, std::string_view name,
+             std::string_view length, std::string_view size, std::string_view tolerance) {
+  text << "\n"
+       << kind << " «" << name << "», defaults --length " << length << " --size " << size
+       << " --tolerance " << tolerance << "\n";
+}
+
+}  // namespace
+
+std::string HelpText() {
+  std::ostringstream text;
+  text << kUsage << "\nall kinds\n";
+  AddItems(text, "--allowance, RG3", route::kAllowanceKindCaption, route::kAllowanceKinds);
+  AddItems(text, "--fixing, RG4", route::kFixingMethodCaption, route::kFixingMethods);
+
+  AddKind(text, "rolled", rolled::kKindName, rolled::kDefaultLength, rolled::kDefaultSize,
+          rolled::kDefaultTolerance);
+  AddNamed(text, "--rolling", kRollingNames, rolled::kRollingKinds);
+  AddItems(text, "--accuracy, sectional, RG1", rolled::kAccuracyCaption,
+           rolled::kSectionalAccuracies);
+  AddItems(text, "--accuracy, cross-helical, RG2", rolled::kAccuracyCaption,
+           rolled::kCrossHelicalAccuracies);
+  AddItems(text, "--diameter-range, sectional, CB1", rolled::kDiameterLabel,
+           rolled::kSectionalDiameters);
+  AddItems(text, "--diameter-range, cross-helical, CB2", rolled::kDiameterLabel,
+           rolled::kCrossHelicalDiameters);
+  AddSteps(text, "--steps, CListB1", rolled::kSteps);
+
+  AddKind(text, "forging", forging::kKindName, forging::kDefaultLength, forging::kDefaultSize,
+          forging::kDefaultTolerance);
+  AddNamed(text, "--forging", kForgingNames, forging::kForgingKinds);
+  AddItems(text, "--method, free forging, RG1", forging::kMethodCaption, forging::kMethods);
+  AddItems(text, "--size-class, free forging, CB1", forging::kSizeClassLabel,
+           forging::kSizeClasses);
+  AddItems(text, "--mass-class, die forging, CB2", forging::kMassClassLabel, forging::kMassClasses);
+  AddSteps(text, "--steps, free forging, CListB1", forging::kFreeSteps);
+  AddSteps(text, "--steps, die forging, clistb2", forging::kDieSteps);
+
+  AddKind(text, "casting", casting::kKindName, casting::kDefaultLength, casting::kDefaultSize,
+          casting::kDefaultTolerance);
+  AddNamed(text, "--material", kMaterialNames, casting::kMaterials);
+  AddItems(text, "--method, RG1", casting::kMethodCaption, casting::kMethods);
+  AddItems(text, "--class, sand moulds only, RG2", casting::kClassCaption, casting::kClasses);
+  AddItems(text, "--casting-range, sand moulds only, CB1", casting::kCastingRangeLabel,
+           casting::kCastingRanges);
+  AddSteps(text, "--steps, sand moulds, class 0, CListB1", casting::kSandClassISteps);
+  AddSteps(text, "--steps, sand moulds, class 1, CListB2", casting::kSandClassIISteps);
+  AddSteps(text, "--steps, sand moulds, class 2, CListB3", casting::kSandClassIIISteps);
+  AddSteps(text, "--steps, methods 1 and 2, CListB4", casting::kChillAndCentrifugalSteps);
+  AddSteps(text, "--steps, method 3, CListB5", casting::kShellMouldSteps);
+  return text.str();
+}
+
+}  // namespace cli

@@ -1,0 +1,26 @@
+#include <clocale>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "calc_run.h"
+
+namespace {
+
+// The decimal separator of the system locale; "." when it is not a single ASCII character.
+char LocaleSeparator() {
+  std::setlocale(LC_ALL, "");
+  const char* point = std::localeconv()->decimal_point;
+  if (point && std::strlen(point) == 1 && static_cast<unsigned char>(point[0]) < 0x80) {
+    return point[0];
+  }
+  return '.';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return cli::RunCalc(args, LocaleSeparator(), std::cout, std::cerr);
+}

@@ -1,0 +1,74 @@
+#include "table_output.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace cli {
+namespace {
+
+using Line = std::array<std::string, route::RouteTable::kColumns>;
+
+// Characters a terminal shows for a UTF-8 text: every character here (Latin, Cyrillic) takes
+// one column, so the count of characters is the width.
+std::size_t DisplayWidth(const std::string& text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // not a continuation byte
+  }));
+}
+
+std::vector<Line> Lines(const route::RouteTable& table, int final_row) {
+  std::vector<Line> lines;
+  for (int row = 0; row <= final_row; ++row) {
+    Line& line = lines.emplace_back();
+    for (int column = 0; column < route::RouteTable::kColumns; ++column) {
+      line[static_cast<std::size_t>(column)] = table.Cell(column, row);
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
+void WriteTsv(const route::RouteTable& table, int final_row, const route::Totals& totals,
+              std::ostream& out) {
+  for (const Line& line : Lines(table, final_row)) {
+    for (std::size_t column = 0; column < line.size(); ++column) {
+      if (column > 0) out << '\t';
+      out << line[column];
+    }
+    out << '\n';
+  }
+  out << "totals\t" << totals.max_allowance << '\t' << totals.min_allowance << '\n';
+}
+
+void WriteTable(const route::RouteTable& table, int final_row, const route::Totals& totals,
+                std::ostream& out) {
+  std::vector<Line> lines = Lines(table, final_row);
+  Line& total_line = lines.emplace_back();
+  total_line[route::kName] = "Суммарные припуски, мкм";
+  total_line[route::kMaxLimitAllowance] = totals.max_allowance;
+  total_line[route::kMinLimitAllowance] = totals.min_allowance;
+
+  std::array<std::size_t, route::RouteTable::kColumns> widths{};
+  for (const Line& line : lines) {
+    for (std::size_t column = 0; column < line.size(); ++column) {
+      widths[column] = std::max(widths[column], DisplayWidth(line[column]));
+    }
+  }
+  for (const Line& line : lines) {
+    std::string text;
+    for (std::size_t column = 0; column < line.size(); ++column) {
+      const std::string padding(widths[column] - DisplayWidth(line[column]), ' ');
+      if (column == route::kName) {
+        text += line[column] + padding;
+      } else {
+        text += "  " + padding + line[column];
+      }
+    }
+    out << text << '\n';
+  }
+}
+
+}  // namespace cli

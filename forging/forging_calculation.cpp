@@ -1,0 +1,53 @@
+#include "forging_calculation.h"
+
+#include "choice.h"
+
+namespace forging {
+namespace {
+
+constexpr int kCantileverDigit = -2;    // hundredths of a micrometre
+constexpr int kAcceptedSizeDigit = -1;  // tenths of a millimetre
+
+// The stock surface of the chosen forging kind, its choices checked against their lists.
+Surface ChosenSurface(const Input& in) {
+  if (in.forging == Forging::kFree) {
+    route::RequireChoice(in.method, kMethods.size(), kMethodCaption);
+    route::RequireChoice(in.size_class, kSizeClasses.size(), kSizeClassLabel);
+    return FreeForgingSurface(in.method, in.size_class);
+  }
+  route::RequireChoice(in.mass_class, kMassClasses.size(), kMassClassLabel);
+  return DieForgingSurface(in.mass_class);
+}
+
+}  // namespace
+
+std::span<const route::StepItem> StepsInUse(Forging forging) {
+  if (forging == Forging::kFree) return kFreeSteps;
+  return kDieSteps;
+}
+
+route::Totals Calculate(const Input& in, route::RouteTable& table) {
+  const Surface surface = ChosenSurface(in);
+  route::RequireFrameChoices(in.frame);
+
+  using namespace route;
+  RouteSteps steps(table, in.frame.format);
+  const CheckList list{StepsInUse(in.forging),
+                       in.forging == Forging::kFree ? in.free_steps : in.die_steps};
+  steps.ClearStepRows();
+  steps.WriteTitles(kKindName, in.frame.allowance_kind);
+  steps.WriteStockSurface(surface.rz, surface.h);
+  steps.PlaceStepRows(list);
+  // The minimum size is read before the length, and the final row gets it only at the end.
+  const int size_range = steps.FindSizeRange(in.frame.size);
+  steps.WriteStockTolerance(StockGradeRow(in.forging));
+  steps.WriteStepTolerances(list);
+  const double length = ToDouble(ParseNumber(in.frame.length, in.frame.format));
+  steps.WriteStockDeviation(StockSpatialDeviation(SpecificCurvature(in.forging, size_range), length,
+                                                  in.frame.fixing_method, kCantileverDigit));
+  steps.WriteFinalSize(in.frame.size);
+  steps.WriteFinalTolerance(in.frame.tolerance);
+  return steps.Complete(in.frame.allowance_kind, kAcceptedSizeDigit);
+}
+
+}  // namespace forging

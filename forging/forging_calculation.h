@@ -1,0 +1,36 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "forging_data.h"
+#include "frame_input.h"
+#include "route_steps.h"
+#include "route_table.h"
+
+namespace forging {
+
+// The inputs of the forging window at the click of "Занести в таблицу и рассчитать". Each
+// choice is the item index of its control; a combo box holds -1 when its text was typed over.
+// Only the controls and the step list of the chosen forging kind are read.
+struct Input {
+  Forging forging = Forging::kFree;  // RB1, RB2
+  int method = 0;                    // RG1
+  int size_class = 0;                // CB1
+  int mass_class = 0;                // CB2
+  std::vector<bool> free_steps;      // ticks of CListB1
+  std::vector<bool> die_steps;       // ticks of clistb2
+  // Edit1 to Edit3 (starting with the window's texts), RG3, RG4 and the number format.
+  route::FrameInput frame{kDefaultLength, kDefaultSize, kDefaultTolerance};
+};
+
+// The step list of the chosen forging kind.
+std::span<const route::StepItem> StepsInUse(Forging forging);
+
+// Fills the route table and returns the totals. Throws route::CalcError: a choice outside its
+// list before anything is written; a text that is not a number where it is read, leaving the
+// cells written so far.
+route::Totals Calculate(const Input& input, route::RouteTable& table);
+
+}  // namespace forging

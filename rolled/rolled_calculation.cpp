@@ -1,0 +1,50 @@
+#include "rolled_calculation.h"
+
+#include "choice.h"
+
+namespace rolled {
+namespace {
+
+constexpr int kCantileverDigit = -1;    // tenths of a micrometre
+constexpr int kAcceptedSizeDigit = -2;  // hundredths of a millimetre
+
+// The accuracy and diameter range of the chosen rolling kind, checked against their lists.
+Blank ChosenBlank(const Input& in) {
+  const bool sectional = in.rolling == Rolling::kSectional;
+  const int accuracy = sectional ? in.sectional_accuracy : in.cross_helical_accuracy;
+  const int diameter = sectional ? in.sectional_diameter : in.cross_helical_diameter;
+  route::RequireChoice(accuracy,
+                       sectional ? kSectionalAccuracies.size() : kCrossHelicalAccuracies.size(),
+                       kAccuracyCaption);
+  route::RequireChoice(diameter,
+                       sectional ? kSectionalDiameters.size() : kCrossHelicalDiameters.size(),
+                       kDiameterLabel);
+  return LookUpBlank(in.rolling, accuracy, diameter);
+}
+
+}  // namespace
+
+route::Totals Calculate(const Input& in, route::RouteTable& table) {
+  const Blank blank = ChosenBlank(in);
+  route::RequireFrameChoices(in.frame);
+
+  using namespace route;
+  RouteSteps steps(table, in.frame.format);
+  const CheckList list{kSteps, in.steps};
+  steps.ClearStepRows();
+  steps.WriteTitles(kKindName, in.frame.allowance_kind);
+  steps.WriteStockSurface(blank.rz, blank.h);
+  steps.PlaceStepRows(list);
+  // The length is read only now: a bad Edit1 leaves the step rows written and Edit2 unread.
+  steps.WriteStockDeviation(StockSpatialDeviation(blank.curvature,
+                                                  ParseNumber(in.frame.length, in.frame.format),
+                                                  in.frame.fixing_method, kCantileverDigit));
+  steps.WriteFinalSize(in.frame.size);
+  steps.FindSizeRange(in.frame.size);
+  steps.WriteStockTolerance(kStockGradeRow);
+  steps.WriteStepTolerances(list);
+  steps.WriteFinalTolerance(in.frame.tolerance);
+  return steps.Complete(in.frame.allowance_kind, kAcceptedSizeDigit);
+}
+
+}  // namespace rolled

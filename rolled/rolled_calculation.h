@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "frame_input.h"
+#include "rolled_data.h"
+#include "route_steps.h"
+#include "route_table.h"
+
+namespace rolled {
+
+// The inputs of the rolled-stock window at the click of "Занести в таблицу и рассчитать".
+// Each choice is the item index of its control; a combo box holds -1 when its text was typed
+// over. Only the controls of the chosen rolling kind are read.
+struct Input {
+  Rolling rolling = Rolling::kSectional;  // RB1, RB2
+  int sectional_accuracy = 0;             // RG1
+  int cross_helical_accuracy = 0;         // RG2
+  int sectional_diameter = 0;             // CB1
+  int cross_helical_diameter = 0;         // CB2
+  std::vector<bool> steps;                // ticks of CListB1
+  // Edit1 to Edit3 (starting with the window's texts), RG3, RG4 and the number format.
+  route::FrameInput frame{kDefaultLength, kDefaultSize, kDefaultTolerance};
+};
+
+// Fills the route table and returns the totals. Throws route::CalcError: a choice outside its
+// list before anything is written; a text that is not a number where it is read, leaving the
+// cells written so far.
+route::Totals Calculate(const Input& input, route::RouteTable& table);
+
+}  // namespace rolled

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "number_text.h"
+
+namespace route {
+
+// The two radio groups every calculator window shares, with their captions.
+inline constexpr std::string_view kAllowanceKindCaption = "Вид припуска";
+inline constexpr std::array<std::string_view, 2> kAllowanceKinds = {"двусторонний припуск",
+                                                                    "односторонний припуск"};
+inline constexpr std::string_view kFixingMethodCaption = "Способ закреления детали";
+inline constexpr std::array<std::string_view, 3> kFixingMethods = {
+    "Закрепление в центрах", "Консольное зарепление", "Другое"};
+
+// What the frame of every calculator window hands to its calculation: the texts of Edit1 (part
+// length, mm), Edit2 (the finished part's minimum size, mm) and Edit3 (its tolerance, µm) as
+// typed, the item indices of RG3 and RG4, and the decimal separator.
+struct FrameInput {
+  FrameInput() = default;
+  // A window's frame with its edits' starting texts.
+  FrameInput(std::string_view length_text, std::string_view size_text,
+             std::string_view tolerance_text)
+      : length(length_text), size(size_text), tolerance(tolerance_text) {}
+
+  std::string length;
+  std::string size;
+  std::string tolerance;
+  int allowance_kind = 0;
+  int fixing_method = 0;
+  NumberFormat format;
+};
+
+// Refuses an allowance kind or fixing method outside its group, as RequireChoice does.
+void RequireFrameChoices(const FrameInput& frame);
+
+}  // namespace route
