@@ -1,0 +1,230 @@
+// Every blank of every kind with every subset of its check list (a seeded sample for lists of
+// more than 13 items), at part sizes across the size ranges: each route must complete, place
+// one row per ticked step, keep its limit allowances consistent with its tolerances to the last
+// written digit, and total its columns 9 and 10.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "casting_calculation.h"
+#include "forging_calculation.h"
+#include "number_text.h"
+#include "rolled_calculation.h"
+#include "route_steps.h"
+
+namespace {
+
+using route::Extended;
+
+const route::NumberFormat kComma{','};
+const char* const kSizes[] = {"2,5", "30", "100", "250,5"};  // size ranges 0, 4, 7 and 10
+constexpr std::size_t kSampledSubsets = 3000;
+constexpr std::size_t kMaxListForAllSubsets = 13;
+
+// The tick sets to try on a list: all of them, or a seeded sample with none and all included.
+std::vector<std::vector<bool>> Subsets(std::size_t items) {
+  std::vector<std::vector<bool>> subsets;
+  if (items <= kMaxListForAllSubsets) {
+    for (std::uint32_t mask = 0; mask < (1U << items); ++mask) {
+      std::vector<bool> ticks(items);
+      for (std::size_t i = 0; i < items; ++i) ticks[i] = (mask >> i) & 1U;
+      subsets.push_back(std::move(ticks));
+    }
+    return subsets;
+  }
+  std::mt19937 random(static_cast<std::uint32_t>(items));
+  subsets.emplace_back(items, false);
+  subsets.emplace_back(items, true);
+  while (subsets.size() < kSampledSubsets) {
+    std::vector<bool> ticks(items);
+    for (std::size_t i = 0; i < items; ++i) ticks[i] = random() & 1U;
+    subsets.push_back(std::move(ticks));
+  }
+  return subsets;
+}
+
+// Limit allowances are differences of sizes of up to 15 significant digits read back into binary
+// extended values, so their last digits carry binary noise ("0,999999999999999" for a
+// difference of 0,001 mm). The identities below hold to a millionth of a micrometre, far below
+// any written size's last digit and far above that noise.
+std::string ToMillionths(Extended micrometres) {
+  return route::FormatNumber(std::round(micrometres * 1e6L) / 1e6L, kComma);
+}
+
+Extended P(const route::RouteTable& t, int column, int row) {
+  return route::ParseNumber(t.Cell(column, row), kComma);
+}
+
+// What must hold of any completed route; the failures name the row and the ticks.
+void CheckRoute(const route::RouteTable& t, const route::Totals& totals,
+                std::span<const route::StepItem> items, const std::vector<bool>& ticks,
+                const std::string& size, const std::string& where) {
+  int f = 1;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (!ticks[i]) continue;
+    ++f;
+    ASSERT_EQ(t.Cell(route::kName, f), items[i].text) << where << " row " << f;
+  }
+  ASSERT_EQ(t.Cell(route::kCalculatedSize, f), size) << where;
+  ASSERT_EQ(t.Cell(route::kAcceptedSize, f), size) << where;
+  if (f < route::kLastClearedRow) {
+    ASSERT_EQ(t.Cell(route::kName, f + 1), "") << where;
+  }
+
+  Extended max_sum = 0;
+  Extended min_sum = 0;
+  for (int d = route::kFirstStepRow; d <= f; ++d) {
+    const Extended expected = P(t, route::kMinLimitAllowance, d) + P(t, route::kTolerance, d - 1) -
+                              P(t, route::kTolerance, d);
+    ASSERT_EQ(ToMillionths(expected), ToMillionths(P(t, route::kMaxLimitAllowance, d)))
+        << where << " row " << d;
+    max_sum += P(t, route::kMaxLimitAllowance, d);
+    min_sum += P(t, route::kMinLimitAllowance, d);
+  }
+  ASSERT_EQ(ToMillionths(route::ParseNumber(totals.max_allowance, kComma)), ToMillionths(max_sum))
+      << where;
+  ASSERT_EQ(ToMillionths(route::ParseNumber(totals.min_allowance, kComma)), ToMillionths(min_sum))
+      << where;
+}
+
+// Runs one blank through every subset of its list at every size; the frame's allowance kind
+// and fixing method turn with the subsets so that all their combinations are met.
+void SweepBlank(
+    std::span<const route::StepItem> items, const std::string& blank,
+    const std::function<route::Totals(const std::vector<bool>&, const route::FrameInput&,
+                                      route::RouteTable&)>& calculate) {
+  const std::vector<std::vector<bool>> subsets = Subsets(items.size());
+  for (const char* size : kSizes) {
+    for (std::size_t s = 0; s < subsets.size(); ++s) {
+      route::FrameInput frame("150", size, "100");
+      frame.format = kComma;
+      frame.fixing_method = static_cast<int>(s % 3);
+      frame.allowance_kind = static_cast<int>((s / 3) % 2);
+      route::RouteTable table;
+      route::Totals totals;
+      try {
+        totals = calculate(subsets[s], frame, table);
+      } catch (const route::CalcError& e) {
+        FAIL() << blank << " size " << size << " subset " << s << ": " << e.what();
+      }
+      CheckRoute(table, totals, items, subsets[s], size,
+                 blank + " size " + size + " subset " + std::to_string(s));
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+}
+
+TEST(Sweep, RolledStock) {
+  for (rolled::Rolling rolling : {rolled::Rolling::kSectional, rolled::Rolling::kCrossHelical}) {
+    const bool sectional = rolling == rolled::Rolling::kSectional;
+    const std::size_t accuracies =
+        sectional ? rolled::kSectionalAccuracies.size() : rolled::kCrossHelicalAccuracies.size();
+    const std::size_t diameters =
+        sectional ? rolled::kSectionalDiameters.size() : rolled::kCrossHelicalDiameters.size();
+    for (int accuracy = 0; accuracy < static_cast<int>(accuracies); ++accuracy) {
+      for (int diameter = 0; diameter < static_cast<int>(diameters); ++diameter) {
+        SweepBlank(rolled::kSteps,
+                   "rolled " + std::to_string(sectional) + "/" + std::to_string(accuracy) + "/" +
+                       std::to_string(diameter),
+                   [&](const std::vector<bool>& ticks, const route::FrameInput& frame,
+                       route::RouteTable& table) {
+                     rolled::Input in;
+                     in.rolling = rolling;
+                     in.sectional_accuracy = in.cross_helical_accuracy = accuracy;
+                     in.sectional_diameter = in.cross_helical_diameter = diameter;
+                     in.steps = ticks;
+                     in.frame = frame;
+                     return rolled::Calculate(in, table);
+                   });
+        if (HasFatalFailure()) return;
+      }
+    }
+  }
+}
+
+TEST(Sweep, FreeForging) {
+  for (int method = 0; method < static_cast<int>(forging::kMethods.size()); ++method) {
+    for (int size_class = 0; size_class < static_cast<int>(forging::kSizeClasses.size());
+         ++size_class) {
+      SweepBlank(forging::kFreeSteps,
+                 "free forging " + std::to_string(method) + "/" + std::to_string(size_class),
+                 [&](const std::vector<bool>& ticks, const route::FrameInput& frame,
+                     route::RouteTable& table) {
+                   forging::Input in;
+                   in.forging = forging::Forging::kFree;
+                   in.method = method;
+                   in.size_class = size_class;
+                   in.free_steps = ticks;
+                   in.frame = frame;
+                   return forging::Calculate(in, table);
+                 });
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
+TEST(Sweep, DieForging) {
+  for (int mass_class = 0; mass_class < static_cast<int>(forging::kMassClasses.size());
+       ++mass_class) {
+    SweepBlank(forging::kDieSteps, "die forging " + std::to_string(mass_class),
+               [&](const std::vector<bool>& ticks, const route::FrameInput& frame,
+                   route::RouteTable& table) {
+                 forging::Input in;
+                 in.forging = forging::Forging::kDie;
+                 in.mass_class = mass_class;
+                 in.die_steps = ticks;
+                 in.frame = frame;
+                 return forging::Calculate(in, table);
+               });
+    if (HasFatalFailure()) return;
+  }
+}
+
+// Sand moulds: every class and casting range; the other methods: their one list each.
+void SweepCasting(casting::Material material) {
+  struct Blank {
+    int method;
+    int accuracy_class;
+    int casting_range;
+  };
+  std::vector<Blank> blanks;
+  for (int c = 0; c < static_cast<int>(casting::kClasses.size()); ++c) {
+    for (int r = 0; r < static_cast<int>(casting::kCastingRanges.size()); ++r) {
+      blanks.push_back({casting::kSandMoulds, c, r});
+    }
+  }
+  for (int method = 1; method < static_cast<int>(casting::kMethods.size()); ++method) {
+    blanks.push_back({method, 0, 0});
+  }
+  for (const Blank& b : blanks) {
+    const std::size_t list = casting::StepListIndex(b.method, b.accuracy_class);
+    SweepBlank(casting::kStepLists[list],
+               "casting " + std::to_string(static_cast<int>(material)) + "/" +
+                   std::to_string(b.method) + "/" + std::to_string(b.accuracy_class) + "/" +
+                   std::to_string(b.casting_range),
+               [&](const std::vector<bool>& ticks, const route::FrameInput& frame,
+                   route::RouteTable& table) {
+                 casting::Input in;
+                 in.material = material;
+                 in.method = b.method;
+                 in.accuracy_class = b.accuracy_class;
+                 in.casting_range = b.casting_range;
+                 in.steps[list] = ticks;
+                 in.frame = frame;
+                 return casting::Calculate(in, table);
+               });
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
+TEST(Sweep, CastIron) { SweepCasting(casting::Material::kCastIron); }
+TEST(Sweep, Steel) { SweepCasting(casting::Material::kSteel); }
+TEST(Sweep, NonFerrous) { SweepCasting(casting::Material::kNonFerrous); }
+
+}  // namespace
