@@ -1,6 +1,7 @@
 #include "calculator_frame.h"
 
 #include <QCloseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <utility>
 
@@ -83,7 +84,9 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l) : controls::Form(Text(l.c
   connect(scroll_bar, &QScrollBar::rangeChanged, this, &CalculatorFrame::ApplyInitialScroll);
   connect(scroll_bar, &QScrollBar::actionTriggered, this, [this] { initial_scroll_.reset(); });
 
-  // Like every calculator window, it fills the desktop's work area.
+  // Like every calculator window, it fills the desktop's work area: maximised where a window
+  // manager does that, and sized to the work area where none does.
+  setGeometry(screen()->availableGeometry());
   setWindowState(Qt::WindowMaximized);
 }
 
