@@ -53,6 +53,8 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent), model_(this) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setWordWrap(false);
+  setCornerButtonEnabled(false);  // the corner is a title cell, not a select-all button
+  setTabKeyNavigation(false);     // Tab moves on to the window's next control
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(2);
 
