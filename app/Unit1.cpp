@@ -1,0 +1,61 @@
+#include "Unit1.h"
+
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "fonts.h"
+#include "placing.h"
+
+TForm1* Form1 = nullptr;
+
+using controls::Placed;
+
+TForm1::TForm1() : controls::Form(QStringLiteral("Варелон v1.0")) {
+  SetBounds(262, 224, 378, 231);
+  QWidget* client = Client();
+
+  Label1 = controls::MakeLabel(client, QStringLiteral("Введите способ получения заготовки:"), 56,
+                               16, controls::SansSerifPixels(16));
+  RB1 = Placed(new QRadioButton(QStringLiteral("Прокат"), client), 88, 48, 113, 17);
+  RB2 = Placed(new QRadioButton(QStringLiteral("Поковка"), client), 88, 72, 113, 17);
+  RB3 = Placed(new QRadioButton(QStringLiteral("Отливка"), client), 88, 96, 113, 17);
+  RB1->setChecked(true);
+  Button1 = Placed(new QPushButton(QStringLiteral("OK"), client), 152, 136, 75, 25);
+  Button1->setCursor(Qt::PointingHandCursor);
+  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  controls::SetTabOrder({RB1, RB2, RB3, Button1});
+
+  MainMenu1 = menuBar();
+  file1 = MainMenu1->addMenu(QStringLiteral("File"));
+  Exit1 = file1->addAction(QStringLiteral("Exit"), this, &TForm1::Exit1Click);
+  Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
+  N1 = Help1->addAction(QStringLiteral("Справка"), this, &TForm1::N1Click);
+  N2 = Help1->addAction(QStringLiteral("О программе"), this, &TForm1::N2Click);
+}
+
+void TForm1::Button1Click() {
+  if (RB1->isChecked()) {
+    hide();
+    Form3->hide();
+    Form4->hide();
+    Form2->show();
+  } else if (RB2->isChecked()) {
+    hide();
+    Form2->hide();
+    Form4->hide();
+    Form3->show();
+  } else if (RB3->isChecked()) {
+    hide();
+    Form2->hide();
+    Form3->hide();
+    Form4->show();
+  }
+}
+
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::N1Click() { Form5->ShowAndRaise(); }
+
+void TForm1::N2Click() { Form6->ShowAndRaise(); }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "form.h"
+#include "memo.h"
+
+// The help window: what an allowance is and how the program determines it. The text can be
+// edited; what the user types lasts until the program ends.
+class TForm5 : public controls::Form {
+  Q_OBJECT
+
+ public:
+  TForm5();
+
+  controls::Memo* Memo1;
+};
+
+extern TForm5* Form5;
+
+// The help text: 24 lines broken by hand to the memo's width, in 4 paragraphs.
+extern const char* const kHelpText;

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+#include <string>
+#include <utility>
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "Unit7.h"
+#include "Unit8.h"
+#include "forms.h"
+#include "window_testing.h"
+
+namespace {
+
+// The program as it starts: all eight windows made, the main window shown.
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CreateForms();
+    Form1->show();
+  }
+  void TearDown() override { DestroyForms(); }
+
+  // The windows on screen, by instance name.
+  static std::string VisibleForms() {
+    const std::pair<const char*, const QWidget*> forms[] = {
+        {"Form1", Form1}, {"Form2", Form2}, {"Form3", Form3}, {"Form4", Form4},
+        {"Form5", Form5}, {"Form6", Form6}, {"Form7", Form7}, {"Form8", Form8},
+    };
+    std::string visible;
+    for (const auto& [name, form] : forms) {
+      if (form->isVisible()) visible += std::string(visible.empty() ? "" : " ") + name;
+    }
+    return visible;
+  }
+
+  static void Click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(7, button->height() / 2));
+  }
+};
+
+TEST_F(ProgramTest, StartsWithTheMainWindowAloneAndRolledStockTicked) {
+  EXPECT_EQ(VisibleForms(), "Form1");
+  EXPECT_TRUE(Form1->RB1->isChecked());
+  EXPECT_FALSE(Form1->RB2->isChecked());
+  EXPECT_FALSE(Form1->RB3->isChecked());
+  EXPECT_EQ(controls::Form::MainForm(), Form1);
+
+  const std::pair<const QWidget*, const char*> captions[] = {
+      {Form1, "Варелон v1.0"},
+      {Form2, "Прокат"},
+      {Form3, "Поковка"},
+      {Form4, "Отливка"},
+      {Form5, "Справка"},
+      {Form6, "?"},
+      {Form7, "Выбор класса точности"},
+      {Form8, "Информация!"},
+  };
+  for (const auto& [form, caption] : captions) {
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8(caption));
+  }
+
+  // Tab order: the three kinds, then OK.
+  EXPECT_EQ(Form1->RB1->nextInFocusChain(), Form1->RB2);
+  EXPECT_EQ(Form1->RB2->nextInFocusChain(), Form1->RB3);
+  EXPECT_EQ(Form1->RB3->nextInFocusChain(), Form1->Button1);
+
+  Click(Form1->Button1);
+  EXPECT_EQ(VisibleForms(), "Form2");
+}
+
+TEST_F(ProgramTest, OkOpensTheTickedKindAndMainMenuLeadsBackToAnother) {
+  Form1->N1->trigger();  // the help window stays open throughout
+  const struct {
+    QRadioButton* kind;
+    frame::CalculatorFrame* window;
+    const char* visible;
+  } cases[] = {
+      {Form1->RB2, Form3, "Form3 Form5"},
+      {Form1->RB1, Form2, "Form2 Form5"},
+      {Form1->RB3, Form4, "Form4 Form5"},
+      {Form1->RB2, Form3, "Form3 Form5"},
+  };
+  for (const auto& c : cases) {
+    Click(c.kind);
+    Click(Form1->Button1);
+    EXPECT_EQ(VisibleForms(), c.visible);
+    QTest::mouseClick(c.window->Button1, Qt::LeftButton);  // "Главное меню"
+    EXPECT_EQ(VisibleForms(), "Form1 Form5");
+    EXPECT_TRUE(c.kind->isChecked()) << "the main window keeps its choice";
+  }
+}
+
+TEST_F(ProgramTest, ClosingTheMainWindowEndsTheProgramWhateverIsOpen) {
+  const std::pair<const char*, void (*)()> ways[] = {
+      {"Exit", [] { Form1->Exit1->trigger(); }},
+      {"title bar", [] { Form1->close(); }},
+  };
+  for (const auto& [name, close] : ways) {
+    SCOPED_TRACE(name);
+    Form1->show();
+    Form1->N1->trigger();
+    Form1->N2->trigger();
+    QTimer::singleShot(0, Form1, close);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0) << "the event loop ended";
+    EXPECT_TRUE(Form1->isHidden());
+  }
+}
+
+TEST_F(ProgramTest, HelpAndAboutAreOneWindowEachAndKeepWhatWasTyped) {
+  const struct {
+    QAction* item;
+    controls::Form* form;
+    QPlainTextEdit* memo;
+  } cases[] = {
+      {Form1->N1, Form5, Form5->Memo1},
+      {Form1->N2, Form6, Form6->Memo1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form->windowTitle().toStdString());
+    c.item->trigger();
+    c.item->trigger();
+    EXPECT_TRUE(c.form->isVisible());
+    int shown_with_caption = 0;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+      shown_with_caption += window->isVisible() && window->windowTitle() == c.form->windowTitle();
+    }
+    EXPECT_EQ(shown_with_caption, 1);
+
+    c.memo->moveCursor(QTextCursor::End);
+    controls::testing::TypeText(c.memo, QString::fromUtf8(" Заметка"));
+    c.form->close();
+    EXPECT_FALSE(c.form->isVisible());
+    c.item->trigger();
+    EXPECT_TRUE(c.memo->toPlainText().endsWith(QString::fromUtf8(" Заметка")));
+  }
+}
+
+// Whether every line of a memo is shown whole: none wraps and the last one ends inside the memo.
+void ExpectAllLinesShown(QPlainTextEdit* memo) {
+  for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+    EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+  }
+  QTextCursor end(memo->document());
+  end.movePosition(QTextCursor::End);
+  EXPECT_LE(memo->cursorRect(end).bottom(), memo->viewport()->height());
+}
+
+TEST_F(ProgramTest, TheHelpTextHas24LinesIn4ParagraphsAllShown) {
+  Form1->N1->trigger();
+  const QStringList lines = Form5->Memo1->toPlainText().split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 24);
+  EXPECT_EQ(lines[0], QString::fromUtf8(
+                          "   Припуск - слой материала, удаляемый с поверхности заготовки в целях "
+                          "достижения"));
+  EXPECT_EQ(lines[1], QString::fromUtf8("заданных свойств обрабатываемой поверхности детали."));
+  int paragraphs = 0;
+  for (const QString& line : lines) {
+    if (line.startsWith(QStringLiteral("   "))) {
+      ++paragraphs;
+      EXPECT_NE(line[3], QLatin1Char(' ')) << "three spaces exactly";
+    }
+  }
+  EXPECT_EQ(paragraphs, 4);
+  ExpectAllLinesShown(Form5->Memo1);
+}
+
+TEST_F(ProgramTest, TheAboutWindowShowsTitlePictureAndEnvironment) {
+  Form1->N2->trigger();
+  EXPECT_TRUE(Form6->Memo1->toPlainText().startsWith(QString::fromUtf8("Варелон v1.0\n")));
+  ExpectAllLinesShown(Form6->Memo1);
+  EXPECT_EQ(Form6->Image1->pixmap().size(), QSize(38, 38));
+  EXPECT_EQ(Form6->Image1->geometry(), QRect(16, 48, 38, 38));
+  EXPECT_TRUE(Form6->Label1->text().startsWith(QStringLiteral("Qt " QT_VERSION_STR)));
+  EXPECT_LE(Form6->Label1->geometry().right(), Form6->Client()->width());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(Form6));
+  EXPECT_EQ(QApplication::focusWidget(), Form6->Memo1);
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "calculator_frame.h"
+
+// The casting calculator window. For now the shared frame alone: the window's own controls and
+// its calculation are still to come, and until then "Занести в таблицу и рассчитать" is never
+// shown.
+class TForm4 : public frame::CalculatorFrame {
+  Q_OBJECT
+
+ public:
+  TForm4();
+
+ protected:
+  route::Totals Calculate(route::RouteTable& table, const route::NumberFormat& format) override;
+  int FinalRow() const override;
+};
+
+extern TForm4* Form4;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QScrollArea>
+
+namespace controls {
+
+// A window of the program. Its controls sit on Client() at pixel positions. Closing a form
+// through its title bar only hides it, so it keeps its state and can be shown again; closing the
+// main form (the first one made by CreateForm) ends the program, whatever else is open.
+class Form : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit Form(const QString& caption);
+  ~Form() override;
+
+  QWidget* Client() const { return client_; }
+
+  static Form* MainForm() { return main_form_; }
+
+  // Shows the form without blocking the others, or brings it to the front when it is shown.
+  void ShowAndRaise();
+
+ protected:
+  // Places the window by its outer bounds (frame and caption included), as its layout was drawn.
+  void SetBounds(int left, int top, int width, int height);
+  void SetOuterSize(int width, int height);
+
+  // Gives Client() a fixed size and lets the window scroll it when the window is smaller.
+  QScrollArea* ScrollClient(int width, int height);
+
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  template <class T>
+  friend void CreateForm(T*& instance);
+
+  QWidget* client_;
+  static inline Form* main_form_ = nullptr;
+};
+
+// Makes a form, hidden, and stores it in its instance variable; the first form made becomes the
+// main form.
+template <class T>
+void CreateForm(T*& instance) {
+  instance = new T;
+  if (Form::main_form_ == nullptr) Form::main_form_ = instance;
+}
+
+}  // namespace controls

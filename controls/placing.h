@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QWidget>
+#include <initializer_list>
+
+namespace controls {
+
+// Puts a control at its place in pixels on its parent.
+template <class W>
+W* Placed(W* widget, int left, int top, int width, int height) {
+  widget->setGeometry(left, top, width, height);
+  return widget;
+}
+
+// A label at its top left corner, sized to its text as labels are.
+QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top);
+QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, const QFont& font);
+
+// Shows or hides controls, in the order given.
+void SetVisible(std::initializer_list<QWidget*> controls, bool visible);
+
+// Tab order, first to last.
+void SetTabOrder(std::initializer_list<QWidget*> order);
+
+}  // namespace controls

@@ -1,0 +1,120 @@
+#include "string_grid.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <algorithm>
+#include <climits>
+
+#include "fonts.h"
+
+namespace controls {
+namespace {
+
+// Each cell is followed by its one-pixel grid line.
+constexpr int kColumnStep = StringGrid::kColumnWidth + 1;
+constexpr int kRowStep = StringGrid::kRowHeight + 1;
+
+}  // namespace
+
+void RouteTableModel::Reset(route::RouteTable table, int shown_rows) {
+  beginResetModel();
+  table_ = std::move(table);
+  shown_rows_ = shown_rows;
+  endResetModel();
+}
+
+int RouteTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : shown_rows_ - 1;
+}
+
+int RouteTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : route::RouteTable::kColumns - 1;
+}
+
+QString RouteTableModel::Text(int column, int row) const {
+  return QString::fromStdString(table_.Cell(column, row));
+}
+
+QVariant RouteTableModel::data(const QModelIndex& index, int role) const {
+  if (role != Qt::DisplayRole || !index.isValid()) return {};
+  return Text(index.column() + 1, index.row() + 1);
+}
+
+QVariant RouteTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return {};
+  return orientation == Qt::Horizontal ? Text(section + 1, 0) : Text(0, section + 1);
+}
+
+StringGrid::StringGrid(QWidget* parent) : QTableView(parent), model_(this) {
+  setModel(&model_);
+  setFont(SansSerifPixels(8));
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  setWordWrap(false);
+  setCornerButtonEnabled(false);  // the corner is a title cell, not a select-all button
+  setTabKeyNavigation(false);     // Tab moves on to the window's next control
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(2);
+
+  for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setMinimumSectionSize(1);
+    header->setFont(font());  // the fixed cells too; a header otherwise takes its own font
+  }
+  horizontalHeader()->setDefaultSectionSize(kColumnStep);
+  horizontalHeader()->setFixedHeight(kRowStep);
+  verticalHeader()->setDefaultSectionSize(kRowStep);
+  verticalHeader()->setFixedWidth(kColumnStep);
+}
+
+void StringGrid::SetTable(route::RouteTable table, int final_row) {
+  model_.Reset(std::move(table), std::max(kFixedShownRows, final_row + 1));
+  updateGeometries();  // the scroll bar follows the rows now, not at the next layout pass
+}
+
+QString StringGrid::DisplayText(int column, int row) const {
+  if (row >= ShownRows()) return {};
+  if (row == 0 && column == 0) return {};  // the corner shows nothing
+  if (row == 0) return model_.headerData(column - 1, Qt::Horizontal, Qt::DisplayRole).toString();
+  if (column == 0) return model_.headerData(row - 1, Qt::Vertical, Qt::DisplayRole).toString();
+  return model_.data(model_.index(row - 1, column - 1), Qt::DisplayRole).toString();
+}
+
+QString StringGrid::SelectedText() const {
+  const QModelIndexList selected = selectionModel()->selectedIndexes();
+  if (selected.isEmpty()) return {};
+  int top = INT_MAX, bottom = -1, left = INT_MAX, right = -1;
+  for (const QModelIndex& index : selected) {
+    top = std::min(top, index.row());
+    bottom = std::max(bottom, index.row());
+    left = std::min(left, index.column());
+    right = std::max(right, index.column());
+  }
+  QStringList lines;
+  for (int row = top; row <= bottom; ++row) {
+    QStringList cells;
+    for (int column = left; column <= right; ++column) {
+      const QModelIndex index = model_.index(row, column);
+      cells << (selectionModel()->isSelected(index) ? model_.data(index, Qt::DisplayRole).toString()
+                                                    : QString());
+    }
+    lines << cells.join(QLatin1Char('\t'));
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    QGuiApplication::clipboard()->setText(SelectedText());
+    event->accept();
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
+
+}  // namespace controls

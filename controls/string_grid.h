@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QTableView>
+
+#include "route_table.h"
+
+namespace controls {
+
+// Rows 1 on and columns 1 to 10 of a route table; row 0 and column 0 are the grid's headers.
+class RouteTableModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+
+  void Reset(route::RouteTable table, int shown_rows);
+  const route::RouteTable& Table() const { return table_; }
+  int ShownRows() const { return shown_rows_; }
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ private:
+  QString Text(int column, int row) const;
+
+  route::RouteTable table_;
+  int shown_rows_ = 10;
+};
+
+// The grid sg1 of a calculator window: it holds the window's route table and shows its 11
+// columns of 70 pixels and rows of 24 pixels, row 0 and column 0 fixed, cells selectable but not
+// editable. It shows rows 0 to 9 and, when the last calculation's final row lies beyond row 9,
+// the rows down to that final row too, scrolling within its place; rows below the final row
+// (left over from a longer route) are never shown. Ctrl+C copies the selected cells as
+// TAB-separated lines.
+class StringGrid : public QTableView {
+  Q_OBJECT
+
+ public:
+  static constexpr int kColumnWidth = 70;
+  static constexpr int kRowHeight = 24;
+  static constexpr int kFixedShownRows = 10;
+
+  explicit StringGrid(QWidget* parent);
+
+  const route::RouteTable& Table() const { return model_.Table(); }
+  // Takes the table of a calculation whose final row is final_row.
+  void SetTable(route::RouteTable table, int final_row);
+
+  // The rows shown, 0 to ShownRows() - 1.
+  int ShownRows() const { return model_.ShownRows(); }
+  // The text the grid shows in a cell; empty for a row it does not show.
+  QString DisplayText(int column, int row) const;
+  // The selected cells, each row's cells joined by TAB, the rows by line feeds.
+  QString SelectedText() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  RouteTableModel model_;
+};
+
+}  // namespace controls

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <functional>
+
+#include "number_text.h"
+
+namespace controls {
+
+// The separator a locale's decimal point gives the engine: the decimal point itself when it is
+// one ASCII character, "." otherwise (the engine reads and writes single bytes).
+char DecimalSeparatorOf(const QString& decimal_point);
+
+// Where the decimal point comes from; the program reads QLocale::system().
+using DecimalPointReader = std::function<QString()>;
+
+// Reads the decimal point now and again on every QEvent::LocaleChange the application receives.
+// A second call replaces the first watcher (tests pass their own reader).
+void WatchSystemLocale(QCoreApplication& app, DecimalPointReader reader = {});
+
+// The number format every calculation is given: the one place that holds the separator.
+// "." until WatchSystemLocale has run.
+route::NumberFormat CurrentNumberFormat();
+
+}  // namespace controls

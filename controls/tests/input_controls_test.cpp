@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QTest>
+#include <QWidget>
+
+#include "check_list_box.h"
+#include "memo.h"
+#include "radio_button.h"
+#include "radio_group.h"
+
+namespace controls {
+namespace {
+
+// A click on the round mark, where a click always lands on the button.
+void ClickMark(QAbstractButton* button) {
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(7, button->height() / 2));
+}
+
+TEST(RadioGroup, ClickRunsOnEveryChangeOfTheSelectedItemAndOnlyThen) {
+  QWidget window;
+  RadioGroup group(&window, QStringLiteral("Вид припуска"),
+                   {QStringLiteral("первый"), QStringLiteral("второй"), QStringLiteral("третий")});
+  group.setGeometry(0, 0, 153, 65);
+  window.show();
+  std::vector<int> seen;  // the item index each click handler saw
+  QObject::connect(&group, &RadioGroup::Click, [&] { seen.push_back(group.ItemIndex()); });
+  EXPECT_EQ(group.ItemIndex(), 0);
+
+  ClickMark(group.Item(1));  // the user
+  ClickMark(group.Item(1));  // the item already selected
+  group.SetItemIndex(1);     // the program, no change
+  group.SetItemIndex(2);     // the program
+  group.hide();
+  group.SetItemIndex(0);  // hidden boxes too
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 0}));
+  EXPECT_TRUE(group.Item(0)->isChecked());
+  EXPECT_FALSE(group.Item(2)->isChecked());
+}
+
+TEST(RadioButton, ClickRunsOnlyWhenCheckedAndTheProgramUnchecksSilently) {
+  QWidget window;
+  RadioButton rb1(&window, QStringLiteral("Сортовой"));
+  RadioButton rb2(&window, QStringLiteral("Поперечно-винтовой"));
+  rb1.setGeometry(0, 0, 113, 17);
+  rb2.setGeometry(0, 20, 129, 17);
+  window.show();
+  std::vector<std::string> clicks;
+  QObject::connect(&rb1, &RadioButton::Click, [&] { clicks.push_back("RB1"); });
+  QObject::connect(&rb2, &RadioButton::Click, [&] { clicks.push_back("RB2"); });
+
+  ClickMark(&rb1);
+  ClickMark(&rb1);  // already checked: nothing runs
+  ClickMark(&rb2);  // checks RB2 and clears RB1
+  EXPECT_FALSE(rb1.isChecked());
+  EXPECT_EQ(clicks, (std::vector<std::string>{"RB1", "RB2"}));
+
+  rb2.SetChecked(false);
+  EXPECT_FALSE(rb1.isChecked());
+  EXPECT_FALSE(rb2.isChecked());
+  EXPECT_EQ(clicks.size(), 2u) << "unchecking runs nothing";
+
+  ClickMark(&rb2);  // checked again after the program cleared it
+  rb1.SetChecked(true);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"RB1", "RB2", "RB2", "RB1"}));
+  EXPECT_FALSE(rb2.isChecked());
+}
+
+TEST(CheckListBox, TicksAreReadAndSetByIndexAndToggledWithTheSpaceBar) {
+  QWidget window;
+  CheckListBox list(&window, {QStringLiteral("Точение черновое"),
+                              QStringLiteral("Точение чистовое"), QStringLiteral("Шлифование")});
+  list.setGeometry(0, 0, 153, 145);
+  window.show();
+  EXPECT_EQ(list.Ticks(), (std::vector<bool>{false, false, false}));
+
+  list.SetChecked(0, true);
+  list.setCurrentRow(2);
+  QTest::keyClick(&list, Qt::Key_Space);
+  EXPECT_EQ(list.Ticks(), (std::vector<bool>{true, false, true}));
+  QTest::keyClick(&list, Qt::Key_Space);
+  list.SetChecked(0, false);
+  EXPECT_EQ(list.Ticks(), (std::vector<bool>{false, false, false}));
+}
+
+TEST(Memo, AClickRunsClickAndTheTextWrapsWithoutScrollBars) {
+  QWidget window;
+  Memo memo(&window, QStringLiteral("Выбор класса\nточности ?"));
+  memo.setGeometry(0, 0, 81, 33);
+  window.show();
+  int clicks = 0;
+  QObject::connect(&memo, &Memo::Click, [&] { ++clicks; });
+  QTest::mouseClick(memo.viewport(), Qt::LeftButton);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(memo.verticalScrollBar()->isVisible());
+  EXPECT_EQ(memo.lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+}  // namespace
+}  // namespace controls

@@ -1,0 +1,9 @@
+#include "Unit3.h"
+
+TForm3* Form3 = nullptr;
+
+TForm3::TForm3() : frame::CalculatorFrame(frame::kForgingFrame) {}
+
+route::Totals TForm3::Calculate(route::RouteTable&, const route::NumberFormat&) { return {}; }
+
+int TForm3::FinalRow() const { return route::kStockRow; }

@@ -1,0 +1,161 @@
+#include "calculator_frame.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <utility>
+
+#include "error_box.h"
+#include "placing.h"
+#include "system_number_format.h"
+
+namespace frame {
+namespace {
+
+using controls::Placed;
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+constexpr int kPartEditWidth = 41;
+constexpr int kTotalEditWidth = 65;
+constexpr int kEditHeight = 21;
+constexpr int kGroupWidth = 153;
+constexpr int kButtonHeight = 25;
+
+}  // namespace
+
+CalculatorFrame::CalculatorFrame(const FrameLayout& l) : controls::Form(Text(l.caption)) {
+  scroll_area_ = ScrollClient(l.content_width, l.content_height);
+  QWidget* client = Client();
+
+  Label6 =
+      controls::MakeLabel(client, QStringLiteral("Длина детали, мм"), l.label6.left, l.label6.top);
+  Edit1 = Placed(new QLineEdit(Text(l.edit1_text), client), l.edit1.left, l.edit1.top,
+                 kPartEditWidth, kEditHeight);
+  Label7 = controls::MakeLabel(client, Text(l.label7_text), l.label7.left, l.label7.top);
+  Edit2 = Placed(new QLineEdit(Text(l.edit2_text), client), l.edit2.left, l.edit2.top,
+                 kPartEditWidth, kEditHeight);
+  Label8 = controls::MakeLabel(client, Text(l.label8_text), l.label8.left, l.label8.top);
+  Edit3 = Placed(new QLineEdit(Text(l.edit3_text), client), l.edit3.left, l.edit3.top,
+                 kPartEditWidth, kEditHeight);
+  RG3 = Placed(new controls::RadioGroup(client, QStringLiteral("Вид припуска"),
+                                        {QStringLiteral("двусторонний припуск"),
+                                         QStringLiteral("односторонний припуск")}),
+               l.rg3.left, l.rg3.top, kGroupWidth, 57);
+  RG4 = Placed(
+      new controls::RadioGroup(client, QStringLiteral("Способ закреления детали"),
+                               {QStringLiteral("Закрепление в центрах"),
+                                QStringLiteral("Консольное зарепление"), QStringLiteral("Другое")}),
+      l.rg4.left, l.rg4.top, kGroupWidth, 65);
+  Label3 =
+      controls::MakeLabel(client, QStringLiteral("Расчётные данные"), l.label3.left, l.label3.top);
+  Label4 = controls::MakeLabel(client, QStringLiteral("Окончательно принятые данные для детали"),
+                               l.label4.left, l.label4.top);
+  sg1 = Placed(new controls::StringGrid(client), l.sg1.left, l.sg1.top, 785, 257);
+  Label9 = controls::MakeLabel(client, QStringLiteral("Суммарные припуски, мкм"), l.label9.left,
+                               l.label9.top);
+  Edit4 = Placed(new QLineEdit(client), l.edit4.left, l.edit4.top, kTotalEditWidth, kEditHeight);
+  Edit5 = Placed(new QLineEdit(client), l.edit5.left, l.edit5.top, kTotalEditWidth, kEditHeight);
+  Button1 = Placed(new QPushButton(QStringLiteral("Главное меню"), client), l.button1.left,
+                   l.button1.top, 89, kButtonHeight);
+  Button2 = Placed(new QPushButton(QStringLiteral("Занести в таблицу и рассчитать"), client),
+                   l.button2.left, l.button2.top, 177, kButtonHeight);
+  Button1->setCursor(Qt::PointingHandCursor);
+  Button2->setCursor(Qt::PointingHandCursor);
+  connect(Button1, &QPushButton::clicked, this, &CalculatorFrame::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &CalculatorFrame::Button2Click);
+
+  // The notation menu only explains the table's titles: its items do nothing.
+  MainMenu1 = menuBar();
+  N1 = MainMenu1->addMenu(QStringLiteral("Принятые обозначения"));
+  Rz1 = N1->addAction(QStringLiteral("Rz - шероховатость поверхности"));
+  h1 = N1->addAction(QStringLiteral("h - глубина дефектного слоя"));
+  z1 = N1->addAction(QStringLiteral("z - припуски"));
+  d1 = N1->addAction(QStringLiteral("Td - допуск на изготовление"));
+  d2 = N1->addAction(QStringLiteral("d - размеры"));
+
+  controls::SetTabOrder({Button1, Button2, sg1, Edit1, Edit2, RG3, Edit3, Edit4, Edit5, RG4});
+
+  // Of the shared controls only "Главное меню" is there at the start.
+  controls::SetVisible({RG3, RG4, Button2}, false);
+  HideSharedControls();
+
+  QScrollBar* scroll_bar = scroll_area_->verticalScrollBar();
+  connect(scroll_bar, &QScrollBar::rangeChanged, this, &CalculatorFrame::ApplyInitialScroll);
+  connect(scroll_bar, &QScrollBar::actionTriggered, this, [this] { initial_scroll_.reset(); });
+
+  // Like every calculator window, it fills the desktop's work area: maximised where a window
+  // manager does that, and sized to the work area where none does.
+  setGeometry(screen()->availableGeometry());
+  setWindowState(Qt::WindowMaximized);
+}
+
+void CalculatorFrame::Button1Click() {
+  controls::Form::MainForm()->show();
+  hide();
+  ResetControls();
+  Button2->hide();
+}
+
+void CalculatorFrame::Button2Click() {
+  route::RouteTable table = sg1->Table();
+  route::Totals totals;
+  try {
+    totals = Calculate(table, controls::CurrentNumberFormat());
+  } catch (const route::CalcError& error) {
+    controls::ShowErrorBox(error.what());
+    return;
+  }
+  sg1->SetTable(std::move(table), FinalRow());
+  Edit4->setText(QString::fromStdString(totals.max_allowance));
+  Edit5->setText(QString::fromStdString(totals.min_allowance));
+  ShowResultControls();
+}
+
+void CalculatorFrame::ResetControls() {
+  ResetSharedGroups();
+  HideSharedControls();
+}
+
+void CalculatorFrame::ResetSharedGroups() {
+  RG3->hide();
+  RG4->hide();
+  RG3->SetItemIndex(0);
+  RG4->SetItemIndex(0);
+}
+
+void CalculatorFrame::HideSharedControls() {
+  controls::SetVisible(
+      {sg1, Label3, Label4, Label6, Edit1, Label7, Edit2, Label8, Edit3, Label9, Edit4, Edit5},
+      false);
+}
+
+void CalculatorFrame::ShowPartInputs() {
+  controls::SetVisible({Label6, Edit1, Label7, Edit2, Label8, Edit3}, true);
+}
+
+void CalculatorFrame::EmptyTotals() {
+  Edit4->clear();
+  Edit5->clear();
+}
+
+void CalculatorFrame::ShowResultControls() {
+  controls::SetVisible({Label9, Edit4, Edit5, Label3, Label4, sg1}, true);
+}
+
+void CalculatorFrame::SetInitialScroll(int pixels) {
+  initial_scroll_ = pixels;
+  ApplyInitialScroll();
+}
+
+void CalculatorFrame::ApplyInitialScroll() {
+  // Re-applied while the window takes its size, which changes how far the content can scroll.
+  if (initial_scroll_) scroll_area_->verticalScrollBar()->setValue(*initial_scroll_);
+}
+
+void CalculatorFrame::closeEvent(QCloseEvent* event) {
+  controls::Form::closeEvent(event);
+  controls::Form::MainForm()->show();
+}
+
+}  // namespace frame

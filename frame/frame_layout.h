@@ -1,0 +1,100 @@
+#pragma once
+
+namespace frame {
+
+struct Place {
+  int left;
+  int top;
+};
+
+// What differs between the three calculator windows in their shared controls: the caption, the
+// size of the content, the texts of Label7 and Label8, the defaults of Edit1 to Edit3 and the
+// places (left, top in pixels from the content's top left corner). Sizes are the same everywhere.
+struct FrameLayout {
+  const char* caption;
+  int content_width;
+  int content_height;
+  const char* label7_text;
+  const char* label8_text;
+  const char* edit1_text;
+  const char* edit2_text;
+  const char* edit3_text;
+  Place label6, edit1;
+  Place label7, edit2;
+  Place label8, edit3;
+  Place rg3;
+  Place rg4;
+  Place label3, label4;
+  Place sg1;
+  Place label9;
+  Place edit4, edit5;
+  Place button1, button2;
+};
+
+// One line per control, as the windows' tables list them.
+// clang-format off
+inline constexpr FrameLayout kRolledFrame{
+    .caption = "Прокат",
+    .content_width = 785,
+    .content_height = 521,
+    .label7_text = "Min диаметр наиб. ступени, мм",
+    .label8_text = "Допуск на диам. наиб. ступени, мкм",
+    .edit1_text = "100",
+    .edit2_text = "30",
+    .edit3_text = "100",
+    .label6 = {476, 28}, .edit1 = {576, 24},
+    .label7 = {476, 52}, .edit2 = {640, 48},
+    .label8 = {476, 76}, .edit3 = {664, 72},
+    .rg3 = {456, 128},
+    .rg4 = {624, 120},
+    .label3 = {312, 205}, .label4 = {536, 205},
+    .sg1 = {0, 224},
+    .label9 = {504, 489},
+    .edit4 = {644, 485}, .edit5 = {716, 485},
+    .button1 = {24, 496}, .button2 = {296, 496},
+};
+
+inline constexpr FrameLayout kForgingFrame{
+    .caption = "Поковка",
+    .content_width = 785,
+    .content_height = 516,
+    .label7_text = "Min  размер рассматрив-го сечения, мм",
+    .label8_text = "Допуск на размер рассмат-го сечения, мкм",
+    .edit1_text = "150",
+    .edit2_text = "100",
+    .edit3_text = "100",
+    .label6 = {484, 39}, .edit1 = {584, 35},
+    .label7 = {484, 63}, .edit2 = {696, 59},
+    .label8 = {484, 87}, .edit3 = {712, 83},
+    .rg3 = {472, 123},
+    .rg4 = {630, 120},
+    .label3 = {328, 200}, .label4 = {544, 200},
+    .sg1 = {0, 219},
+    .label9 = {504, 484},
+    .edit4 = {644, 480}, .edit5 = {716, 480},
+    .button1 = {32, 491}, .button2 = {304, 491},
+};
+
+inline constexpr FrameLayout kCastingFrame{
+    .caption = "Отливка",
+    .content_width = 785,
+    .content_height = 521,
+    .label7_text = "Min размер рассматриваемого сечения, мм",
+    .label8_text = "Допуск на размер рассматриваемого сечения, мкм",
+    .edit1_text = "500",
+    .edit2_text = "100",
+    .edit3_text = "100",
+    .label6 = {476, 28}, .edit1 = {576, 24},
+    .label7 = {476, 52}, .edit2 = {704, 48},
+    .label8 = {476, 76}, .edit3 = {744, 72},
+    .rg3 = {472, 128},
+    .rg4 = {632, 120},
+    .label3 = {312, 205}, .label4 = {536, 205},
+    .sg1 = {0, 224},
+    .label9 = {504, 489},
+    .edit4 = {644, 485}, .edit5 = {716, 485},
+    .button1 = {24, 496}, .button2 = {296, 496},
+};
+// clang-format on
+
+}  // namespace frame

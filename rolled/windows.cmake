@@ -1,0 +1,4 @@
+# The rolled-stock window (Qt), kept apart from the Qt-free library `rolled` in CMakeLists.txt.
+add_library(rolled_window STATIC ${CMAKE_CURRENT_LIST_DIR}/Unit2.cpp)
+target_include_directories(rolled_window PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(rolled_window PUBLIC frame)
