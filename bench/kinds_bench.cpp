@@ -14,8 +14,8 @@ template <typename Input>
 void RunCalculation(benchmark::State& state, const Input& in) {
   route::RouteTable table;
   for (auto _ : state) {
-    route::Totals totals = Calculate(in, table);
-    benchmark::DoNotOptimize(totals);
+    route::Result result = Calculate(in, table);
+    benchmark::DoNotOptimize(result);
     benchmark::ClobberMemory();
   }
 }

@@ -12,8 +12,7 @@ class TForm4 : public frame::CalculatorFrame {
   TForm4();
 
  protected:
-  route::Totals Calculate(route::RouteTable& table, const route::NumberFormat& format) override;
-  int FinalRow() const override;
+  route::Result Calculate(route::RouteTable& table, const route::NumberFormat& format) override;
 };
 
 extern TForm4* Form4;

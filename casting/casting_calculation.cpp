@@ -20,7 +20,7 @@ Surface ChosenSurface(const Input& in) {
 
 }  // namespace
 
-route::Totals Calculate(const Input& in, route::RouteTable& table) {
+route::Result Calculate(const Input& in, route::RouteTable& table) {
   const Surface surface = ChosenSurface(in);
   route::RequireFrameChoices(in.frame);
 

@@ -118,17 +118,15 @@ int Named(const Arguments& args, std::string_view option,
   return static_cast<int>(it - names.begin());
 }
 
-// The tick marks --steps gives for a list of `count` items, and how many are ticked.
-std::vector<bool> Steps(const Arguments& args, std::size_t count, int& ticked) {
+// The tick marks --steps gives for a list of `count` items.
+std::vector<bool> Steps(const Arguments& args, std::size_t count) {
   std::vector<bool> ticks(count, false);
-  ticked = 0;
   const std::string* text = args.Find("--steps");
   if (!text || text->empty()) return ticks;
   std::string_view rest = *text;
   while (true) {
     const std::size_t comma = rest.find(',');
     const int i = IndexIn(rest.substr(0, comma), count, "--steps " + *text, "the step list in use");
-    if (!ticks[static_cast<std::size_t>(i)]) ++ticked;
     ticks[static_cast<std::size_t>(i)] = true;
     if (comma == std::string_view::npos) break;
     rest.remove_prefix(comma + 1);
@@ -152,7 +150,7 @@ void ReadFrame(const Arguments& args, char default_separator, route::FrameInput&
   }
 }
 
-rolled::Input ReadRolled(const Arguments& args, int& ticked) {
+rolled::Input ReadRolled(const Arguments& args) {
   rolled::Input in;
   if (Named(args, "--rolling", kRollingNames) == 0) {
     in.rolling = rolled::Rolling::kSectional;
@@ -167,11 +165,11 @@ rolled::Input ReadRolled(const Arguments& args, int& ticked) {
     in.cross_helical_diameter = Choice(
         args, "--diameter-range", rolled::kCrossHelicalDiameters.size(), rolled::kDiameterLabel);
   }
-  in.steps = Steps(args, rolled::kSteps.size(), ticked);
+  in.steps = Steps(args, rolled::kSteps.size());
   return in;
 }
 
-forging::Input ReadForging(const Arguments& args, int& ticked) {
+forging::Input ReadForging(const Arguments& args) {
   forging::Input in;
   in.forging = Named(args, "--forging", kForgingNames) == 0 ? forging::Forging::kFree
                                                             : forging::Forging::kDie;
@@ -181,11 +179,11 @@ forging::Input ReadForging(const Arguments& args, int& ticked) {
   in.mass_class =
       Choice(args, "--mass-class", forging::kMassClasses.size(), forging::kMassClassLabel);
   auto& steps = in.forging == forging::Forging::kFree ? in.free_steps : in.die_steps;
-  steps = Steps(args, forging::StepsInUse(in.forging).size(), ticked);
+  steps = Steps(args, forging::StepsInUse(in.forging).size());
   return in;
 }
 
-casting::Input ReadCasting(const Arguments& args, int& ticked) {
+casting::Input ReadCasting(const Arguments& args) {
   casting::Input in;
   in.material = static_cast<casting::Material>(Named(args, "--material", kMaterialNames));
   in.method = Choice(args, "--method", casting::kMethods.size(), casting::kMethodCaption);
@@ -193,7 +191,7 @@ casting::Input ReadCasting(const Arguments& args, int& ticked) {
   in.casting_range =
       Choice(args, "--casting-range", casting::kCastingRanges.size(), casting::kCastingRangeLabel);
   const std::size_t list = casting::StepListIndex(in.method, in.accuracy_class);
-  in.steps[list] = Steps(args, casting::kStepLists[list].size(), ticked);
+  in.steps[list] = Steps(args, casting::kStepLists[list].size());
   return in;
 }
 
@@ -205,20 +203,18 @@ Options ParseOptions(std::span<const std::string> args, char default_separator) 
   options.help = sorted.help;
   options.tsv = sorted.tsv;
   if (options.help) return options;
-  int ticked = 0;
   switch (sorted.kind) {
     case 0:
-      options.input = ReadRolled(sorted, ticked);
+      options.input = ReadRolled(sorted);
       break;
     case 1:
-      options.input = ReadForging(sorted, ticked);
+      options.input = ReadForging(sorted);
       break;
     default:
-      options.input = ReadCasting(sorted, ticked);
+      options.input = ReadCasting(sorted);
       break;
   }
   std::visit([&](auto& in) { ReadFrame(sorted, default_separator, in.frame); }, options.input);
-  options.final_row = route::kStockRow + ticked;
   return options;
 }
 

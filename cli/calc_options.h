@@ -32,7 +32,6 @@ struct Options {
   bool help = false;
   bool tsv = false;
   KindInput input;
-  int final_row = route::kStockRow;  // 1 + the number of steps ticked in the list in use
 };
 
 // Reads the arguments after the program name. Choices left out take item 0 and edits the

@@ -30,9 +30,9 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::ostr
   }
 
   route::RouteTable table;
-  route::Totals totals;
+  route::Result result;
   try {
-    totals = std::visit(Overloaded{
+    result = std::visit(Overloaded{
                             [&](casting::Input& in) {
                               // The notice window's text, at the moment the casting calculation
                               // reports it.
@@ -50,9 +50,9 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::ostr
     return kExitCalculationError;
   }
   if (options.tsv) {
-    WriteTsv(table, options.final_row, totals, out);
+    WriteTsv(table, result.final_row, result.totals, out);
   } else {
-    WriteTable(table, options.final_row, totals, out);
+    WriteTable(table, result.final_row, result.totals, out);
   }
   return kExitDone;
 }

@@ -4,6 +4,6 @@ TForm3* Form3 = nullptr;
 
 TForm3::TForm3() : frame::CalculatorFrame(frame::kForgingFrame) {}
 
-route::Totals TForm3::Calculate(route::RouteTable&, const route::NumberFormat&) { return {}; }
-
-int TForm3::FinalRow() const { return route::kStockRow; }
+route::Result TForm3::Calculate(route::RouteTable&, const route::NumberFormat&) {
+  return {{}, route::kStockRow};
+}

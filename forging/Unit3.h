@@ -12,8 +12,7 @@ class TForm3 : public frame::CalculatorFrame {
   TForm3();
 
  protected:
-  route::Totals Calculate(route::RouteTable& table, const route::NumberFormat& format) override;
-  int FinalRow() const override;
+  route::Result Calculate(route::RouteTable& table, const route::NumberFormat& format) override;
 };
 
 extern TForm3* Form3;

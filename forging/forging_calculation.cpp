@@ -26,7 +26,7 @@ std::span<const route::StepItem> StepsInUse(Forging forging) {
   return kDieSteps;
 }
 
-route::Totals Calculate(const Input& in, route::RouteTable& table) {
+route::Result Calculate(const Input& in, route::RouteTable& table) {
   const Surface surface = ChosenSurface(in);
   route::RequireFrameChoices(in.frame);
 

@@ -99,17 +99,28 @@ void CalculatorFrame::Button1Click() {
 
 void CalculatorFrame::Button2Click() {
   route::RouteTable table = sg1->Table();
-  route::Totals totals;
+  route::Result result;
   try {
-    totals = Calculate(table, controls::CurrentNumberFormat());
+    result = Calculate(table, controls::CurrentNumberFormat());
   } catch (const route::CalcError& error) {
     controls::ShowErrorBox(error.what());
     return;
   }
-  sg1->SetTable(std::move(table), FinalRow());
-  Edit4->setText(QString::fromStdString(totals.max_allowance));
-  Edit5->setText(QString::fromStdString(totals.min_allowance));
+  sg1->SetTable(std::move(table), result.final_row);
+  Edit4->setText(QString::fromStdString(result.totals.max_allowance));
+  Edit5->setText(QString::fromStdString(result.totals.min_allowance));
   ShowResultControls();
+}
+
+route::FrameInput CalculatorFrame::ReadFrameInput(const route::NumberFormat& format) const {
+  route::FrameInput input;
+  input.length = Edit1->text().toStdString();
+  input.size = Edit2->text().toStdString();
+  input.tolerance = Edit3->text().toStdString();
+  input.allowance_kind = RG3->ItemIndex();
+  input.fixing_method = RG4->ItemIndex();
+  input.format = format;
+  return input;
 }
 
 void CalculatorFrame::ResetControls() {

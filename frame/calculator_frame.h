@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "form.h"
+#include "frame_input.h"
 #include "frame_layout.h"
 #include "number_text.h"
 #include "radio_group.h"
@@ -63,12 +64,13 @@ class CalculatorFrame : public controls::Form {
 
  protected:
   // The window's calculation: gathers its inputs from the controls and fills the table it is
-  // given (a copy of the window's own), with the decimal separator of `format`. Throws
+  // given (a copy of the window's own), with the decimal separator of `format`, returning the
+  // totals and the final row (the grid shows down to it when it lies beyond row 9). Throws
   // route::CalcError on bad input; the copy is then dropped.
-  virtual route::Totals Calculate(route::RouteTable& table, const route::NumberFormat& format) = 0;
-  // The final row of the route that the last Calculate filled (1 plus the ticked steps of the list
-  // it used): the grid shows down to it when it lies beyond row 9.
-  virtual int FinalRow() const = 0;
+  virtual route::Result Calculate(route::RouteTable& table, const route::NumberFormat& format) = 0;
+
+  // The frame's inputs as the calculation reads them: Edit1 to Edit3 as typed, RG3 and RG4.
+  route::FrameInput ReadFrameInput(const route::NumberFormat& format) const;
 
   // The middle of Button1Click, between the return to the main window and hiding Button2. The
   // frame's own part is ResetSharedGroups and HideSharedControls; a window overrides this to mix

@@ -4,6 +4,6 @@ TForm2* Form2 = nullptr;
 
 TForm2::TForm2() : frame::CalculatorFrame(frame::kRolledFrame) { SetInitialScroll(192); }
 
-route::Totals TForm2::Calculate(route::RouteTable&, const route::NumberFormat&) { return {}; }
-
-int TForm2::FinalRow() const { return route::kStockRow; }
+route::Result TForm2::Calculate(route::RouteTable&, const route::NumberFormat&) {
+  return {{}, route::kStockRow};
+}

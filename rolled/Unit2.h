@@ -12,8 +12,7 @@ class TForm2 : public frame::CalculatorFrame {
   TForm2();
 
  protected:
-  route::Totals Calculate(route::RouteTable& table, const route::NumberFormat& format) override;
-  int FinalRow() const override;
+  route::Result Calculate(route::RouteTable& table, const route::NumberFormat& format) override;
 };
 
 extern TForm2* Form2;

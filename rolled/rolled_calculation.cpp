@@ -24,7 +24,7 @@ Blank ChosenBlank(const Input& in) {
 
 }  // namespace
 
-route::Totals Calculate(const Input& in, route::RouteTable& table) {
+route::Result Calculate(const Input& in, route::RouteTable& table) {
   const Blank blank = ChosenBlank(in);
   route::RequireFrameChoices(in.frame);
 

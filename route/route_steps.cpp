@@ -160,12 +160,12 @@ Totals RouteSteps::SumTotals() {
   return {FormatNumber(max_total, format_), FormatNumber(min_total, format_)};
 }
 
-Totals RouteSteps::Complete(int allowance_kind, int accepted_size_digit) {
+Result RouteSteps::Complete(int allowance_kind, int accepted_size_digit) {
   BackwardPass(allowance_kind);
   WriteAcceptedSizes(accepted_size_digit);
   WriteMaximumSizes();
   WriteLimitAllowances();
-  return SumTotals();
+  return {SumTotals(), final_row_};
 }
 
 double StockSpatialDeviation(double k, Extended length, int fixing_method, int cantilever_digit) {

@@ -36,6 +36,13 @@ struct Totals {
   bool operator==(const Totals&) const = default;
 };
 
+// What a completed calculation hands back besides its table: the totals and the final row
+// (1 plus the steps ticked in the list in use), which the grid and the command line show down to.
+struct Result {
+  Totals totals;
+  int final_row;
+};
+
 // Column numbers of the route table.
 enum Column : int {
   kName = 0,
@@ -80,7 +87,7 @@ class RouteSteps {
   // R3 and R6 as one pass: each ticked item's row and then its tolerance.
   void PlaceStepRowsWithTolerances(const CheckList& list);
   // R8 to R12.
-  Totals Complete(int allowance_kind, int accepted_size_digit);
+  Result Complete(int allowance_kind, int accepted_size_digit);
 
   // The stock row's cells that each kind computes: Rz and h, the spatial deviation, and the
   // tolerance (the standard tolerance of a grade row at the size-range index).

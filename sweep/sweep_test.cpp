@@ -4,6 +4,7 @@
 // written digit, and total its columns 9 and 10.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -97,7 +98,7 @@ void CheckRoute(const route::RouteTable& t, const route::Totals& totals,
 // and fixing method turn with the subsets so that all their combinations are met.
 void SweepBlank(
     std::span<const route::StepItem> items, const std::string& blank,
-    const std::function<route::Totals(const std::vector<bool>&, const route::FrameInput&,
+    const std::function<route::Result(const std::vector<bool>&, const route::FrameInput&,
                                       route::RouteTable&)>& calculate) {
   const std::vector<std::vector<bool>> subsets = Subsets(items.size());
   for (const char* size : kSizes) {
@@ -109,7 +110,10 @@ void SweepBlank(
       route::RouteTable table;
       route::Totals totals;
       try {
-        totals = calculate(subsets[s], frame, table);
+        const route::Result result = calculate(subsets[s], frame, table);
+        totals = result.totals;
+        EXPECT_EQ(result.final_row,
+                  route::kStockRow + std::count(subsets[s].begin(), subsets[s].end(), true));
       } catch (const route::CalcError& e) {
         FAIL() << blank << " size " << size << " subset " << s << ": " << e.what();
       }

@@ -40,7 +40,7 @@ TEST(Casting, ChillMouldRouteRoundsAcceptedSizesToHundredths) {
   RouteTable table;
   Input in = Cast(kIron, 1, 0, 0, {0, 11});
   in.frame.size = "100,007";
-  const route::Totals totals = Calculate(in, table);
+  const route::Totals totals = Calculate(in, table).totals;
   EXPECT_EQ(Cells(table, 1), (Row{"Отливка", "200", "300", "750", "---", "102,707", "870", "103,58",
                                   "102,71", "---", "---"}));
   EXPECT_EQ(Cells(table, 2), (Row{"Точ/фрез черн.   IT 12", "50", "50", "0", "2500", "100,207",

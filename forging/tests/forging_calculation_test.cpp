@@ -37,7 +37,7 @@ TEST(Forging, FreeForgingRouteRoundsAcceptedSizesToTenths) {
   RouteTable table;
   Input in = Free({0, 14});
   in.frame.size = "100,03";
-  const route::Totals totals = Calculate(in, table);
+  const route::Totals totals = Calculate(in, table).totals;
   EXPECT_EQ(Cells(table, 1), (Row{"Поковка", "400", "400", "450", "---", "105,73", "3500", "109,2",
                                   "105,7", "---", "---"}));
   EXPECT_EQ(Cells(table, 2), (Row{"Обдирка               IT 17", "1250", "350", "0", "2500",
@@ -197,7 +197,7 @@ TEST(Forging, TicksOfTheListNotInUseAddNoRows) {
   die.free_steps = route::testing::AllTicked(kFreeSteps.size());
   for (const Input& in : {free, die}) {
     RouteTable table;
-    EXPECT_EQ(Calculate(in, table), (route::Totals{"0", "0"}));
+    EXPECT_EQ(Calculate(in, table).totals, (route::Totals{"0", "0"}));
     EXPECT_EQ(table.Cell(route::kTolerance, 1), "100");
     EXPECT_EQ(table.Cell(route::kName, 2), "");
   }

@@ -48,18 +48,17 @@ class FakeWindow : public CalculatorFrame {
   std::vector<std::string> log;
 
  protected:
-  route::Totals Calculate(route::RouteTable& table, const route::NumberFormat& format) override {
+  route::Result Calculate(route::RouteTable& table, const route::NumberFormat& format) override {
     format_seen = format;
     table.SetCell(1, 0, "Rz, мкм");
     table.SetCell(0, 1, Edit2->text().toStdString());
     const route::Extended length = route::ParseNumber(Edit1->text().toStdString(), format);
-    for (int row = 2; row <= FinalRow(); ++row) {
+    for (int row = 2; row <= 1 + steps; ++row) {
       table.SetCell(0, row, "step " + std::to_string(row));
       table.SetCell(9, row, route::FormatNumber(length / row, format));
     }
-    return {"2430", "1460,5"};
+    return {{"2430", "1460,5"}, 1 + steps};
   }
-  int FinalRow() const override { return 1 + steps; }
 
   void ResetControls() override {
     log.push_back(std::string("reset: main ") + (MainForm()->isHidden() ? "hidden" : "shown") +

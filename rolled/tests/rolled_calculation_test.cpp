@@ -39,7 +39,7 @@ Input CrossHelical(int accuracy, int diameter) {
 
 TEST(RolledStock, WorkedExampleWithTheWindowDefaults) {
   RouteTable table;
-  const route::Totals totals = Calculate(Sectional({0, 1, 12}), table);
+  const route::Totals totals = Calculate(Sectional({0, 1, 12}), table).totals;
   EXPECT_EQ(Cells(table, 0),
             (Row{"", "Rz, мкм", "h, мкм", "Погр., мкм", "2z(min),мкм", "d(min),мм", "Td, мкм",
                  "d(max),мм", "d(min),мм", "2z(max),мкм", "2z(min),мкм"}));

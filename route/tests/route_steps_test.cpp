@@ -57,7 +57,7 @@ Totals RunRolledOrder(RouteTable& table, const Inputs& in) {
   steps.WriteStockTolerance(GradeRow(16));
   steps.WriteStepTolerances(list);
   steps.WriteFinalTolerance(in.tolerance);
-  return steps.Complete(in.allowance_kind, in.digit);
+  return steps.Complete(in.allowance_kind, in.digit).totals;
 }
 
 using Row = std::array<const char*, 10>;  // columns 1 to 10
