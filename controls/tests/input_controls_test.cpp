@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 
 #include "check_list_box.h"
+#include "combo_box.h"
 #include "memo.h"
 #include "radio_button.h"
 #include "radio_group.h"
+#include "window_testing.h"
 
 namespace controls {
 namespace {
@@ -94,6 +97,28 @@ TEST(Memo, AClickRunsClickAndTheTextWrapsWithoutScrollBars) {
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(memo.verticalScrollBar()->isVisible());
   EXPECT_EQ(memo.lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+TEST(ComboBox, TypedTextThatIsNoItemLeavesNoItemSelected) {
+  QWidget window;
+  ComboBox box(&window, {QStringLiteral("До   30"), QStringLiteral("Св.   30  до    80")});
+  window.show();
+  EXPECT_EQ(box.ItemIndex(), 0);
+  EXPECT_EQ(box.currentText(), QStringLiteral("До   30"));
+
+  box.lineEdit()->selectAll();
+  testing::TypeText(box.lineEdit(), QStringLiteral("45"));
+  QTest::keyClick(box.lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(box.ItemIndex(), -1);
+  EXPECT_EQ(box.count(), 2);  // the typed text did not become an item
+
+  box.lineEdit()->selectAll();
+  testing::TypeText(box.lineEdit(), QStringLiteral("Св.   30  до    80"));
+  EXPECT_EQ(box.ItemIndex(), 1);  // typing an item's text selects that item
+
+  box.SetItemIndex(0);
+  EXPECT_EQ(box.ItemIndex(), 0);
+  EXPECT_EQ(box.currentText(), QStringLiteral("До   30"));
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#include "combo_box.h"
+
+#include <QLineEdit>
+
+namespace controls {
+
+ComboBox::ComboBox(QWidget* parent, const QStringList& items) : QComboBox(parent) {
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  setCompleter(nullptr);  // completion would turn a partly typed text into an item's
+  addItems(items);
+  SetItemIndex(0);
+}
+
+int ComboBox::ItemIndex() const {
+  const int current = currentIndex();
+  if (current >= 0 && itemText(current) == currentText()) return current;
+  return findText(currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+void ComboBox::SetItemIndex(int index) {
+  setCurrentIndex(index);
+  setEditText(index >= 0 && index < count() ? itemText(index) : QString());
+}
+
+}  // namespace controls
