@@ -1,7 +1,24 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test; ends with ctest's summary line.
+# Builds everything and runs every test: the whole suite once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer, a short run of each fuzzer, and last the Release suite, ending
+# with ctest's summary line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+jobs=$(nproc)
+
+echo "== Sanitizers (AddressSanitizer, UndefinedBehaviorSanitizer)"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Release -DVARELON_SANITIZE=ON -DVARELON_BENCH=OFF \
+  >/dev/null
+cmake --build build-asan -j"$jobs" >/dev/null
+# The engine sweep is left out here: it checks arithmetic, not memory, and would take ten times
+# its minute under the sanitizers.
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan -LE sweep -j"$jobs" --output-on-failure | tail -n 3
+
+echo "== Fuzzing"
+bash scripts/fuzz.sh "${VARELON_FUZZ_SECONDS:-30}"
+
+echo "== Tests"
+ctest --test-dir build --output-on-failure -j"$jobs"

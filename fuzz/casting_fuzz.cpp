@@ -1,0 +1,20 @@
+// The casting calculation on arbitrary choices and edit texts.
+#include "casting_calculation.h"
+#include "fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  FuzzedDataProvider data(bytes, size);
+  casting::Input in;
+  in.material = static_cast<casting::Material>(data.ConsumeIntegralInRange<int>(0, 2));
+  in.method = fuzz::Choice(data, casting::kMethods.size());
+  in.accuracy_class = fuzz::Choice(data, casting::kClasses.size());
+  in.casting_range = fuzz::Choice(data, casting::kCastingRanges.size());
+  for (std::size_t list = 0; list < casting::kStepLists.size(); ++list) {
+    in.steps[list] = fuzz::Ticks(data, casting::kStepLists[list].size());
+  }
+  in.on_not_made = [] {};
+  in.frame = fuzz::Frame(data);
+  fuzz::Run([&](route::RouteTable& table) { return casting::Calculate(in, table); },
+            in.frame.format);
+  return 0;
+}

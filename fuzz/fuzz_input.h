@@ -1,0 +1,54 @@
+#pragma once
+
+// Turns a fuzzer's bytes into the inputs of a calculator window: choices (inside and outside
+// their lists), tick marks and the texts of the edits.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "frame_input.h"
+#include "number_text.h"
+#include "route_steps.h"
+#include "route_table.h"
+
+namespace fuzz {
+
+// An item index, mostly inside a list of `count` items, sometimes -1 or beyond the end.
+inline int Choice(FuzzedDataProvider& data, int count) {
+  return data.ConsumeIntegralInRange<int>(-1, count);
+}
+
+inline std::vector<bool> Ticks(FuzzedDataProvider& data, std::size_t count) {
+  std::vector<bool> ticks(count);
+  for (std::size_t i = 0; i < count; ++i) ticks[i] = data.ConsumeBool();
+  return ticks;
+}
+
+inline route::FrameInput Frame(FuzzedDataProvider& data) {
+  route::FrameInput frame;
+  frame.allowance_kind = Choice(data, 2);
+  frame.fixing_method = Choice(data, 3);
+  frame.format.decimal_separator = data.ConsumeBool() ? ',' : '.';
+  frame.length = data.ConsumeRandomLengthString(64);
+  frame.size = data.ConsumeRandomLengthString(64);
+  frame.tolerance = data.ConsumeRemainingBytesAsString();
+  return frame;
+}
+
+// Runs a calculation: only CalcError may escape, and a completed route ends inside the rows a
+// calculation can reach, its totals being number text.
+template <typename Calculation>
+void Run(Calculation&& calculate, const route::NumberFormat& format) {
+  route::RouteTable table;
+  try {
+    const route::Result result = calculate(table);
+    if (result.final_row < route::kStockRow || result.final_row > 18) std::abort();
+    route::ParseNumber(result.totals.max_allowance, format);
+    route::ParseNumber(result.totals.min_allowance, format);
+  } catch (const route::CalcError&) {
+  }
+}
+
+}  // namespace fuzz
