@@ -14,8 +14,14 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Release -DVARELON_SANITIZE=ON -DVARE
 cmake --build build-asan -j"$jobs" >/dev/null
 # The engine sweep is left out here: it checks arithmetic, not memory, and would take ten times
 # its minute under the sanitizers.
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan -LE sweep -j"$jobs" --output-on-failure | tail -n 3
+if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build-asan -LE sweep -j"$jobs" --output-on-failure >build-asan/ctest.log 2>&1
+then
+  tail -n 200 build-asan/ctest.log
+  echo "The sanitizer run failed."
+  exit 1
+fi
+tail -n 3 build-asan/ctest.log
 
 echo "== Fuzzing"
 bash scripts/fuzz.sh "${VARELON_FUZZ_SECONDS:-30}"
