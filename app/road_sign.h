@@ -1,7 +1,18 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
+#include <QString>
 
-// The about window's 38 by 38 picture: the yellow diamond road-works sign, a black worker with a
-// shovel on it, on a light grey ground.
+// The road-works sign: a yellow diamond with a black worker digging with a shovel. The about
+// window shows it at 38 by 38 pixels on a light grey ground; the program's icon is the same
+// drawing on a transparent ground, as PNGs and as SVG.
+
+// The about window's picture.
 QPixmap RoadWorksSign();
+
+// The icon at `size` by `size` pixels, transparent around the sign.
+QImage RoadWorksIcon(int size);
+
+// The icon as an SVG document, drawn from the same shapes.
+QString RoadWorksIconSvg();
