@@ -1,6 +1,5 @@
 #include "Unit6.h"
 
-#include "colors.h"
 #include "fonts.h"
 #include "placing.h"
 #include "road_sign.h"
@@ -36,9 +35,8 @@ TForm6::TForm6() : controls::Form(QStringLiteral("?")) {
                                                            "методом для деталей из проката,\n"
                                                            "поковок и отливок.")),
                  80, 16, 289, 113);
-  Memo1->setFrameShape(QFrame::NoFrame);
+  Memo1->SetFlat();
   Memo1->setFont(controls::SansSerif(10));
-  controls::SetBaseColor(Memo1, palette().color(QPalette::Window));
   Memo1->setFocus();  // the only tab stop: it has the focus when the window opens
 
   QFont label_font = controls::SansSerif(9);

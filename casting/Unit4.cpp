@@ -1,9 +1,178 @@
 #include "Unit4.h"
 
+#include "Unit7.h"
+#include "Unit8.h"
+#include "casting_calculation.h"
+#include "casting_data.h"
+#include "fonts.h"
+#include "placing.h"
+
 TForm4* Form4 = nullptr;
 
-TForm4::TForm4() : frame::CalculatorFrame(frame::kCastingFrame) {}
+namespace {
 
-route::Result TForm4::Calculate(route::RouteTable&, const route::NumberFormat&) {
-  return {{}, route::kStockRow};
+using controls::Placed;
+
+QString Text(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+template <std::size_t N>
+QStringList Items(const std::array<std::string_view, N>& texts) {
+  QStringList items;
+  for (const std::string_view text : texts) items << Text(text);
+  return items;
+}
+
+QStringList StepTexts(std::span<const route::StepItem> steps) {
+  QStringList items;
+  for (const route::StepItem& step : steps) items << Text(step.text);
+  return items;
+}
+
+}  // namespace
+
+TForm4::TForm4() : frame::CalculatorFrame(frame::kCastingFrame) {
+  QWidget* client = Client();
+
+  Label1 = controls::MakeLabel(client, QStringLiteral("Материал отливки:"), 24, 8,
+                               controls::SansSerifPixels(13));
+  RB1 = Placed(new controls::RadioButton(client, Text(casting::kMaterials[0])), 24, 24, 113, 17);
+  RB2 = Placed(new controls::RadioButton(client, Text(casting::kMaterials[1])), 24, 40, 129, 17);
+  RB3 = Placed(new controls::RadioButton(client, Text(casting::kMaterials[2])), 24, 56, 145, 17);
+  RG1 = Placed(
+      new controls::RadioGroup(client, Text(casting::kMethodCaption), Items(casting::kMethods)), 24,
+      80, 177, 81);
+  RG2 = Placed(
+      new controls::RadioGroup(client, Text(casting::kClassCaption), Items(casting::kClasses)), 208,
+      80, 89, 57);
+
+  // A link to the chooser rather than a text box: no border, the face colour, underlined.
+  Memo1 = Placed(new controls::Memo(client, QStringLiteral("Выбор класса\nточности ?")), 216, 144,
+                 81, 33);
+  Memo1->SetFlat();
+  QFont link_font = controls::SansSerifPixels(9);
+  link_font.setUnderline(true);
+  Memo1->setFont(link_font);
+  Memo1->SetCursorShape(Qt::WhatsThisCursor);
+
+  Label2 = controls::MakeLabel(client, Text(casting::kCastingRangeLabel), 24, 168);
+  CB1 = Placed(new controls::ComboBox(client, Items(casting::kCastingRanges)), 40, 184, 145, 21);
+  CB1->setCursor(Qt::PointingHandCursor);
+  Label5 = controls::MakeLabel(client, QStringLiteral("Механическая обработка"), 320, 24);
+
+  // The five lists share one place; at most one is shown.
+  const auto step_list = [client](std::size_t list) {
+    return Placed(new controls::CheckListBox(client, StepTexts(casting::kStepLists[list])), 312, 40,
+                  153, 145);
+  };
+  CListB1 = step_list(0);
+  CListB2 = step_list(1);
+  CListB3 = step_list(2);
+  CListB4 = step_list(3);
+  CListB5 = step_list(4);
+
+  connect(RB1, &controls::RadioButton::Click, this, &TForm4::RB1Click);
+  connect(RB2, &controls::RadioButton::Click, this, &TForm4::RB2Click);
+  connect(RB3, &controls::RadioButton::Click, this, &TForm4::RB3Click);
+  connect(RG1, &controls::RadioGroup::Click, this, &TForm4::RG1Click);
+  connect(RG2, &controls::RadioGroup::Click, this, &TForm4::RG2Click);
+  connect(Memo1, &controls::Memo::Click, this, &TForm4::Memo1Click);
+
+  controls::SetTabOrder(
+      {RB1, RB2, RB3, RG1, RG2, Memo1, CB1, CListB1, CListB2, CListB3, CListB4, CListB5, Button1});
+
+  // No material yet: only the material choice, its label and "Главное меню".
+  controls::SetVisible(
+      {RG1, RG2, Memo1, Label2, CB1, Label5, CListB1, CListB2, CListB3, CListB4, CListB5}, false);
+}
+
+void TForm4::RB1Click() { MaterialClick(); }
+void TForm4::RB2Click() { MaterialClick(); }
+void TForm4::RB3Click() { MaterialClick(); }
+
+void TForm4::MaterialClick() {
+  controls::SetVisible({RG1, RG2, RG3, RG4}, true);
+  RG4->SetItemIndex(0);
+  RG1->SetItemIndex(0);
+  RG2->SetItemIndex(0);
+  RG3->SetItemIndex(0);
+  controls::SetVisible({CB1, Label2}, true);
+  CB1->SetItemIndex(0);
+  controls::SetVisible({Memo1, Label5, CListB1}, true);
+  ShowPartInputs();
+  EmptyTotals();
+  Button2->show();
+  UntickAllSteps();
+  controls::SetVisible({CListB2, CListB3, CListB4, CListB5}, false);
+}
+
+void TForm4::RG1Click() {
+  RG2->SetItemIndex(0);
+  // Only a chosen material lets the method show its controls: "Главное меню" selects item 0 here
+  // after hiding them, and the window must come back with the material choice alone.
+  const bool shown = MaterialChosen();
+  const bool sand_moulds = RG1->ItemIndex() == casting::kSandMoulds;
+  controls::SetVisible({CB1, Label2, Memo1}, shown && sand_moulds);
+  CB1->SetItemIndex(0);
+  RG2->setVisible(shown && sand_moulds);
+  if (shown) ShowChosenStepList();
+}
+
+void TForm4::RG2Click() {
+  // The chooser may set the class while no material is chosen (after "Главное меню"); that
+  // shows nothing, as a class set under another method does.
+  if (MaterialChosen() && RG1->ItemIndex() == casting::kSandMoulds) ShowChosenStepList();
+}
+
+void TForm4::Memo1Click() { Form7->ShowAndRaise(); }
+
+void TForm4::ResetControls() {
+  for (controls::RadioButton* material : {RB1, RB2, RB3}) material->SetChecked(false);
+  controls::SetVisible({RG1, RG2}, false);
+  ResetSharedGroups();
+  RG1->SetItemIndex(0);
+  RG2->SetItemIndex(0);
+  controls::SetVisible({Label2, CB1, Memo1, Label5, CListB1}, false);
+  HideSharedControls();
+  UntickAllSteps();
+  controls::SetVisible({CListB2, CListB3, CListB4, CListB5}, false);
+}
+
+route::Result TForm4::Calculate(route::RouteTable& table, const route::NumberFormat& format) {
+  casting::Input input;
+  if (RB2->isChecked()) {
+    input.material = casting::Material::kSteel;
+  } else if (RB3->isChecked()) {
+    input.material = casting::Material::kNonFerrous;
+  }
+  input.method = RG1->ItemIndex();
+  input.accuracy_class = RG2->ItemIndex();
+  input.casting_range = CB1->ItemIndex();
+  const auto lists = StepLists();
+  for (std::size_t i = 0; i < lists.size(); ++i) input.steps[i] = lists[i]->Ticks();
+  input.frame = ReadFrameInput(format);
+  // The notice opens without blocking and the calculation goes on.
+  input.on_not_made = [] { Form8->ShowAndRaise(); };
+  return casting::Calculate(input, table);
+}
+
+bool TForm4::MaterialChosen() const {
+  return RB1->isChecked() || RB2->isChecked() || RB3->isChecked();
+}
+
+std::array<controls::CheckListBox*, 5> TForm4::StepLists() const {
+  return {CListB1, CListB2, CListB3, CListB4, CListB5};
+}
+
+void TForm4::ShowChosenStepList() {
+  const std::size_t chosen = casting::StepListIndex(RG1->ItemIndex(), RG2->ItemIndex());
+  const auto lists = StepLists();
+  for (std::size_t i = 0; i < lists.size(); ++i) lists[i]->setVisible(i == chosen);
+}
+
+void TForm4::UntickAllSteps() {
+  for (controls::CheckListBox* list : StepLists()) {
+    for (int i = 0; i < list->count(); ++i) list->SetChecked(i, false);
+  }
 }

@@ -1,18 +1,63 @@
 #pragma once
 
-#include "calculator_frame.h"
+#include <QLabel>
+#include <array>
 
-// The casting calculator window. For now the shared frame alone: the window's own controls and
-// its calculation are still to come, and until then "Занести в таблицу и рассчитать" is never
-// shown.
+#include "calculator_frame.h"
+#include "check_list_box.h"
+#include "combo_box.h"
+#include "memo.h"
+#include "radio_button.h"
+#include "radio_group.h"
+
+// The casting calculator window: the casting material, the casting method, for sand moulds the
+// accuracy class (also from the chooser Form7) and the casting size range, the machining steps
+// of the list the method and class choose, and the frame's part data and route table. A casting
+// that is not made is reported in the notice window Form8.
 class TForm4 : public frame::CalculatorFrame {
   Q_OBJECT
 
  public:
   TForm4();
 
+  // The choice of material; the three do the same.
+  void RB1Click();
+  void RB2Click();
+  void RB3Click();
+  // Run whenever the selected item of RG1 or RG2 changes, whoever changes it.
+  void RG1Click();
+  void RG2Click();
+  // The "Выбор класса точности ?" link: opens the chooser without blocking.
+  void Memo1Click();
+
+  QLabel* Label1;
+  controls::RadioButton* RB1;
+  controls::RadioButton* RB2;
+  controls::RadioButton* RB3;
+  controls::RadioGroup* RG1;
+  controls::RadioGroup* RG2;
+  controls::Memo* Memo1;
+  QLabel* Label2;
+  controls::ComboBox* CB1;
+  QLabel* Label5;
+  controls::CheckListBox* CListB1;
+  controls::CheckListBox* CListB2;
+  controls::CheckListBox* CListB3;
+  controls::CheckListBox* CListB4;
+  controls::CheckListBox* CListB5;
+
  protected:
   route::Result Calculate(route::RouteTable& table, const route::NumberFormat& format) override;
+  void ResetControls() override;
+
+ private:
+  void MaterialClick();
+  bool MaterialChosen() const;
+  // CListB1 to CListB5, in the order of casting::kStepLists.
+  std::array<controls::CheckListBox*, 5> StepLists() const;
+  // Shows the step list of the method and class in RG1 and RG2 and hides the other four.
+  void ShowChosenStepList();
+  void UntickAllSteps();
 };
 
 extern TForm4* Form4;

@@ -1,7 +1,51 @@
 #include "Unit7.h"
 
+#include "Unit4.h"
+#include "placing.h"
+
 TForm7* Form7 = nullptr;
+
+namespace {
+
+constexpr int kClientWidth = 302;
+
+// A description, stacked under the one before it; it reads as text and is clicked as a link.
+controls::Memo* Description(QWidget* client, const char* utf8, int top, int height) {
+  auto* memo = controls::Placed(new controls::Memo(client, QString::fromUtf8(utf8)), 0, top,
+                                kClientWidth, height);
+  memo->SetFlat();
+  memo->SetCursorShape(Qt::PointingHandCursor);
+  return memo;
+}
+
+}  // namespace
 
 TForm7::TForm7() : controls::Form(QStringLiteral("Выбор класса точности")) {
   SetOuterSize(310, 136);
+  QWidget* client = Client();
+  // The blanks at the ends of the first lines are part of the texts.
+  Memo1 = Description(client,
+                      "I - литьё в формы, изготовленные машинной формовкой  \n"
+                      "по металлическим моделям;",
+                      0, 33);
+  Memo2 = Description(client,
+                      "II - литьё в формы, изготовленные машинной формовкой  \n"
+                      "по деревянным моделям;\n",
+                      33, 41);
+  Memo3 = Description(client,
+                      "III - литьё в формы, изготовленные ручной формовкой  по \n"
+                      "деревянным моделям.",
+                      74, 33);
+  connect(Memo1, &controls::Memo::Click, this, &TForm7::Memo1Click);
+  connect(Memo2, &controls::Memo::Click, this, &TForm7::Memo2Click);
+  connect(Memo3, &controls::Memo::Click, this, &TForm7::Memo3Click);
+}
+
+void TForm7::Memo1Click() { ChooseClass(0); }
+void TForm7::Memo2Click() { ChooseClass(1); }
+void TForm7::Memo3Click() { ChooseClass(2); }
+
+void TForm7::ChooseClass(int accuracy_class) {
+  Form4->RG2->SetItemIndex(accuracy_class);  // runs the casting window's RG2Click on a change
+  close();
 }

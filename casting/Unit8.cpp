@@ -1,5 +1,22 @@
 #include "Unit8.h"
 
+#include "casting_data.h"
+#include "placing.h"
+
 TForm8* Form8 = nullptr;
 
-TForm8::TForm8() : controls::Form(QStringLiteral("Информация!")) { SetOuterSize(339, 142); }
+TForm8::TForm8() : controls::Form(QStringLiteral("Информация!")) {
+  SetOuterSize(339, 142);
+  QWidget* client = Client();
+  QStringList lines;
+  for (const std::string_view line : casting::kNotMadeNotice) {
+    lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+  }
+  Memo1 =
+      controls::Placed(new controls::Memo(client, lines.join(QLatin1Char('\n'))), 0, 0, 331, 65);
+  Memo1->SetFlat();
+  Button1 = controls::Placed(new QPushButton(QStringLiteral("OK"), client), 128, 80, 75, 25);
+  connect(Button1, &QPushButton::clicked, this, &TForm8::Button1Click);
+}
+
+void TForm8::Button1Click() { close(); }

@@ -5,4 +5,8 @@ add_library(casting_windows STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Unit7.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Unit8.cpp)
 target_include_directories(casting_windows PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(casting_windows PUBLIC frame)
+target_link_libraries(casting_windows PUBLIC frame casting)
+
+add_executable(casting_windows_tests ${CMAKE_CURRENT_LIST_DIR}/tests/casting_windows_test.cpp)
+target_link_libraries(casting_windows_tests PRIVATE casting_windows qt_test_support route_testing)
+gtest_discover_tests(casting_windows_tests)

@@ -3,6 +3,10 @@
 namespace controls {
 
 CheckListBox::CheckListBox(QWidget* parent, const QStringList& items) : QListWidget(parent) {
+  // Like the platform's list: a text wider than the box is cut at its edge, without an ellipsis,
+  // and the list never scrolls sideways (that bar would cover the last visible item).
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTextElideMode(Qt::ElideNone);
   for (const QString& text : items) {
     auto* item = new QListWidgetItem(text, this);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);

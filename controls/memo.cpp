@@ -12,6 +12,18 @@ Memo::Memo(QWidget* parent, const QString& text) : QPlainTextEdit(text, parent) 
   document()->setDocumentMargin(2);
 }
 
+void Memo::SetFlat() {
+  setFrameShape(QFrame::NoFrame);
+  QPalette flat = palette();
+  flat.setColor(QPalette::Base, flat.color(QPalette::Window));
+  setPalette(flat);
+}
+
+void Memo::SetCursorShape(Qt::CursorShape shape) {
+  setCursor(shape);
+  viewport()->setCursor(shape);
+}
+
 void Memo::mouseReleaseEvent(QMouseEvent* event) {
   QPlainTextEdit::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton) emit Click();

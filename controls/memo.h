@@ -13,6 +13,11 @@ class Memo : public QPlainTextEdit {
  public:
   Memo(QWidget* parent, const QString& text);
 
+  // No border and the window's face colour: the memo reads as text of its window.
+  void SetFlat();
+  // The mouse cursor over the text (the text area keeps its own cursor otherwise).
+  void SetCursorShape(Qt::CursorShape shape);
+
  signals:
   void Click();
 

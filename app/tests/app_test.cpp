@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QTextBlock>
 #include <QTimer>
 #include <string>
 #include <utility>
@@ -148,16 +147,6 @@ TEST_F(ProgramTest, HelpAndAboutAreOneWindowEachAndKeepWhatWasTyped) {
   }
 }
 
-// Whether every line of a memo is shown whole: none wraps and the last one ends inside the memo.
-void ExpectAllLinesShown(QPlainTextEdit* memo) {
-  for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
-    EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
-  }
-  QTextCursor end(memo->document());
-  end.movePosition(QTextCursor::End);
-  EXPECT_LE(memo->cursorRect(end).bottom(), memo->viewport()->height());
-}
-
 TEST_F(ProgramTest, TheHelpTextHas24LinesIn4ParagraphsAllShown) {
   Form1->N1->trigger();
   const QStringList lines = Form5->Memo1->toPlainText().split(QLatin1Char('\n'));
@@ -174,13 +163,13 @@ TEST_F(ProgramTest, TheHelpTextHas24LinesIn4ParagraphsAllShown) {
     }
   }
   EXPECT_EQ(paragraphs, 4);
-  ExpectAllLinesShown(Form5->Memo1);
+  controls::testing::ExpectAllLinesShown(Form5->Memo1);
 }
 
 TEST_F(ProgramTest, TheAboutWindowShowsTitlePictureAndEnvironment) {
   Form1->N2->trigger();
   EXPECT_TRUE(Form6->Memo1->toPlainText().startsWith(QString::fromUtf8("Варелон v1.0\n")));
-  ExpectAllLinesShown(Form6->Memo1);
+  controls::testing::ExpectAllLinesShown(Form6->Memo1);
   EXPECT_EQ(Form6->Image1->pixmap().size(), QSize(38, 38));
   EXPECT_EQ(Form6->Image1->geometry(), QRect(16, 48, 38, 38));
   EXPECT_TRUE(Form6->Label1->text().startsWith(QStringLiteral("Qt " QT_VERSION_STR)));

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
-#include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -158,24 +156,7 @@ TEST(CalculatorFrame, EveryTextFitsItsPlace) {
       EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
     }
     for (const controls::RadioGroup* group : {w.RG3, w.RG4}) {
-      QStyleOptionGroupBox option;
-      option.initFrom(group);
-      option.text = group->title();
-      option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-      const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                         QStyle::SC_GroupBoxLabel, group);
-      EXPECT_LT(title.right(), group->width()) << group->title().toStdString();
-      for (int i = 0; i < group->Count(); ++i) {
-        const QRadioButton* item = group->Item(i);
-        QStyleOptionButton item_option;
-        item_option.initFrom(item);
-        const QRect text =
-            item->style()->subElementRect(QStyle::SE_RadioButtonContents, &item_option, item);
-        const int text_right = item->geometry().left() + text.left() +
-                               item->fontMetrics().horizontalAdvance(item->text());
-        EXPECT_LE(text_right, group->width() - 2)
-            << item->text().toStdString();  // inside the frame
-      }
+      controls::testing::ExpectTextsFit(group);
     }
   }
 }

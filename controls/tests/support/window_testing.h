@@ -1,12 +1,20 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QString>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QTextBlock>
 #include <QWidget>
 #include <utility>
 #include <vector>
 
 #include "error_box.h"
+#include "radio_group.h"
 
 namespace controls::testing {
 
@@ -43,5 +51,44 @@ inline void TypeText(QWidget* control, const QString& text) {
 
 // Whether a control is set to be shown, whether or not its window is on screen.
 inline bool Shown(const QWidget* widget) { return !widget->isHidden(); }
+
+// Whether every line of a memo is shown whole: none wraps and the last one ends inside the memo.
+inline void ExpectAllLinesShown(QPlainTextEdit* memo) {
+  for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+    EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+  }
+  QTextCursor end(memo->document());
+  end.movePosition(QTextCursor::End);
+  EXPECT_LE(memo->cursorRect(end).bottom(), memo->viewport()->height());
+}
+
+// Where a radio button's text ends, in its parent's coordinates, as its style draws it.
+inline int TextRight(const QRadioButton* button) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  const QRect contents =
+      button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+  return button->geometry().left() + contents.left() +
+         button->fontMetrics().horizontalAdvance(button->text());
+}
+
+// Whether a radio group's title and each item's text end inside its frame, as its style draws
+// them.
+inline void ExpectTextsFit(const RadioGroup* group) {
+  QStyleOptionGroupBox option;
+  option.initFrom(group);
+  option.text = group->title();
+  option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+  const QRect title =
+      group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+  // The title's own rectangle ends with a blank; its letters must end inside the frame.
+  EXPECT_LE(title.left() + group->fontMetrics().horizontalAdvance(group->title()),
+            group->width() - 2)
+      << group->title().toStdString();
+  for (int i = 0; i < group->Count(); ++i) {
+    EXPECT_LE(TextRight(group->Item(i)), group->width() - 2)
+        << group->Item(i)->text().toStdString();
+  }
+}
 
 }  // namespace controls::testing

@@ -1,0 +1,612 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QStyleOptionViewItem>
+#include <QTest>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Unit4.h"
+#include "Unit7.h"
+#include "Unit8.h"
+#include "system_number_format.h"
+#include "table_testing.h"
+#include "window_testing.h"
+
+namespace {
+
+using controls::testing::ErrorBoxRecorder;
+using controls::testing::Shown;
+using Row = std::vector<std::string>;
+
+struct MainWindow : controls::Form {
+  MainWindow() : controls::Form(QStringLiteral("Варелон v1.0")) {}
+};
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+template <class T>
+void Destroy(T*& form) {
+  delete form;
+  form = nullptr;
+}
+
+using NamedControls = std::vector<std::pair<const char*, const QWidget*>>;
+
+// The names of the controls shown, in one line for a readable failure.
+std::string ShownOf(const NamedControls& controls) {
+  std::string shown;
+  for (const auto& [name, control] : controls) {
+    if (Shown(control)) shown += std::string(shown.empty() ? "" : " ") + name;
+  }
+  return shown;
+}
+
+// The casting window with its chooser and notice, made as the program makes them (after a main
+// window), the casting window on screen, the decimal separator a comma.
+class CastingWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    controls::WatchSystemLocale(*qApp, [] { return QStringLiteral(","); });
+    controls::CreateForm(main_);
+    controls::CreateForm(Form4);
+    controls::CreateForm(Form7);
+    controls::CreateForm(Form8);
+    Form4->show();
+  }
+  void TearDown() override {
+    Destroy(Form8);
+    Destroy(Form7);
+    Destroy(Form4);
+    Destroy(main_);
+    controls::WatchSystemLocale(*qApp);
+  }
+
+  // A click on a radio button's round mark, where a click always lands on the button.
+  static void Click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(7, button->height() / 2));
+  }
+  static void ClickMemo(controls::Memo* memo) {
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton);
+  }
+  static void Calculate() { QTest::mouseClick(Form4->Button2, Qt::LeftButton); }
+
+  // The size range as the user picks it: the arrow keys in the combo box.
+  static void ChooseCastingRange(int range) {
+    Form4->CB1->setFocus();
+    for (int i = Form4->CB1->ItemIndex(); i < range; ++i) {
+      QTest::keyClick(Form4->CB1, Qt::Key_Down);
+    }
+  }
+
+  // Ticks items as the user does: moves to each with the arrow keys and presses the space bar.
+  static void Tick(controls::CheckListBox* list, std::initializer_list<int> items) {
+    for (int item : items) {
+      QTest::keyClick(list, Qt::Key_Home);
+      for (int i = 0; i < item; ++i) QTest::keyClick(list, Qt::Key_Down);
+      QTest::keyClick(list, Qt::Key_Space);
+    }
+  }
+
+  static std::string ShownControls(const TForm4& w) { return ShownOf(Controls(w)); }
+
+  // The controls that follow the method and the class.
+  static std::string MethodControlsShown() {
+    const TForm4& w = *Form4;
+    return ShownOf({{"RG2", w.RG2},
+                    {"Memo1", w.Memo1},
+                    {"Label2", w.Label2},
+                    {"CB1", w.CB1},
+                    {"CListB1", w.CListB1},
+                    {"CListB2", w.CListB2},
+                    {"CListB3", w.CListB3},
+                    {"CListB4", w.CListB4},
+                    {"CListB5", w.CListB5}});
+  }
+
+  // Everything a user can see or set in the window but the texts of the edits and the table:
+  // shown or hidden, the choices and the ticks.
+  static std::string State(const TForm4& w) {
+    std::string state = ShownControls(w);
+    for (const controls::RadioButton* material : {w.RB1, w.RB2, w.RB3}) {
+      state += material->isChecked() ? " x" : " o";
+    }
+    for (const controls::RadioGroup* group : {w.RG1, w.RG2, w.RG3, w.RG4}) {
+      state += ' ';
+      state += std::to_string(group->ItemIndex());
+    }
+    for (const controls::CheckListBox* list :
+         {w.CListB1, w.CListB2, w.CListB3, w.CListB4, w.CListB5}) {
+      state += " ";
+      for (const bool tick : list->Ticks()) state += tick ? "x" : "-";
+    }
+    return state;
+  }
+
+  // The texts the grid shows in a row.
+  static Row GridRow(int row) {
+    Row cells;
+    for (int column = 0; column < 11; ++column) {
+      cells.push_back(Form4->sg1->DisplayText(column, row).toStdString());
+    }
+    return cells;
+  }
+
+  MainWindow* main_ = nullptr;
+
+ private:
+  static NamedControls Controls(const TForm4& w) {
+    return {
+        {"Label1", w.Label1},   {"RB1", w.RB1},         {"RB2", w.RB2},
+        {"RB3", w.RB3},         {"RG1", w.RG1},         {"RG2", w.RG2},
+        {"Memo1", w.Memo1},     {"Label2", w.Label2},   {"CB1", w.CB1},
+        {"Label5", w.Label5},   {"CListB1", w.CListB1}, {"CListB2", w.CListB2},
+        {"CListB3", w.CListB3}, {"CListB4", w.CListB4}, {"CListB5", w.CListB5},
+        {"sg1", w.sg1},         {"Label3", w.Label3},   {"Label4", w.Label4},
+        {"Label9", w.Label9},   {"Edit4", w.Edit4},     {"Edit5", w.Edit5},
+        {"Label6", w.Label6},   {"Edit1", w.Edit1},     {"Label7", w.Label7},
+        {"Edit2", w.Edit2},     {"Label8", w.Label8},   {"Edit3", w.Edit3},
+        {"RG3", w.RG3},         {"RG4", w.RG4},         {"Button1", w.Button1},
+        {"Button2", w.Button2},
+    };
+  }
+};
+
+constexpr char kMaterialChosen[] =
+    "Label1 RB1 RB2 RB3 RG1 RG2 Memo1 Label2 CB1 Label5 CListB1 Label6 Edit1 Label7 Edit2 Label8 "
+    "Edit3 RG3 RG4 Button1 Button2";
+constexpr char kWithResults[] =
+    "Label1 RB1 RB2 RB3 RG1 RG2 Memo1 Label2 CB1 Label5 CListB1 sg1 Label3 Label4 Label9 Edit4 "
+    "Edit5 Label6 Edit1 Label7 Edit2 Label8 Edit3 RG3 RG4 Button1 Button2";
+
+TEST_F(CastingWindowTest, StartsWithTheMaterialChoiceAloneItsControlsInPlace) {
+  EXPECT_EQ(ShownControls(*Form4), "Label1 RB1 RB2 RB3 Button1");
+  EXPECT_EQ(State(*Form4), ShownControls(*Form4) +
+                               " o o o 0 0 0 0 ------------- -------------- ----------------- "
+                               "------------ ------------");
+  EXPECT_EQ(Form4->Label1->text(), U("Материал отливки:"));
+  EXPECT_EQ(Form4->Label1->font().pixelSize(), 13);
+  EXPECT_EQ(Form4->RB3->text(), U("Цвет. металлы и сплавы"));
+  EXPECT_EQ(Form4->RG1->title(), U("Способ литья"));
+  EXPECT_EQ(Form4->RG1->Item(3)->text(), U("В оболичковые формы"));
+  EXPECT_EQ(Form4->RG2->Item(2)->text(), QStringLiteral("III"));
+  EXPECT_EQ(Form4->Label2->text(), U("Наибольший размер отливки, мм"));
+  EXPECT_EQ(Form4->Label5->text(), U("Механическая обработка"));
+  EXPECT_EQ(Form4->Memo1->toPlainText(), U("Выбор класса\nточности ?"));
+
+  // The runs of blanks and the trailing ones are part of the size ranges.
+  QStringList ranges;
+  for (int i = 0; i < Form4->CB1->count(); ++i) ranges << Form4->CB1->itemText(i);
+  EXPECT_EQ(ranges,
+            (QStringList{U("До     500"), U("Св.     500  до  1250 "), U("Св.   1250  до  3150"),
+                         U("Св.   3150  до  6300"), U("Св.   6300 ")}));
+  EXPECT_EQ(Form4->CB1->currentText(), U("До     500"));
+  EXPECT_TRUE(Form4->CB1->isEditable());
+  EXPECT_EQ(Form4->CB1->cursor().shape(), Qt::PointingHandCursor);
+
+  const std::pair<const controls::CheckListBox*, std::pair<int, const char*>> lists[] = {
+      {Form4->CListB1, {13, "Точ/фрез черн.   IT 12"}},
+      {Form4->CListB2, {14, "Точ/фрез черн.   IT 14"}},
+      {Form4->CListB3, {17, "Обдирка              IT 16"}},
+      {Form4->CListB4, {12, "Точ/фрез черн.   IT 12"}},
+      {Form4->CListB5, {12, "Точ/фрез черн.   IT 11"}},
+  };
+  for (const auto& [list, expected] : lists) {
+    EXPECT_EQ(list->count(), expected.first);
+    EXPECT_EQ(list->item(0)->text(), U(expected.second));
+    EXPECT_EQ(list->geometry(), QRect(312, 40, 153, 145)) << "one place for the five";
+  }
+
+  const std::pair<const QWidget*, QRect> places[] = {
+      {Form4->RB1, {24, 24, 113, 17}},  {Form4->RB2, {24, 40, 129, 17}},
+      {Form4->RB3, {24, 56, 145, 17}},  {Form4->RG1, {24, 80, 177, 81}},
+      {Form4->RG2, {208, 80, 89, 57}},  {Form4->Memo1, {216, 144, 81, 33}},
+      {Form4->CB1, {40, 184, 145, 21}},
+  };
+  for (const auto& [control, place] : places) EXPECT_EQ(control->geometry(), place);
+  EXPECT_EQ(Form4->Label1->pos(), QPoint(24, 8));
+  EXPECT_EQ(Form4->Label2->pos(), QPoint(24, 168));
+  EXPECT_EQ(Form4->Label5->pos(), QPoint(320, 24));
+}
+
+TEST_F(CastingWindowTest, TheClassLinkLooksAndActsLikeALink) {
+  Click(Form4->RB1);
+  controls::Memo* link = Form4->Memo1;
+  EXPECT_EQ(link->frameShape(), QFrame::NoFrame);
+  EXPECT_EQ(link->palette().color(QPalette::Base), Form4->palette().color(QPalette::Window));
+  EXPECT_TRUE(link->font().underline());
+  EXPECT_EQ(link->font().pixelSize(), 9);
+  QTest::mouseMove(link->viewport());
+  EXPECT_EQ(link->viewport()->cursor().shape(), Qt::WhatsThisCursor);
+
+  ClickMemo(link);
+  EXPECT_TRUE(Form7->isVisible());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the casting window stays usable";
+  Click(Form4->RG1->Item(1));
+  EXPECT_EQ(Form4->RG1->ItemIndex(), 1);
+  EXPECT_TRUE(Form7->isVisible());
+}
+
+// Where the letters of an item end in its list, after its check box, as the style draws them.
+int ItemTextRight(const QListWidget* list, int row) {
+  QStyleOptionViewItem option;
+  option.initFrom(list);
+  option.rect = list->visualItemRect(list->item(row));
+  option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+  option.text = list->item(row)->text();
+  const QRect text = list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list);
+  const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+  return text.left() + margin + list->fontMetrics().tightBoundingRect(option.text).right() + 1;
+}
+
+// Every own text ends inside its control or before the control beside it, with the fonts the
+// program substitutes.
+TEST_F(CastingWindowTest, EveryTextFitsItsPlace) {
+  Click(Form4->RB1);
+  const std::pair<const QLabel*, int> labels[] = {
+      {Form4->Label1, Form4->Label5->x()},
+      {Form4->Label5, Form4->Label6->x()},
+      {Form4->Label2, Form4->Memo1->x()},
+  };
+  for (const auto& [label, next_left] : labels) {
+    EXPECT_LT(label->geometry().right(), next_left) << label->text().toStdString();
+  }
+  for (const QRadioButton* material : {Form4->RB1, Form4->RB2, Form4->RB3}) {
+    EXPECT_LE(controls::testing::TextRight(material), material->geometry().right())
+        << material->text().toStdString();
+  }
+  for (const controls::RadioGroup* group : {Form4->RG1, Form4->RG2}) {
+    controls::testing::ExpectTextsFit(group);
+  }
+  for (int i = 0; i < Form4->CB1->count(); ++i) {
+    EXPECT_LT(Form4->CB1->fontMetrics().horizontalAdvance(Form4->CB1->itemText(i)),
+              Form4->CB1->lineEdit()->width());
+  }
+  controls::testing::ExpectAllLinesShown(Form4->Memo1);
+  for (controls::CheckListBox* list :
+       {Form4->CListB1, Form4->CListB2, Form4->CListB3, Form4->CListB4, Form4->CListB5}) {
+    list->show();
+    for (int i = 0; i < list->count(); ++i) {
+      EXPECT_LE(ItemTextRight(list, i), list->viewport()->width())
+          << list->item(i)->text().toStdString();
+    }
+  }
+}
+
+// The chooser sets the class as the user's own choice in RG2 does; it stays open while the method
+// changes and then sets the hidden class, which the next choice of sand moulds sets back to I.
+TEST_F(CastingWindowTest, TheStepListFollowsMethodAndClassFromTheWindowAndTheChooser) {
+  const auto method = [](int index) { return [index] { Click(Form4->RG1->Item(index)); }; };
+  const auto window_class = [](int index) { return [index] { Click(Form4->RG2->Item(index)); }; };
+  const auto chooser = [](controls::Memo* TForm7::*memo) {
+    return [memo] { ClickMemo(Form7->*memo); };
+  };
+  const auto open_chooser = [] { ClickMemo(Form4->Memo1); };
+  constexpr char kSand[] = "RG2 Memo1 Label2 CB1 ";
+  const struct {
+    const char* action;
+    std::function<void()> act;
+    std::string shown;
+    int accuracy_class;
+    bool chooser_open;
+  } steps[] = {
+      {"class II", window_class(1), kSand + std::string("CListB2"), 1, false},
+      {"open the chooser", open_chooser, kSand + std::string("CListB2"), 1, true},
+      {"chill mould", method(1), "CListB4", 0, true},
+      {"chooser: II", chooser(&TForm7::Memo2), "CListB4", 1, false},
+      {"centrifugal", method(2), "CListB4", 0, false},
+      {"shell moulds", method(3), "CListB5", 0, false},
+      {"sand moulds", method(0), kSand + std::string("CListB1"), 0, false},
+      {"open the chooser", open_chooser, kSand + std::string("CListB1"), 0, true},
+      {"shell moulds", method(3), "CListB5", 0, true},
+      {"chooser: III", chooser(&TForm7::Memo3), "CListB5", 2, false},
+      {"sand moulds", method(0), kSand + std::string("CListB1"), 0, false},
+      {"class III", window_class(2), kSand + std::string("CListB3"), 2, false},
+      {"open the chooser", open_chooser, kSand + std::string("CListB3"), 2, true},
+      {"chooser: II", chooser(&TForm7::Memo2), kSand + std::string("CListB2"), 1, false},
+      {"open the chooser", open_chooser, kSand + std::string("CListB2"), 1, true},
+      {"chooser: II again", chooser(&TForm7::Memo2), kSand + std::string("CListB2"), 1, false},
+      {"open the chooser", open_chooser, kSand + std::string("CListB2"), 1, true},
+      {"chooser: I", chooser(&TForm7::Memo1), kSand + std::string("CListB1"), 0, false},
+  };
+  Click(Form4->RB2);
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.action);
+    step.act();
+    EXPECT_EQ(MethodControlsShown(), step.shown);
+    EXPECT_EQ(Form4->RG2->ItemIndex(), step.accuracy_class);
+    EXPECT_EQ(Form7->isVisible(), step.chooser_open);
+  }
+  EXPECT_EQ(ShownControls(*Form4), kMaterialChosen);
+}
+
+TEST_F(CastingWindowTest, ChangingTheMethodResetsTheCastingRange) {
+  Click(Form4->RB1);
+  ChooseCastingRange(3);
+  EXPECT_EQ(Form4->CB1->currentText(), U("Св.   3150  до  6300"));
+  Click(Form4->RG1->Item(1));
+  Click(Form4->RG1->Item(0));
+  EXPECT_EQ(Form4->CB1->ItemIndex(), 0);
+  EXPECT_EQ(Form4->CB1->currentText(), U("До     500"));
+}
+
+// Ticks stay in a list while another is shown, and only the shown list makes rows.
+TEST_F(CastingWindowTest, TicksStayInHiddenListsAndOnlyTheShownListCounts) {
+  Click(Form4->RB1);
+  Tick(Form4->CListB1, {0, 1, 2});
+  Click(Form4->RG2->Item(1));
+  Tick(Form4->CListB2, {0, 13});
+  Click(Form4->RG2->Item(2));
+  Calculate();
+  EXPECT_EQ(Form4->sg1->DisplayText(0, 1), U("Отливка"));
+  EXPECT_EQ(Form4->sg1->DisplayText(0, 2), QString()) << "nothing ticked in CListB3";
+  EXPECT_EQ(Form4->sg1->DisplayText(8, 1), QStringLiteral("100")) << "the stock row is final";
+
+  Click(Form4->RG1->Item(1));  // another method and back: the class is I again
+  Click(Form4->RG1->Item(0));
+  Click(Form4->RG2->Item(1));
+  EXPECT_EQ(Form4->CListB2->Ticks(), route::testing::Ticks(14, {0, 13}));
+  Calculate();
+  EXPECT_EQ(GridRow(1), (Row{"Отливка", "250", "250", "750", "---", "102,9", "2200", "105,1",
+                             "102,9", "---", "---"}));
+  EXPECT_EQ(GridRow(2), (Row{"Точ/фрез черн.   IT 14", "100", "100", "0", "2500", "100,4", "870",
+                             "101,27", "100,4", "3830", "2500"}));
+  EXPECT_EQ(GridRow(3), (Row{"Шлиф. тонк.        IT 5", "0,63", "0", "0", "400", "100", "100",
+                             "100,1", "100", "1170", "400"}));
+  EXPECT_EQ(GridRow(4), Row(11, ""));
+  EXPECT_EQ(Form4->Edit4->text(), QStringLiteral("5000"));
+  EXPECT_EQ(Form4->Edit5->text(), QStringLiteral("2900"));
+  EXPECT_EQ(Form4->CListB1->Ticks(), route::testing::Ticks(13, {0, 1, 2}));
+}
+
+TEST_F(CastingWindowTest, ChoosingAMaterialResetsAllButTheEditsAndTheTable) {
+  Click(Form4->RB1);
+  EXPECT_EQ(ShownControls(*Form4), kMaterialChosen);
+  Click(Form4->RG2->Item(1));
+  ChooseCastingRange(2);
+  Tick(Form4->CListB2, {0, 5});
+  Tick(Form4->CListB1, {});
+  Click(Form4->RG3->Item(1));
+  Click(Form4->RG4->Item(2));
+  Form4->Edit2->selectAll();
+  controls::testing::TypeText(Form4->Edit2, QStringLiteral("90"));
+  Calculate();
+  const route::RouteTable table = Form4->sg1->Table();
+  ASSERT_NE(Form4->Edit4->text(), QString());
+  Click(Form4->RG1->Item(3));
+  Tick(Form4->CListB5, {4});
+
+  Click(Form4->RB2);
+
+  EXPECT_EQ(State(*Form4), std::string(kWithResults) +
+                               " o x o 0 0 0 0 ------------- -------------- ----------------- "
+                               "------------ ------------");
+  EXPECT_EQ(Form4->CB1->currentText(), U("До     500"));
+  EXPECT_EQ(Form4->Edit4->text(), QString());
+  EXPECT_EQ(Form4->Edit5->text(), QString());
+  EXPECT_EQ(Form4->Edit2->text(), QStringLiteral("90"));
+  EXPECT_EQ(Form4->sg1->Table(), table) << "on view until the next calculation";
+}
+
+// Sand moulds of an entry 0 are not made: the notice opens and the table is still completed.
+// The other methods never show it.
+TEST_F(CastingWindowTest, TheNoticeComesExactlyForCastingsThatAreNotMade) {
+  const struct {
+    int material;
+    int method;
+    int accuracy_class;
+    int range;
+    const char* rz;
+    const char* h;
+    bool notice;
+  } cases[] = {
+      {0, 0, 2, 4, "1000", "1000", false}, {2, 0, 2, 4, "0", "0", true},
+      {1, 0, 2, 4, "850", "850", false},   {0, 0, 0, 3, "0", "0", true},
+      {1, 1, 0, 0, "200", "200", false},   {2, 3, 0, 0, "40", "100", false},
+      {0, 2, 0, 0, "200", "300", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("material " + std::to_string(c.material) + " method " + std::to_string(c.method));
+    Form8->hide();
+    QAbstractButton* const materials[] = {Form4->RB1, Form4->RB2, Form4->RB3};
+    Click(materials[(c.material + 1) % 3]);  // so that the material's own click runs
+    Click(materials[c.material]);
+    Click(Form4->RG1->Item(c.method));
+    if (c.method == 0) {
+      Click(Form4->RG2->Item(c.accuracy_class));
+      ChooseCastingRange(c.range);
+    }
+    Calculate();
+    EXPECT_EQ(Form8->isVisible(), c.notice);
+    EXPECT_EQ(Form4->sg1->DisplayText(1, 1).toStdString(), c.rz);
+    EXPECT_EQ(Form4->sg1->DisplayText(2, 1).toStdString(), c.h);
+    EXPECT_NE(Form4->Edit4->text(), QString()) << "completed";
+  }
+}
+
+TEST_F(CastingWindowTest, TheNoticeComesAgainOnEveryPressAndOkOrTheCloseBoxHidesIt) {
+  Click(Form4->RB1);
+  ChooseCastingRange(3);
+  Tick(Form4->CListB1, {0, 12});
+  EXPECT_EQ(Form8->Memo1->toPlainText(),
+            U("Отливка таких размеров из данного материала при выбранном \n"
+              "классе точности не изготавляется.\n\n"
+              "Измените пожалуйста класс точности или способ отливки."));
+
+  const std::pair<const char*, std::function<void()>> closings[] = {
+      {"OK", [] { QTest::mouseClick(Form8->Button1, Qt::LeftButton); }},
+      {"close box", [] { Form8->close(); }},
+      {"OK again", [] { QTest::mouseClick(Form8->Button1, Qt::LeftButton); }},
+  };
+  for (const auto& [name, close] : closings) {
+    SCOPED_TRACE(name);
+    Calculate();
+    EXPECT_TRUE(Form8->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(GridRow(1), (Row{"Отливка", "0", "0", "750", "---", "101,7", "870", "102,57", "101,7",
+                               "---", "---"}));
+    EXPECT_EQ(GridRow(3), (Row{"Шлиф. тонк.        IT 5", "0,63", "0", "0", "200", "100", "100",
+                               "100,1", "100", "450", "200"}));
+    EXPECT_EQ(Form4->Edit4->text(), QStringLiteral("2470"));
+    EXPECT_EQ(Form4->Edit5->text(), QStringLiteral("1700"));
+    close();
+    EXPECT_FALSE(Form8->isVisible());
+  }
+}
+
+TEST_F(CastingWindowTest, ASeventeenStepRouteShowsAllItsRows) {
+  Click(Form4->RB1);
+  Click(Form4->RG2->Item(2));
+  Tick(Form4->CListB3, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+  Calculate();
+  EXPECT_EQ(Form4->sg1->ShownRows(), 19);
+  EXPECT_EQ(Form4->sg1->DisplayText(0, 2), U("Обдирка              IT 16"));
+  EXPECT_EQ(GridRow(17), (Row{"Шлиф. тонк.        IT 6", "0,63", "0", "0", "40", "100,00126", "22",
+                              "100,022", "100", "40", "40"}));
+  EXPECT_EQ(GridRow(18), (Row{"Шлиф. тонк.        IT 5", "0,63", "0", "0", "1,26", "100", "100",
+                              "100,1", "100", "-78", "0"}));
+  EXPECT_EQ(Form4->Edit4->text(), QStringLiteral("10640"));
+  EXPECT_EQ(Form4->Edit5->text(), QStringLiteral("7240"));
+}
+
+// A refused calculation shows its message and leaves the table, the totals and what is shown as
+// they were; a notice due before the failing step has already opened.
+TEST_F(CastingWindowTest, BadInputShowsTheMessageAndKeepsTheLastResults) {
+  const struct {
+    const char* what;
+    QWidget* (*control)();
+    const char* text;
+    int range;
+    const char* message;
+    bool notice;
+  } cases[] = {
+      {"length", []() -> QWidget* { return Form4->Edit1; }, "пятьсот", 0,
+       "'пятьсот' is not a valid floating point value.", false},
+      {"size, a point for the comma", []() -> QWidget* { return Form4->Edit2; }, "99.5", 0,
+       "'99.5' is not a valid floating point value.", false},
+      {"size, not made", []() -> QWidget* { return Form4->Edit2; }, "", 3,
+       "'' is not a valid floating point value.", true},
+      {"casting range typed", []() -> QWidget* { return Form4->CB1->lineEdit(); }, "700", 0,
+       "Выберите значение из списка «Наибольший размер отливки, мм».", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Form8->hide();
+    Click(Form4->RB2);
+    Click(Form4->RB1);
+    Form4->Edit1->setText(QStringLiteral("500"));
+    Form4->Edit2->setText(QStringLiteral("100"));
+    Tick(Form4->CListB1, {0, 12});
+    Calculate();
+    const route::RouteTable table = Form4->sg1->Table();
+    const std::string shown = ShownControls(*Form4);
+    const QString totals = Form4->Edit4->text() + "/" + Form4->Edit5->text();
+
+    ErrorBoxRecorder recorder;
+    ChooseCastingRange(c.range);
+    auto* edit = qobject_cast<QLineEdit*>(c.control());
+    edit->selectAll();
+    if (*c.text == '\0') {
+      QTest::keyClick(edit, Qt::Key_Delete);
+    } else {
+      controls::testing::TypeText(edit, U(c.text));
+    }
+    Calculate();
+
+    ASSERT_EQ(recorder.boxes().size(), 1u);
+    EXPECT_EQ(recorder.boxes()[0].text, U(c.message));
+    EXPECT_EQ(Form4->sg1->Table(), table);
+    EXPECT_EQ(Form4->Edit4->text() + "/" + Form4->Edit5->text(), totals);
+    EXPECT_EQ(ShownControls(*Form4), shown);
+    EXPECT_EQ(Form8->isVisible(), c.notice);
+  }
+}
+
+// "Главное меню" leaves every control as a new window has it, whatever the method was (RG1
+// selecting item 0 again runs its handler) and whatever the chooser does meanwhile; only the
+// edits and the table keep what they held.
+TEST_F(CastingWindowTest, MainMenuLeavesTheWindowAsNewButForTheEditsAndTheTable) {
+  const TForm4 fresh;
+  for (int method = 0; method < 4; ++method) {
+    SCOPED_TRACE("method " + std::to_string(method));
+    Form4->show();
+    Click(Form4->RB3);
+    Click(Form4->RG2->Item(2));
+    ChooseCastingRange(1);
+    Tick(Form4->CListB3, {0, 16});
+    Form4->Edit1->setText(QStringLiteral("250"));
+    Calculate();
+    const route::RouteTable table = Form4->sg1->Table();
+    Click(Form4->RG3->Item(1));
+    Click(Form4->RG4->Item(1));
+    Click(Form4->RG1->Item(method));
+    Tick(Form4->CListB5, {3});
+    ClickMemo(Form4->Memo1);  // the chooser is left open
+
+    QTest::mouseClick(Form4->Button1, Qt::LeftButton);
+
+    EXPECT_TRUE(Form4->isHidden());
+    EXPECT_FALSE(main_->isHidden());
+    EXPECT_EQ(State(*Form4), State(fresh));
+    EXPECT_EQ(Form4->Edit1->text(), QStringLiteral("250"));
+    EXPECT_EQ(Form4->sg1->Table(), table);
+
+    ClickMemo(Form7->Memo3);  // the class changes, nothing is shown
+    EXPECT_EQ(Form4->RG2->ItemIndex(), 2);
+    EXPECT_EQ(ShownControls(*Form4), ShownControls(fresh));
+
+    Form4->show();
+    Click(Form4->RB1);
+    EXPECT_EQ(ShownControls(*Form4), kMaterialChosen);
+    EXPECT_EQ(Form4->RG2->ItemIndex(), 0);
+    Click(Form4->RB3);  // for the next round, RB3 becomes checked again
+  }
+}
+
+TEST_F(CastingWindowTest, TheChooserShowsTheThreeClassesAsLinks) {
+  Click(Form4->RB1);
+  ClickMemo(Form4->Memo1);
+  ASSERT_TRUE(Form7->isVisible());
+  EXPECT_EQ(Form7->windowTitle(), U("Выбор класса точности"));
+  const struct {
+    controls::Memo* memo;
+    QRect place;
+    const char* text;
+  } memos[] = {
+      {Form7->Memo1,
+       {0, 0, 302, 33},
+       "I - литьё в формы, изготовленные машинной формовкой  \nпо металлическим моделям;"},
+      {Form7->Memo2,
+       {0, 33, 302, 41},
+       "II - литьё в формы, изготовленные машинной формовкой  \nпо деревянным моделям;\n"},
+      {Form7->Memo3,
+       {0, 74, 302, 33},
+       "III - литьё в формы, изготовленные ручной формовкой  по \nдеревянным моделям."},
+  };
+  EXPECT_EQ(Form7->Client()->width(), 302);
+  for (const auto& m : memos) {
+    SCOPED_TRACE(m.text);
+    EXPECT_EQ(m.memo->toPlainText(), U(m.text));
+    EXPECT_EQ(m.memo->geometry(), m.place);
+    EXPECT_EQ(m.memo->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(m.memo->palette().color(QPalette::Base), Form7->palette().color(QPalette::Window));
+    EXPECT_EQ(m.memo->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    controls::testing::ExpectAllLinesShown(m.memo);
+  }
+}
+
+TEST_F(CastingWindowTest, TheNoticeShowsItsFourLinesAndOk) {
+  Form8->ShowAndRaise();
+  EXPECT_EQ(Form8->windowTitle(), U("Информация!"));
+  EXPECT_EQ(Form8->Memo1->geometry(), QRect(0, 0, 331, 65));
+  EXPECT_EQ(Form8->Memo1->frameShape(), QFrame::NoFrame);
+  EXPECT_EQ(Form8->Button1->geometry(), QRect(128, 80, 75, 25));
+  EXPECT_EQ(Form8->Button1->text(), QStringLiteral("OK"));
+  controls::testing::ExpectAllLinesShown(Form8->Memo1);
+}
+
+}  // namespace
