@@ -15,7 +15,8 @@ inline constexpr char kSansSerifFace[] = "Liberation Sans";
 // Makes Qt answer kSansSerif with kSansSerifFace; call once before any window is built.
 void InstallFontSubstitution();
 
-// MS Sans Serif at a point size.
+// MS Sans Serif at a point size, as large in pixels as on the 96-DPI screen the windows were
+// laid out for.
 QFont SansSerif(int points);
 // MS Sans Serif with a character height in pixels (a font given by its height, not its size).
 QFont SansSerifPixels(int pixels);
