@@ -48,8 +48,9 @@ QVariant RouteTableModel::headerData(int section, Qt::Orientation orientation, i
 }
 
 StringGrid::StringGrid(QWidget* parent) : QTableView(parent), model_(this) {
-  setModel(&model_);
+  // The font first: set after the model, it would lay the headers out once more for nothing.
   setFont(SansSerifPixels(8));
+  setModel(&model_);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setWordWrap(false);
