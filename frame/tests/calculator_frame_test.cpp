@@ -4,12 +4,12 @@
 
 #include <QScrollBar>
 #include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "layout_testing.h"
 #include "system_number_format.h"
 #include "window_testing.h"
 
@@ -158,13 +158,7 @@ TEST(CalculatorFrame, EveryTextFitsItsPlace) {
       EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
     }
     for (const controls::RadioGroup* group : {w.RG3, w.RG4}) {
-      QStyleOptionGroupBox option;
-      option.initFrom(group);
-      option.text = group->title();
-      option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-      const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                         QStyle::SC_GroupBoxLabel, group);
-      EXPECT_LT(title.right(), group->width()) << group->title().toStdString();
+      EXPECT_TRUE(controls::testing::GroupTitleFits(group)) << group->title().toStdString();
       for (int i = 0; i < group->Count(); ++i) {
         const QRadioButton* item = group->Item(i);
         QStyleOptionButton item_option;
