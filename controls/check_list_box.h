@@ -19,6 +19,8 @@ class CheckListBox : public QListWidget {
 
   // The ticks of all items in list order, as a calculation takes them.
   std::vector<bool> Ticks() const;
+  // Removes the tick of every item, first to last.
+  void ClearTicks();
 };
 
 }  // namespace controls

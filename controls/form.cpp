@@ -39,6 +39,7 @@ void Form::SetOuterSize(int width, int height) {
 QScrollArea* Form::ScrollClient(int width, int height) {
   auto* scroll_area = new QScrollArea;
   scroll_area->setFrameShape(QFrame::NoFrame);
+  scroll_area->setFocusPolicy(Qt::NoFocus);  // the window's scrolling is no stop for Tab
   takeCentralWidget();
   client_->setFixedSize(width, height);
   scroll_area->setWidget(client_);

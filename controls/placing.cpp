@@ -23,9 +23,20 @@ void SetVisible(std::initializer_list<QWidget*> controls, bool visible) {
 
 void SetTabOrder(std::initializer_list<QWidget*> order) {
   QWidget* previous = nullptr;
+  auto follow = [&previous](QWidget* stop) {
+    if (previous != nullptr) QWidget::setTabOrder(previous, stop);
+    previous = stop;
+  };
   for (QWidget* widget : order) {
-    if (previous != nullptr) QWidget::setTabOrder(previous, widget);
-    previous = widget;
+    // Qt leaves a control that takes no focus itself (a radio group's box) out of the order
+    // silently: its items take its place.
+    if (widget->focusPolicy() != Qt::NoFocus) {
+      follow(widget);
+      continue;
+    }
+    for (QWidget* item : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (item->focusPolicy() != Qt::NoFocus) follow(item);
+    }
   }
 }
 

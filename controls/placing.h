@@ -21,7 +21,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, const
 // Shows or hides controls, in the order given.
 void SetVisible(std::initializer_list<QWidget*> controls, bool visible);
 
-// Tab order, first to last.
+// Tab order, first to last; a radio group stands for its items.
 void SetTabOrder(std::initializer_list<QWidget*> order);
 
 }  // namespace controls

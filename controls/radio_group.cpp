@@ -37,7 +37,8 @@ void RadioGroup::resizeEvent(QResizeEvent* event) {
   if (count == 0) return;
   const int slot = (height() - top - 4) / count;
   for (int i = 0; i < count; ++i) {
-    buttons_[static_cast<std::size_t>(i)]->setGeometry(8, top + i * slot, width() - 12, slot);
+    // Each item reaches to just inside the frame: the longest texts need all of a box's width.
+    buttons_[static_cast<std::size_t>(i)]->setGeometry(8, top + i * slot, width() - 10, slot);
   }
 }
 

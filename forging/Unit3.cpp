@@ -1,9 +1,108 @@
 #include "Unit3.h"
 
+#include "fonts.h"
+#include "forging_calculation.h"
+#include "item_texts.h"
+#include "placing.h"
+
 TForm3* Form3 = nullptr;
 
-TForm3::TForm3() : frame::CalculatorFrame(frame::kForgingFrame) {}
+using controls::Placed;
+using frame::ItemTexts;
+using frame::Text;
 
-route::Result TForm3::Calculate(route::RouteTable&, const route::NumberFormat&) {
-  return {{}, route::kStockRow};
+TForm3::TForm3() : frame::CalculatorFrame(frame::kForgingFrame) {
+  // This window was drawn with a font of 11 pixels rather than of 8 points.
+  setFont(controls::SansSerifPixels(11));
+  QWidget* client = Client();
+  Label1 = controls::MakeLabel(client, QStringLiteral("Введите способ поковки:"), 64, 3,
+                               controls::SansSerifPixels(13));
+  RB1 = Placed(new controls::RadioButton(client, Text(forging::kForgingKinds[0])), 72, 27, 89, 17);
+  RB2 = Placed(new controls::RadioButton(client, Text(forging::kForgingKinds[1])), 72, 43, 89, 17);
+  // RG1 (free forging) and Label10 with CB2 (die forging) share one place, as do the two lists.
+  RG1 = Placed(
+      new controls::RadioGroup(client, Text(forging::kMethodCaption), ItemTexts(forging::kMethods)),
+      72, 67, 161, 81);
+  Label10 = controls::MakeLabel(client, Text(forging::kMassClassLabel), 64, 74);
+  CB2 = Placed(new controls::ComboBox(client, ItemTexts(forging::kMassClasses)), 64, 91, 121, 21);
+  Label2 = controls::MakeLabel(client, Text(forging::kSizeClassLabel), 72, 155);
+  CB1 = Placed(new controls::ComboBox(client, ItemTexts(forging::kSizeClasses)), 72, 171, 137, 21);
+  CB1->setCursor(Qt::PointingHandCursor);
+  Label5 = controls::MakeLabel(client, QStringLiteral("Механическая обработка"), 304, 19);
+  CListB1 =
+      Placed(new controls::CheckListBox(client, ItemTexts(forging::kFreeSteps)), 280, 35, 169, 145);
+  clistb2 =
+      Placed(new controls::CheckListBox(client, ItemTexts(forging::kDieSteps)), 280, 35, 169, 145);
+
+  connect(RB1, &controls::RadioButton::Click, this, &TForm3::RB1Click);
+  connect(RB2, &controls::RadioButton::Click, this, &TForm3::RB2Click);
+
+  // As in the rolled-stock window: the blank, top to bottom, then the frame's order with the step
+  // list after the grid.
+  controls::SetTabOrder({Button1, RB1, RB2, RG1, CB2, CB1, Button2, sg1, CListB1, clistb2, Edit1,
+                         Edit2, RG3, Edit3, Edit4, Edit5, RG4});
+  // Only the choice of forging kind is there at the start.
+  controls::SetVisible({RG1, Label10, CB2, Label2, CB1, Label5, CListB1, clistb2}, false);
+}
+
+void TForm3::RB1Click() {
+  RG1->show();
+  RG3->show();
+  RG4->show();
+  for (controls::RadioGroup* group : {RG1, RG3, RG4}) group->SetItemIndex(0);
+  CB1->show();
+  CB2->hide();
+  Label2->show();
+  Label10->hide();
+  FinishChoiceOfKind(CListB1, clistb2);
+}
+
+void TForm3::RB2Click() {
+  RG3->show();
+  RG4->show();
+  RG1->hide();
+  for (controls::RadioGroup* group : {RG1, RG3, RG4}) group->SetItemIndex(0);
+  CB2->show();
+  CB1->hide();
+  Label2->hide();
+  Label10->show();
+  FinishChoiceOfKind(clistb2, CListB1);
+}
+
+void TForm3::FinishChoiceOfKind(controls::CheckListBox* steps,
+                                controls::CheckListBox* other_steps) {
+  CB1->SetItemIndex(0);
+  CB2->SetItemIndex(0);
+  Label5->show();
+  steps->show();
+  other_steps->hide();
+  ShowInputState();
+  CListB1->ClearTicks();
+  clistb2->ClearTicks();
+}
+
+void TForm3::ResetControls() {
+  RB1->SetChecked(false);
+  RB2->SetChecked(false);
+  RG1->hide();
+  ResetSharedGroups();
+  RG1->SetItemIndex(0);
+  controls::SetVisible({Label2, Label10, CB1, CB2}, false);
+  HideResultTable();
+  controls::SetVisible({Label5, CListB1, clistb2}, false);
+  HidePartInputsAndTotals();
+  CListB1->ClearTicks();
+  clistb2->ClearTicks();
+}
+
+route::Result TForm3::Calculate(route::RouteTable& table, const route::NumberFormat& format) {
+  forging::Input input;
+  input.forging = RB2->isChecked() ? forging::Forging::kDie : forging::Forging::kFree;
+  input.method = RG1->ItemIndex();
+  input.size_class = CB1->ItemIndex();
+  input.mass_class = CB2->ItemIndex();
+  input.free_steps = CListB1->Ticks();
+  input.die_steps = clistb2->Ticks();
+  input.frame = ReadFrameInput(format);
+  return forging::Calculate(input, table);
 }

@@ -1,18 +1,48 @@
 #pragma once
 
-#include "calculator_frame.h"
+#include <QLabel>
 
-// The forging calculator window. For now the shared frame alone: the window's own controls and
-// its calculation are still to come, and until then "Занести в таблицу и рассчитать" is never
-// shown.
+#include "calculator_frame.h"
+#include "check_list_box.h"
+#include "combo_box.h"
+#include "radio_button.h"
+#include "radio_group.h"
+
+// The forging calculator window: the user chooses free forging (method and size class) or die
+// forging (mass class) and ticks the machining steps of that kind's own list; the frame holds the
+// part's data and the results.
 class TForm3 : public frame::CalculatorFrame {
   Q_OBJECT
 
  public:
   TForm3();
 
+  // "Ковка" or "Штамповка" became checked: that kind's controls and step list shown, every
+  // choice at its first item, the totals emptied and every tick of both lists removed.
+  void RB1Click();
+  void RB2Click();
+
+  QLabel* Label1;
+  controls::RadioButton* RB1;
+  controls::RadioButton* RB2;
+  controls::RadioGroup* RG1;
+  QLabel* Label10;
+  controls::ComboBox* CB2;
+  QLabel* Label2;
+  controls::ComboBox* CB1;
+  QLabel* Label5;
+  controls::CheckListBox* CListB1;
+  controls::CheckListBox* clistb2;
+
  protected:
   route::Result Calculate(route::RouteTable& table, const route::NumberFormat& format) override;
+  void ResetControls() override;
+
+ private:
+  // What both kinds do after showing their own controls: both class boxes at their first items,
+  // the kind's step list shown and the other hidden, the part's data shown, the totals emptied,
+  // Button2 shown, every tick of both lists removed.
+  void FinishChoiceOfKind(controls::CheckListBox* steps, controls::CheckListBox* other_steps);
 };
 
 extern TForm3* Form3;

@@ -136,9 +136,14 @@ void CalculatorFrame::ResetSharedGroups() {
 }
 
 void CalculatorFrame::HideSharedControls() {
-  controls::SetVisible(
-      {sg1, Label3, Label4, Label6, Edit1, Label7, Edit2, Label8, Edit3, Label9, Edit4, Edit5},
-      false);
+  HideResultTable();
+  HidePartInputsAndTotals();
+}
+
+void CalculatorFrame::HideResultTable() { controls::SetVisible({sg1, Label3, Label4}, false); }
+
+void CalculatorFrame::HidePartInputsAndTotals() {
+  controls::SetVisible({Label6, Edit1, Label7, Edit2, Label8, Edit3, Label9, Edit4, Edit5}, false);
 }
 
 void CalculatorFrame::ShowPartInputs() {
@@ -148,6 +153,12 @@ void CalculatorFrame::ShowPartInputs() {
 void CalculatorFrame::EmptyTotals() {
   Edit4->clear();
   Edit5->clear();
+}
+
+void CalculatorFrame::ShowInputState() {
+  ShowPartInputs();
+  EmptyTotals();
+  Button2->show();
 }
 
 void CalculatorFrame::ShowResultControls() {

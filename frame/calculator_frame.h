@@ -78,13 +78,21 @@ class CalculatorFrame : public controls::Form {
   virtual void ResetControls();
   // Hides RG3 and RG4 and selects item 0 in both.
   void ResetSharedGroups();
-  // Hides sg1, Label3, Label4, Label6, Edit1, Label7, Edit2, Label8, Edit3, Label9, Edit4, Edit5.
+  // Hides sg1, Label3, Label4, Label6, Edit1, Label7, Edit2, Label8, Edit3, Label9, Edit4, Edit5:
+  // HideResultTable, then HidePartInputsAndTotals, for a window whose own controls come between.
   void HideSharedControls();
+  // Hides sg1, Label3, Label4.
+  void HideResultTable();
+  // Hides Label6, Edit1, Label7, Edit2, Label8, Edit3, Label9, Edit4, Edit5.
+  void HidePartInputsAndTotals();
 
   // For the window's choice of blank: shows Label6, Edit1, Label7, Edit2, Label8, Edit3.
   void ShowPartInputs();
   // Empties Edit4 and Edit5.
   void EmptyTotals();
+  // The end of the window's choice of blank, after its own controls: ShowPartInputs, EmptyTotals,
+  // then shows Button2.
+  void ShowInputState();
 
   // The window opens scrolled down by `pixels`, or as far as its content allows. The first
   // scrolling by the user ends it.

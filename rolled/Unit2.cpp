@@ -1,9 +1,101 @@
 #include "Unit2.h"
 
+#include "fonts.h"
+#include "item_texts.h"
+#include "placing.h"
+#include "rolled_calculation.h"
+
 TForm2* Form2 = nullptr;
 
-TForm2::TForm2() : frame::CalculatorFrame(frame::kRolledFrame) { SetInitialScroll(192); }
+using controls::Placed;
+using frame::ItemTexts;
+using frame::Text;
 
-route::Result TForm2::Calculate(route::RouteTable&, const route::NumberFormat&) {
-  return {{}, route::kStockRow};
+TForm2::TForm2() : frame::CalculatorFrame(frame::kRolledFrame) {
+  QWidget* client = Client();
+  Label1 = controls::MakeLabel(client, QStringLiteral("Введите вид проката:"), 56, 8,
+                               controls::SansSerif(10));
+  RB1 = Placed(new controls::RadioButton(client, Text(rolled::kRollingKinds[0])), 64, 32, 113, 17);
+  RB2 = Placed(new controls::RadioButton(client, Text(rolled::kRollingKinds[1])), 64, 48, 129, 17);
+  // RG1 and RG2 share one place, as do CB1 and CB2: the rolling kind shows one of each.
+  RG1 = Placed(new controls::RadioGroup(client, Text(rolled::kAccuracyCaption),
+                                        ItemTexts(rolled::kSectionalAccuracies)),
+               64, 72, 113, 81);
+  RG2 = Placed(new controls::RadioGroup(client, Text(rolled::kAccuracyCaption),
+                                        ItemTexts(rolled::kCrossHelicalAccuracies)),
+               64, 72, 113, 57);
+  Label2 = controls::MakeLabel(client, Text(rolled::kDiameterLabel), 64, 160);
+  CB1 = Placed(new controls::ComboBox(client, ItemTexts(rolled::kSectionalDiameters)), 64, 176, 113,
+               21);
+  CB1->setCursor(Qt::PointingHandCursor);
+  CB2 = Placed(new controls::ComboBox(client, ItemTexts(rolled::kCrossHelicalDiameters)), 64, 176,
+               113, 21);
+  Label5 = controls::MakeLabel(client, QStringLiteral("Механическая обработка"), 264, 24);
+  CListB1 =
+      Placed(new controls::CheckListBox(client, ItemTexts(rolled::kSteps)), 256, 40, 153, 145);
+
+  connect(RB1, &controls::RadioButton::Click, this, &TForm2::RB1Click);
+  connect(RB2, &controls::RadioButton::Click, this, &TForm2::RB2Click);
+
+  controls::SetTabOrder({Button1, RB1, RB2, RG1, RG2, CB1, CB2, Button2, sg1, CListB1, Edit1, Edit2,
+                         RG3, Edit3, Edit4, Edit5, RG4});
+  // Only the choice of rolling kind is there at the start.
+  controls::SetVisible({RG1, RG2, Label2, CB1, CB2, Label5, CListB1}, false);
+  SetInitialScroll(192);
+}
+
+void TForm2::RB1Click() {
+  RG1->show();
+  RG2->hide();
+  RG3->show();
+  RG4->show();
+  for (controls::RadioGroup* group : {RG1, RG2, RG3, RG4}) group->SetItemIndex(0);
+  CB1->show();
+  CB2->hide();
+  Label2->show();
+  FinishChoiceOfKind();
+}
+
+void TForm2::RB2Click() {
+  RG3->show();
+  RG4->show();
+  RG2->show();
+  RG1->hide();
+  for (controls::RadioGroup* group : {RG1, RG2, RG3, RG4}) group->SetItemIndex(0);
+  CB2->show();
+  CB1->hide();
+  Label2->show();
+  FinishChoiceOfKind();
+}
+
+void TForm2::FinishChoiceOfKind() {
+  CB1->SetItemIndex(0);
+  CB2->SetItemIndex(0);
+  Label5->show();
+  CListB1->show();
+  ShowInputState();
+}
+
+void TForm2::ResetControls() {
+  RB1->SetChecked(false);
+  RB2->SetChecked(false);
+  controls::SetVisible({RG1, RG2, RG3, RG4}, false);
+  for (controls::RadioGroup* group : {RG3, RG1, RG2, RG4}) group->SetItemIndex(0);
+  controls::SetVisible({Label2, CB1, CB2}, false);
+  HideResultTable();
+  controls::SetVisible({Label5, CListB1}, false);
+  HidePartInputsAndTotals();
+  CListB1->ClearTicks();
+}
+
+route::Result TForm2::Calculate(route::RouteTable& table, const route::NumberFormat& format) {
+  rolled::Input input;
+  input.rolling = RB2->isChecked() ? rolled::Rolling::kCrossHelical : rolled::Rolling::kSectional;
+  input.sectional_accuracy = RG1->ItemIndex();
+  input.cross_helical_accuracy = RG2->ItemIndex();
+  input.sectional_diameter = CB1->ItemIndex();
+  input.cross_helical_diameter = CB2->ItemIndex();
+  input.steps = CListB1->Ticks();
+  input.frame = ReadFrameInput(format);
+  return rolled::Calculate(input, table);
 }

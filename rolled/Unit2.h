@@ -1,18 +1,46 @@
 #pragma once
 
-#include "calculator_frame.h"
+#include <QLabel>
 
-// The rolled-stock calculator window. For now the shared frame alone: the window's own controls and
-// its calculation are still to come, and until then "Занести в таблицу и рассчитать" is never
-// shown.
+#include "calculator_frame.h"
+#include "check_list_box.h"
+#include "combo_box.h"
+#include "radio_button.h"
+#include "radio_group.h"
+
+// The rolled-stock calculator window: the user chooses the rolling kind, its accuracy and
+// diameter range and ticks the machining steps; the frame holds the part's data and the results.
 class TForm2 : public frame::CalculatorFrame {
   Q_OBJECT
 
  public:
   TForm2();
 
+  // "Сортовой" or "Поперечно-винтовой" became checked: that kind's accuracy and diameter range
+  // at their first items, the steps and the part's data shown, the totals emptied. The ticks
+  // stay, since both kinds share one step list.
+  void RB1Click();
+  void RB2Click();
+
+  QLabel* Label1;
+  controls::RadioButton* RB1;
+  controls::RadioButton* RB2;
+  controls::RadioGroup* RG1;
+  controls::RadioGroup* RG2;
+  QLabel* Label2;
+  controls::ComboBox* CB1;
+  controls::ComboBox* CB2;
+  QLabel* Label5;
+  controls::CheckListBox* CListB1;
+
  protected:
   route::Result Calculate(route::RouteTable& table, const route::NumberFormat& format) override;
+  void ResetControls() override;
+
+ private:
+  // What both kinds do after showing their own accuracy group and diameter box: both boxes at
+  // their first items, the step list and the part's data shown, the totals emptied, Button2 shown.
+  void FinishChoiceOfKind();
 };
 
 extern TForm2* Form2;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "layout_testing.h"
 #include "system_number_format.h"
 #include "window_testing.h"
 

@@ -1,0 +1,200 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStyleOptionViewItem>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Unit1.h"
+#include "calculator_frame.h"
+#include "check_list_box.h"
+#include "combo_box.h"
+#include "forms.h"
+#include "layout_testing.h"
+#include "radio_group.h"
+#include "string_grid.h"
+#include "system_number_format.h"
+#include "window_testing.h"
+
+// What the calculator windows' tests share: the program as it starts, with the comma as the
+// system's decimal separator, and the user's clicks, ticks and typing.
+namespace program_testing {
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    controls::WatchSystemLocale(*qApp, [] { return QStringLiteral(","); });
+    CreateForms();
+    Form1->show();
+  }
+  void TearDown() override {
+    DestroyForms();
+    controls::WatchSystemLocale(*qApp);
+  }
+};
+
+// A click where a user clicks a radio button or a button: on its left, at mid-height.
+inline void Click(QAbstractButton* button) {
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(7, button->height() / 2));
+}
+
+// Opens a calculator window as the user does: its kind in the main window, then "OK".
+inline void Open(QAbstractButton* kind_in_main_window) {
+  Click(kind_in_main_window);
+  Click(Form1->Button1);
+}
+
+inline void ClickItem(controls::RadioGroup* group, int index) { Click(group->Item(index)); }
+
+// Ticks or unticks an item by clicking its check box, scrolled into view first.
+inline void ClickTick(controls::CheckListBox* list, int index) {
+  QListWidgetItem* item = list->item(index);
+  list->scrollToItem(item);
+  QStyleOptionViewItem option;
+  option.initFrom(list);
+  option.rect = list->visualItemRect(item);
+  option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+  option.text = item->text();
+  const QRect box =
+      list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+}
+
+inline void ClickTicks(controls::CheckListBox* list, const std::vector<int>& indices) {
+  for (int index : indices) ClickTick(list, index);
+}
+
+// The ticked items, as "0 1 12".
+inline std::string Ticked(const controls::CheckListBox* list) {
+  std::string ticked;
+  for (int i = 0; i < list->count(); ++i) {
+    if (!list->Checked(i)) continue;
+    if (!ticked.empty()) ticked += ' ';
+    ticked += std::to_string(i);
+  }
+  return ticked;
+}
+
+// Replaces the text of an edit, or of a combo box's edit part, by typing.
+inline void TypeOver(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  controls::testing::TypeText(edit, text);
+}
+
+// Picks an item of a combo box with the arrow keys.
+inline void ChooseItem(QComboBox* box, int index) {
+  box->setFocus();
+  while (box->currentIndex() < index) QTest::keyClick(box, Qt::Key_Down);
+  while (box->currentIndex() > index) QTest::keyClick(box, Qt::Key_Up);
+}
+
+inline void Calculate(QAbstractButton* button2) { QTest::mouseClick(button2, Qt::LeftButton); }
+
+// The names of the controls that are set to be shown, in the order given.
+using NamedControls = std::vector<std::pair<const char*, const QWidget*>>;
+inline std::string ShownNames(const NamedControls& controls) {
+  std::string shown;
+  for (const auto& [name, control] : controls) {
+    if (controls::testing::Shown(control)) shown += std::string(shown.empty() ? "" : " ") + name;
+  }
+  return shown;
+}
+
+// Cells of one row as the grid shows them, joined by " | ": columns 0 to 10 unless told.
+inline std::string GridCells(const controls::StringGrid* grid, int row, int first_column = 0,
+                             int last_column = route::RouteTable::kColumns - 1) {
+  std::string text;
+  for (int column = first_column; column <= last_column; ++column) {
+    text += (column == first_column ? "" : " | ") + grid->DisplayText(column, row).toStdString();
+  }
+  return text;
+}
+
+// The controls that Tab visits once round from `first`, by the names of `controls`, each named
+// once however many of its parts take the focus on the way. The window must be active.
+inline std::string TabCycle(const NamedControls& controls, QWidget* first) {
+  std::string cycle;
+  const char* last_name = nullptr;
+  first->setFocus();
+  for (int i = 0; i < 100; ++i) {
+    QWidget* focus = QApplication::focusWidget();
+    const char* name = "?";
+    for (const auto& [control_name, control] : controls) {
+      if (control == focus || control->isAncestorOf(focus)) name = control_name;
+    }
+    if (i > 0 && focus == first) break;
+    if (name != last_name) cycle += std::string(cycle.empty() ? "" : " ") + name;
+    last_name = name;
+    QTest::keyClick(focus, Qt::Key_Tab);
+  }
+  return cycle;
+}
+
+// The state a window's test describes in one line: whatever its handlers may change.
+using StateOf = std::function<std::string()>;
+
+// Clicking the kind that is already checked changes nothing, the route table included.
+inline void ExpectClickChangesNothing(const frame::CalculatorFrame* window,
+                                      QAbstractButton* checked_kind, const StateOf& state) {
+  const std::string before = state();
+  const route::RouteTable table = window->sg1->Table();
+  Click(checked_kind);
+  EXPECT_EQ(state(), before);
+  EXPECT_EQ(window->sg1->Table(), table);
+}
+
+// A text typed over that the calculation refuses.
+struct BadInput {
+  const char* what;
+  QAbstractButton* kind;
+  QLineEdit* edit;
+  const char* typed;
+  const char* message;
+};
+
+// Types the bad text and presses "Занести в таблицу и рассчитать": one error box with the exact
+// message, and the table, the totals and every control as they were, the bad text included.
+inline void ExpectRefused(const frame::CalculatorFrame* window, const StateOf& state,
+                          const BadInput& input) {
+  const route::RouteTable table = window->sg1->Table();
+  TypeOver(input.edit, QString::fromUtf8(input.typed));
+  const std::string before = state();
+  controls::testing::ErrorBoxRecorder boxes;
+  Calculate(window->Button2);
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text.toStdString(), input.message);
+  EXPECT_EQ(window->sg1->Table(), table);
+  EXPECT_EQ(state(), before);
+  EXPECT_EQ(input.edit->text(), QString::fromUtf8(input.typed));
+}
+
+// After a calculation with each kind: no layout fault (layout_testing.h) and Tab going round in
+// the order given for that kind. The window must be active.
+struct KindTabCycle {
+  QAbstractButton* kind;
+  const char* tab_cycle;
+};
+inline void ExpectFitAndTabCycles(const frame::CalculatorFrame* window,
+                                  const NamedControls& controls,
+                                  const std::vector<KindTabCycle>& kinds) {
+  EXPECT_EQ(controls::testing::LayoutFaults(window->Client()), std::vector<std::string>{});
+  for (const KindTabCycle& k : kinds) {
+    SCOPED_TRACE(k.kind->text().toStdString());
+    Click(k.kind);
+    Calculate(window->Button2);
+    EXPECT_EQ(controls::testing::LayoutFaults(window->Client()), std::vector<std::string>{});
+    EXPECT_EQ(TabCycle(controls, window->Button1), k.tab_cycle);
+  }
+}
+
+}  // namespace program_testing

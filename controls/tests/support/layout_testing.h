@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+#include <QStyleOptionViewItem>
+#include <string>
+#include <vector>
+
+#include "radio_group.h"
+#include "window_testing.h"
+
+namespace controls::testing {
+
+// Whether a group box's caption ends inside its frame.
+inline bool GroupTitleFits(const QGroupBox* group) {
+  QStyleOptionGroupBox option;
+  option.initFrom(group);
+  option.text = group->title();
+  option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+  const QRect title =
+      group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+  return title.right() < group->width();
+}
+
+// Where a window's shown controls do not fit their places: two controls on one another, a text
+// whose letters are cut off by its label, button, group, combo box or list, or a control beyond
+// the window's content. The window must be on screen, so that its lists have their scroll bars.
+inline std::vector<std::string> LayoutFaults(const QWidget* client) {
+  std::vector<std::string> faults;
+  auto fault = [&](const QWidget* control, const QString& what) {
+    faults.push_back(std::string(control->metaObject()->className()) + ": " + what.toStdString());
+  };
+  // Whether the letters of a text drawn from `left` end before `right`.
+  auto text_fits = [&](const QWidget* control, const QString& text, int left, int right) {
+    if (left + control->fontMetrics().tightBoundingRect(text).right() >= right) {
+      fault(control, text);
+    }
+  };
+  auto button_text_fits = [&](const QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+    text_fits(button, button->text(), contents.left(), button->width());
+  };
+
+  std::vector<const QWidget*> shown;
+  for (const QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (Shown(control)) shown.push_back(control);
+  }
+  for (const QWidget* control : shown) {
+    if (!client->rect().contains(control->geometry())) fault(control, "beyond the content");
+    for (const QWidget* other : shown) {
+      // Radio buttons one above the other were drawn sharing a row of pixels.
+      const QRect common = control->geometry() & other->geometry();
+      if (control < other && common.width() > 1 && common.height() > 1) {
+        fault(control, "on a " + QString::fromLatin1(other->metaObject()->className()));
+      }
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+      text_fits(label, label->text(), 0, label->width());
+    } else if (const auto* button = qobject_cast<const QRadioButton*>(control)) {
+      button_text_fits(button);
+    } else if (const auto* group = qobject_cast<const RadioGroup*>(control)) {
+      if (!GroupTitleFits(group)) fault(group, group->title());
+      for (int i = 0; i < group->Count(); ++i) button_text_fits(group->Item(i));
+    } else if (const auto* box = qobject_cast<const QComboBox*>(control)) {
+      QStyleOptionComboBox option;
+      option.initFrom(box);
+      option.editable = box->isEditable();
+      const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, box);
+      for (int i = 0; i < box->count(); ++i) {
+        text_fits(box, box->itemText(i), field.left(), field.right());
+      }
+    } else if (const auto* list = qobject_cast<const QListWidget*>(control)) {
+      // The item view's layout keeps a margin on each side of the text.
+      const int margin =
+          list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+      for (int i = 0; i < list->count(); ++i) {
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.rect = list->visualItemRect(list->item(i));
+        option.features =
+            QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+        option.text = list->item(i)->text();
+        const QRect text =
+            list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list);
+        text_fits(list, option.text, text.left() + margin, list->viewport()->width() - margin);
+      }
+    }
+  }
+  return faults;
+}
+
+}  // namespace controls::testing
