@@ -29,9 +29,9 @@ struct Input {
   std::function<void()> on_not_made;
 };
 
-// Fills the route table and returns the totals and final row. Throws route::CalcError: a choice outside its
-// list before anything is written; a text that is not a number where it is read, leaving the
-// cells written so far (and the not-made report, when due, already made).
+// Fills the route table and returns the totals and final row. Throws route::CalcError: a choice
+// outside its list before anything is written; a text that is not a number where it is read,
+// leaving the cells written so far (and the not-made report, when due, already made).
 route::Result Calculate(const Input& input, route::RouteTable& table);
 
 }  // namespace casting

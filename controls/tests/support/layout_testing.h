@@ -20,13 +20,7 @@ namespace controls::testing {
 
 // Whether a group box's caption ends inside its frame.
 inline bool GroupTitleFits(const QGroupBox* group) {
-  QStyleOptionGroupBox option;
-  option.initFrom(group);
-  option.text = group->title();
-  option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-  const QRect title =
-      group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
-  return title.right() < group->width();
+  return GroupTitleRight(group) <= group->width() - 2;
 }
 
 // Where a window's shown controls do not fit their places: two controls on one another, a text

@@ -72,19 +72,22 @@ inline int TextRight(const QRadioButton* button) {
          button->fontMetrics().horizontalAdvance(button->text());
 }
 
-// Whether a radio group's title and each item's text end inside its frame, as its style draws
-// them.
-inline void ExpectTextsFit(const RadioGroup* group) {
+// Where a group box's title letters end, as its style draws them (its title box ends with a
+// blank, which may run over the frame).
+inline int GroupTitleRight(const QGroupBox* group) {
   QStyleOptionGroupBox option;
   option.initFrom(group);
   option.text = group->title();
   option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
   const QRect title =
       group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
-  // The title's own rectangle ends with a blank; its letters must end inside the frame.
-  EXPECT_LE(title.left() + group->fontMetrics().horizontalAdvance(group->title()),
-            group->width() - 2)
-      << group->title().toStdString();
+  return title.left() + group->fontMetrics().horizontalAdvance(group->title());
+}
+
+// Whether a radio group's title and each item's text end inside its frame, as its style draws
+// them.
+inline void ExpectTextsFit(const RadioGroup* group) {
+  EXPECT_LE(GroupTitleRight(group), group->width() - 2) << group->title().toStdString();
   for (int i = 0; i < group->Count(); ++i) {
     EXPECT_LE(TextRight(group->Item(i)), group->width() - 2)
         << group->Item(i)->text().toStdString();
