@@ -9,6 +9,7 @@ export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
 echo "== Sanitizers (AddressSanitizer, UndefinedBehaviorSanitizer)"
+started=$SECONDS
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Release -DVARELON_SANITIZE=ON -DVARELON_BENCH=OFF \
   >/dev/null
 cmake --build build-asan -j"$jobs" >/dev/null
@@ -22,9 +23,13 @@ then
   exit 1
 fi
 tail -n 3 build-asan/ctest.log
+echo "sanitizer build and run: $((SECONDS - started)) s"
 
 echo "== Fuzzing"
+started=$SECONDS
 bash scripts/fuzz.sh "${VARELON_FUZZ_SECONDS:-30}"
+
+echo "fuzz build and runs: $((SECONDS - started)) s"
 
 echo "== Tests"
 ctest --test-dir build --output-on-failure -j"$jobs"
