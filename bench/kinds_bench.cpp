@@ -23,8 +23,8 @@ void RunCalculation(benchmark::State& state, const Input& in) {
 void BM_Rolled13Steps(benchmark::State& state) {
   rolled::Input in;
   in.steps.assign(rolled::kSteps.size(), true);
-  in.frame.fixing_method = 1;
-  in.frame.format = kComma;
+  in.part.fixing_method = 1;
+  in.part.format = kComma;
   RunCalculation(state, in);
 }
 BENCHMARK(BM_Rolled13Steps);
@@ -32,8 +32,8 @@ BENCHMARK(BM_Rolled13Steps);
 void BM_FreeForging15Steps(benchmark::State& state) {
   forging::Input in;
   in.free_steps.assign(forging::kFreeSteps.size(), true);
-  in.frame.fixing_method = 1;
-  in.frame.format = kComma;
+  in.part.fixing_method = 1;
+  in.part.format = kComma;
   RunCalculation(state, in);
 }
 BENCHMARK(BM_FreeForging15Steps);
@@ -42,8 +42,8 @@ void BM_CastingClassIII17Steps(benchmark::State& state) {
   casting::Input in;
   in.accuracy_class = 2;
   in.steps[2].assign(casting::kSandClassIIISteps.size(), true);
-  in.frame.fixing_method = 1;
-  in.frame.format = kComma;
+  in.part.fixing_method = 1;
+  in.part.format = kComma;
   RunCalculation(state, in);
 }
 BENCHMARK(BM_CastingClassIII17Steps);

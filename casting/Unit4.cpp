@@ -5,32 +5,14 @@
 #include "casting_calculation.h"
 #include "casting_data.h"
 #include "fonts.h"
+#include "item_texts.h"
 #include "placing.h"
 
 TForm4* Form4 = nullptr;
 
-namespace {
-
 using controls::Placed;
-
-QString Text(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-template <std::size_t N>
-QStringList Items(const std::array<std::string_view, N>& texts) {
-  QStringList items;
-  for (const std::string_view text : texts) items << Text(text);
-  return items;
-}
-
-QStringList StepTexts(std::span<const route::StepItem> steps) {
-  QStringList items;
-  for (const route::StepItem& step : steps) items << Text(step.text);
-  return items;
-}
-
-}  // namespace
+using frame::ItemTexts;
+using frame::Text;
 
 TForm4::TForm4() : frame::CalculatorFrame(frame::kCastingFrame) {
   QWidget* client = Client();
@@ -41,11 +23,11 @@ TForm4::TForm4() : frame::CalculatorFrame(frame::kCastingFrame) {
   RB2 = Placed(new controls::RadioButton(client, Text(casting::kMaterials[1])), 24, 40, 129, 17);
   RB3 = Placed(new controls::RadioButton(client, Text(casting::kMaterials[2])), 24, 56, 145, 17);
   RG1 = Placed(
-      new controls::RadioGroup(client, Text(casting::kMethodCaption), Items(casting::kMethods)), 24,
-      80, 177, 81);
+      new controls::RadioGroup(client, Text(casting::kMethodCaption), ItemTexts(casting::kMethods)),
+      24, 80, 177, 81);
   RG2 = Placed(
-      new controls::RadioGroup(client, Text(casting::kClassCaption), Items(casting::kClasses)), 208,
-      80, 89, 57);
+      new controls::RadioGroup(client, Text(casting::kClassCaption), ItemTexts(casting::kClasses)),
+      208, 80, 89, 57);
 
   // A link to the chooser rather than a text box: no border, the face colour, underlined.
   Memo1 = Placed(new controls::Memo(client, QStringLiteral("Выбор класса\nточности ?")), 216, 144,
@@ -57,13 +39,14 @@ TForm4::TForm4() : frame::CalculatorFrame(frame::kCastingFrame) {
   Memo1->SetCursorShape(Qt::WhatsThisCursor);
 
   Label2 = controls::MakeLabel(client, Text(casting::kCastingRangeLabel), 24, 168);
-  CB1 = Placed(new controls::ComboBox(client, Items(casting::kCastingRanges)), 40, 184, 145, 21);
+  CB1 =
+      Placed(new controls::ComboBox(client, ItemTexts(casting::kCastingRanges)), 40, 184, 145, 21);
   CB1->setCursor(Qt::PointingHandCursor);
   Label5 = controls::MakeLabel(client, QStringLiteral("Механическая обработка"), 320, 24);
 
   // The five lists share one place; at most one is shown.
   const auto step_list = [client](std::size_t list) {
-    return Placed(new controls::CheckListBox(client, StepTexts(casting::kStepLists[list])), 312, 40,
+    return Placed(new controls::CheckListBox(client, ItemTexts(casting::kStepLists[list])), 312, 40,
                   153, 145);
   };
   CListB1 = step_list(0);
@@ -139,7 +122,7 @@ void TForm4::ResetControls() {
   controls::SetVisible({CListB2, CListB3, CListB4, CListB5}, false);
 }
 
-route::Result TForm4::Calculate(route::RouteTable& table, const route::NumberFormat& format) {
+route::Result TForm4::Calculate(route::RouteTable& table, const route::PartInput& part) {
   casting::Input input;
   if (RB2->isChecked()) {
     input.material = casting::Material::kSteel;
@@ -151,7 +134,7 @@ route::Result TForm4::Calculate(route::RouteTable& table, const route::NumberFor
   input.casting_range = CB1->ItemIndex();
   const auto lists = StepLists();
   for (std::size_t i = 0; i < lists.size(); ++i) input.steps[i] = lists[i]->Ticks();
-  input.frame = ReadFrameInput(format);
+  input.part = part;
   // The notice opens without blocking and the calculation goes on.
   input.on_not_made = [] { Form8->ShowAndRaise(); };
   return casting::Calculate(input, table);
@@ -172,7 +155,5 @@ void TForm4::ShowChosenStepList() {
 }
 
 void TForm4::UntickAllSteps() {
-  for (controls::CheckListBox* list : StepLists()) {
-    for (int i = 0; i < list->count(); ++i) list->SetChecked(i, false);
-  }
+  for (controls::CheckListBox* list : StepLists()) list->ClearTicks();
 }

@@ -47,7 +47,7 @@ class TForm4 : public frame::CalculatorFrame {
   controls::CheckListBox* CListB5;
 
  protected:
-  route::Result Calculate(route::RouteTable& table, const route::NumberFormat& format) override;
+  route::Result Calculate(route::RouteTable& table, const route::PartInput& part) override;
   void ResetControls() override;
 
  private:

@@ -22,27 +22,27 @@ Surface ChosenSurface(const Input& in) {
 
 route::Result Calculate(const Input& in, route::RouteTable& table) {
   const Surface surface = ChosenSurface(in);
-  route::RequireFrameChoices(in.frame);
+  route::RequirePartChoices(in.part);
 
   using namespace route;
-  RouteSteps steps(table, in.frame.format);
+  RouteSteps steps(table, in.part.format);
   steps.ClearStepRows();
-  steps.WriteTitles(kKindName, in.frame.allowance_kind);
+  steps.WriteTitles(kKindName, in.part.allowance_kind);
   steps.WriteStockSurface(surface.rz, surface.h);
   // The check reads the cells just written, so it reports before any later step can fail.
   if ((steps.Read(kRz, kStockRow) == 0 || steps.Read(kH, kStockRow) == 0) && in.on_not_made) {
     in.on_not_made();
   }
-  steps.FindSizeRange(in.frame.size);
+  steps.FindSizeRange(in.part.size);
   steps.WriteStockTolerance(StockGradeRow(in.method, in.accuracy_class));
   const std::size_t list = StepListIndex(in.method, in.accuracy_class);
   steps.PlaceStepRowsWithTolerances(CheckList{kStepLists[list], in.steps[list]});
   steps.WriteStockDeviation(StockSpatialDeviation(kCurvature,
-                                                  ParseNumber(in.frame.length, in.frame.format),
-                                                  in.frame.fixing_method, kCantileverDigit));
-  steps.WriteFinalSize(in.frame.size);
-  steps.WriteFinalTolerance(in.frame.tolerance);
-  return steps.Complete(in.frame.allowance_kind, kAcceptedSizeDigit);
+                                                  ParseNumber(in.part.length, in.part.format),
+                                                  in.part.fixing_method, kCantileverDigit));
+  steps.WriteFinalSize(in.part.size);
+  steps.WriteFinalTolerance(in.part.tolerance);
+  return steps.Complete(in.part.allowance_kind, kAcceptedSizeDigit);
 }
 
 }  // namespace casting

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "casting_data.h"
-#include "frame_input.h"
+#include "part_input.h"
 #include "route_steps.h"
 #include "route_table.h"
 
@@ -23,7 +23,7 @@ struct Input {
   int casting_range = 0;                    // CB1
   std::array<std::vector<bool>, 5> steps;   // ticks of CListB1 to CListB5
   // Edit1 to Edit3 (starting with the window's texts), RG3, RG4 and the number format.
-  route::FrameInput frame{kDefaultLength, kDefaultSize, kDefaultTolerance};
+  route::PartInput part{kDefaultLength, kDefaultSize, kDefaultTolerance};
   // Called when the stock surface shows that such a casting is not made (the notice window);
   // the calculation then goes on with Rz and h of 0.
   std::function<void()> on_not_made;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame_input.h"
+#include "part_input.h"
 
 namespace cli {
 namespace {
@@ -134,19 +134,19 @@ std::vector<bool> Steps(const Arguments& args, std::size_t count) {
   return ticks;
 }
 
-// The inputs of the window frame, which every kind has.
-void ReadFrame(const Arguments& args, char default_separator, route::FrameInput& frame) {
-  if (const std::string* text = args.Find("--length")) frame.length = *text;
-  if (const std::string* text = args.Find("--size")) frame.size = *text;
-  if (const std::string* text = args.Find("--tolerance")) frame.tolerance = *text;
-  frame.allowance_kind =
+// The part data, allowance kind, fixing method and separator, which every kind has.
+void ReadPart(const Arguments& args, char default_separator, route::PartInput& part) {
+  if (const std::string* text = args.Find("--length")) part.length = *text;
+  if (const std::string* text = args.Find("--size")) part.size = *text;
+  if (const std::string* text = args.Find("--tolerance")) part.tolerance = *text;
+  part.allowance_kind =
       Choice(args, "--allowance", route::kAllowanceKinds.size(), route::kAllowanceKindCaption);
-  frame.fixing_method =
+  part.fixing_method =
       Choice(args, "--fixing", route::kFixingMethods.size(), route::kFixingMethodCaption);
-  frame.format.decimal_separator = default_separator;
+  part.format.decimal_separator = default_separator;
   if (const std::string* text = args.Find("--separator")) {
     if (text->size() != 1) throw UsageError("--separator takes one character");
-    frame.format.decimal_separator = (*text)[0];
+    part.format.decimal_separator = (*text)[0];
   }
 }
 
@@ -214,7 +214,7 @@ Options ParseOptions(std::span<const std::string> args, char default_separator) 
       options.input = ReadCasting(sorted);
       break;
   }
-  std::visit([&](auto& in) { ReadFrame(sorted, default_separator, in.frame); }, options.input);
+  std::visit([&](auto& in) { ReadPart(sorted, default_separator, in.part); }, options.input);
   return options;
 }
 

@@ -10,7 +10,7 @@
 #include "calc_options.h"
 #include "casting_data.h"
 #include "forging_data.h"
-#include "frame_input.h"
+#include "part_input.h"
 #include "rolled_data.h"
 
 namespace cli {

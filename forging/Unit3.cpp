@@ -95,7 +95,7 @@ void TForm3::ResetControls() {
   clistb2->ClearTicks();
 }
 
-route::Result TForm3::Calculate(route::RouteTable& table, const route::NumberFormat& format) {
+route::Result TForm3::Calculate(route::RouteTable& table, const route::PartInput& part) {
   forging::Input input;
   input.forging = RB2->isChecked() ? forging::Forging::kDie : forging::Forging::kFree;
   input.method = RG1->ItemIndex();
@@ -103,6 +103,6 @@ route::Result TForm3::Calculate(route::RouteTable& table, const route::NumberFor
   input.mass_class = CB2->ItemIndex();
   input.free_steps = CListB1->Ticks();
   input.die_steps = clistb2->Ticks();
-  input.frame = ReadFrameInput(format);
+  input.part = part;
   return forging::Calculate(input, table);
 }

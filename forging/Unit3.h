@@ -35,7 +35,7 @@ class TForm3 : public frame::CalculatorFrame {
   controls::CheckListBox* clistb2;
 
  protected:
-  route::Result Calculate(route::RouteTable& table, const route::NumberFormat& format) override;
+  route::Result Calculate(route::RouteTable& table, const route::PartInput& part) override;
   void ResetControls() override;
 
  private:

@@ -28,26 +28,26 @@ std::span<const route::StepItem> StepsInUse(Forging forging) {
 
 route::Result Calculate(const Input& in, route::RouteTable& table) {
   const Surface surface = ChosenSurface(in);
-  route::RequireFrameChoices(in.frame);
+  route::RequirePartChoices(in.part);
 
   using namespace route;
-  RouteSteps steps(table, in.frame.format);
+  RouteSteps steps(table, in.part.format);
   const CheckList list{StepsInUse(in.forging),
                        in.forging == Forging::kFree ? in.free_steps : in.die_steps};
   steps.ClearStepRows();
-  steps.WriteTitles(kKindName, in.frame.allowance_kind);
+  steps.WriteTitles(kKindName, in.part.allowance_kind);
   steps.WriteStockSurface(surface.rz, surface.h);
   steps.PlaceStepRows(list);
   // The minimum size is read before the length, and the final row gets it only at the end.
-  const int size_range = steps.FindSizeRange(in.frame.size);
+  const int size_range = steps.FindSizeRange(in.part.size);
   steps.WriteStockTolerance(StockGradeRow(in.forging));
   steps.WriteStepTolerances(list);
-  const double length = ToDouble(ParseNumber(in.frame.length, in.frame.format));
+  const double length = ToDouble(ParseNumber(in.part.length, in.part.format));
   steps.WriteStockDeviation(StockSpatialDeviation(SpecificCurvature(in.forging, size_range), length,
-                                                  in.frame.fixing_method, kCantileverDigit));
-  steps.WriteFinalSize(in.frame.size);
-  steps.WriteFinalTolerance(in.frame.tolerance);
-  return steps.Complete(in.frame.allowance_kind, kAcceptedSizeDigit);
+                                                  in.part.fixing_method, kCantileverDigit));
+  steps.WriteFinalSize(in.part.size);
+  steps.WriteFinalTolerance(in.part.tolerance);
+  return steps.Complete(in.part.allowance_kind, kAcceptedSizeDigit);
 }
 
 }  // namespace forging

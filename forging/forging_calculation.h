@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "forging_data.h"
-#include "frame_input.h"
+#include "part_input.h"
 #include "route_steps.h"
 #include "route_table.h"
 
@@ -22,7 +22,7 @@ struct Input {
   std::vector<bool> free_steps;      // ticks of CListB1
   std::vector<bool> die_steps;       // ticks of clistb2
   // Edit1 to Edit3 (starting with the window's texts), RG3, RG4 and the number format.
-  route::FrameInput frame{kDefaultLength, kDefaultSize, kDefaultTolerance};
+  route::PartInput part{kDefaultLength, kDefaultSize, kDefaultTolerance};
 };
 
 // The step list of the chosen forging kind.

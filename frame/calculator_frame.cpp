@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "error_box.h"
+#include "item_texts.h"
 #include "placing.h"
 #include "system_number_format.h"
 
@@ -13,8 +14,6 @@ namespace frame {
 namespace {
 
 using controls::Placed;
-
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr int kPartEditWidth = 41;
 constexpr int kTotalEditWidth = 65;
@@ -38,15 +37,12 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l) : controls::Form(Text(l.c
   Label8 = controls::MakeLabel(client, Text(l.label8_text), l.label8.left, l.label8.top);
   Edit3 = Placed(new QLineEdit(Text(l.edit3_text), client), l.edit3.left, l.edit3.top,
                  kPartEditWidth, kEditHeight);
-  RG3 = Placed(new controls::RadioGroup(client, QStringLiteral("Вид припуска"),
-                                        {QStringLiteral("двусторонний припуск"),
-                                         QStringLiteral("односторонний припуск")}),
+  RG3 = Placed(new controls::RadioGroup(client, Text(route::kAllowanceKindCaption),
+                                        ItemTexts(route::kAllowanceKinds)),
                l.rg3.left, l.rg3.top, kGroupWidth, 57);
-  RG4 = Placed(
-      new controls::RadioGroup(client, QStringLiteral("Способ закреления детали"),
-                               {QStringLiteral("Закрепление в центрах"),
-                                QStringLiteral("Консольное зарепление"), QStringLiteral("Другое")}),
-      l.rg4.left, l.rg4.top, kGroupWidth, 65);
+  RG4 = Placed(new controls::RadioGroup(client, Text(route::kFixingMethodCaption),
+                                        ItemTexts(route::kFixingMethods)),
+               l.rg4.left, l.rg4.top, kGroupWidth, 65);
   Label3 =
       controls::MakeLabel(client, QStringLiteral("Расчётные данные"), l.label3.left, l.label3.top);
   Label4 = controls::MakeLabel(client, QStringLiteral("Окончательно принятые данные для детали"),
@@ -101,7 +97,7 @@ void CalculatorFrame::Button2Click() {
   route::RouteTable table = sg1->Table();
   route::Result result;
   try {
-    result = Calculate(table, controls::CurrentNumberFormat());
+    result = Calculate(table, ReadPartInput());
   } catch (const route::CalcError& error) {
     controls::ShowErrorBox(error.what());
     return;
@@ -112,14 +108,14 @@ void CalculatorFrame::Button2Click() {
   ShowResultControls();
 }
 
-route::FrameInput CalculatorFrame::ReadFrameInput(const route::NumberFormat& format) const {
-  route::FrameInput input;
+route::PartInput CalculatorFrame::ReadPartInput() const {
+  route::PartInput input;
   input.length = Edit1->text().toStdString();
   input.size = Edit2->text().toStdString();
   input.tolerance = Edit3->text().toStdString();
   input.allowance_kind = RG3->ItemIndex();
   input.fixing_method = RG4->ItemIndex();
-  input.format = format;
+  input.format = controls::CurrentNumberFormat();
   return input;
 }
 

@@ -10,9 +10,9 @@
 #include <optional>
 
 #include "form.h"
-#include "frame_input.h"
 #include "frame_layout.h"
 #include "number_text.h"
+#include "part_input.h"
 #include "radio_group.h"
 #include "route_steps.h"
 #include "route_table.h"
@@ -23,7 +23,7 @@ namespace frame {
 // The frame the three calculator windows share: the route table's grid, the part's data, the
 // allowance kind and fixing method, the totals, "Главное меню", "Занести в таблицу и рассчитать"
 // and the notation menu. A window derives from it, places its own controls on Client() at their
-// pixel positions, and implements Calculate and FinalRow.
+// pixel positions, and implements Calculate.
 class CalculatorFrame : public controls::Form {
   Q_OBJECT
 
@@ -63,14 +63,11 @@ class CalculatorFrame : public controls::Form {
   QAction* d2;
 
  protected:
-  // The window's calculation: gathers its inputs from the controls and fills the table it is
-  // given (a copy of the window's own), with the decimal separator of `format`, returning the
+  // The window's calculation: gathers its own inputs from its controls, takes the part the
+  // frame read, and fills the table it is given (a copy of the window's own), returning the
   // totals and the final row (the grid shows down to it when it lies beyond row 9). Throws
   // route::CalcError on bad input; the copy is then dropped.
-  virtual route::Result Calculate(route::RouteTable& table, const route::NumberFormat& format) = 0;
-
-  // The frame's inputs as the calculation reads them: Edit1 to Edit3 as typed, RG3 and RG4.
-  route::FrameInput ReadFrameInput(const route::NumberFormat& format) const;
+  virtual route::Result Calculate(route::RouteTable& table, const route::PartInput& part) = 0;
 
   // The middle of Button1Click, between the return to the main window and hiding Button2. The
   // frame's own part is ResetSharedGroups and HideSharedControls; a window overrides this to mix
@@ -103,6 +100,8 @@ class CalculatorFrame : public controls::Form {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Edit1 to Edit3 as typed, RG3, RG4 and the system's decimal separator.
+  route::PartInput ReadPartInput() const;
   void ShowResultControls();
   void ApplyInitialScroll();
 

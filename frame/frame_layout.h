@@ -1,5 +1,11 @@
 #pragma once
 
+#include <string_view>
+
+#include "casting_data.h"
+#include "forging_data.h"
+#include "rolled_data.h"
+
 namespace frame {
 
 struct Place {
@@ -10,15 +16,16 @@ struct Place {
 // What differs between the three calculator windows in their shared controls: the caption, the
 // size of the content, the texts of Label7 and Label8, the defaults of Edit1 to Edit3 and the
 // places (left, top in pixels from the content's top left corner). Sizes are the same everywhere.
+// The caption and the edits' defaults are the kind's own, from the data its calculation reads.
 struct FrameLayout {
-  const char* caption;
+  std::string_view caption;
   int content_width;
   int content_height;
-  const char* label7_text;
-  const char* label8_text;
-  const char* edit1_text;
-  const char* edit2_text;
-  const char* edit3_text;
+  std::string_view label7_text;
+  std::string_view label8_text;
+  std::string_view edit1_text;
+  std::string_view edit2_text;
+  std::string_view edit3_text;
   Place label6, edit1;
   Place label7, edit2;
   Place label8, edit3;
@@ -34,14 +41,14 @@ struct FrameLayout {
 // One line per control, as the windows' tables list them.
 // clang-format off
 inline constexpr FrameLayout kRolledFrame{
-    .caption = "Прокат",
+    .caption = rolled::kKindName,
     .content_width = 785,
     .content_height = 521,
     .label7_text = "Min диаметр наиб. ступени, мм",
     .label8_text = "Допуск на диам. наиб. ступени, мкм",
-    .edit1_text = "100",
-    .edit2_text = "30",
-    .edit3_text = "100",
+    .edit1_text = rolled::kDefaultLength,
+    .edit2_text = rolled::kDefaultSize,
+    .edit3_text = rolled::kDefaultTolerance,
     .label6 = {476, 28}, .edit1 = {576, 24},
     .label7 = {476, 52}, .edit2 = {640, 48},
     .label8 = {476, 76}, .edit3 = {664, 72},
@@ -55,14 +62,14 @@ inline constexpr FrameLayout kRolledFrame{
 };
 
 inline constexpr FrameLayout kForgingFrame{
-    .caption = "Поковка",
+    .caption = forging::kKindName,
     .content_width = 785,
     .content_height = 516,
     .label7_text = "Min  размер рассматрив-го сечения, мм",
     .label8_text = "Допуск на размер рассмат-го сечения, мкм",
-    .edit1_text = "150",
-    .edit2_text = "100",
-    .edit3_text = "100",
+    .edit1_text = forging::kDefaultLength,
+    .edit2_text = forging::kDefaultSize,
+    .edit3_text = forging::kDefaultTolerance,
     .label6 = {484, 39}, .edit1 = {584, 35},
     .label7 = {484, 63}, .edit2 = {696, 59},
     .label8 = {484, 87}, .edit3 = {712, 83},
@@ -76,14 +83,14 @@ inline constexpr FrameLayout kForgingFrame{
 };
 
 inline constexpr FrameLayout kCastingFrame{
-    .caption = "Отливка",
+    .caption = casting::kKindName,
     .content_width = 785,
     .content_height = 521,
     .label7_text = "Min размер рассматриваемого сечения, мм",
     .label8_text = "Допуск на размер рассматриваемого сечения, мкм",
-    .edit1_text = "500",
-    .edit2_text = "100",
-    .edit3_text = "100",
+    .edit1_text = casting::kDefaultLength,
+    .edit2_text = casting::kDefaultSize,
+    .edit3_text = casting::kDefaultTolerance,
     .label6 = {476, 28}, .edit1 = {576, 24},
     .label7 = {476, 52}, .edit2 = {704, 48},
     .label8 = {476, 76}, .edit3 = {744, 72},

@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     in.steps[list] = fuzz::Ticks(data, casting::kStepLists[list].size());
   }
   in.on_not_made = [] {};
-  in.frame = fuzz::Frame(data);
+  in.part = fuzz::Part(data);
   fuzz::Run([&](route::RouteTable& table) { return casting::Calculate(in, table); },
-            in.frame.format);
+            in.part.format);
   return 0;
 }

@@ -11,8 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   in.mass_class = fuzz::Choice(data, forging::kMassClasses.size());
   in.free_steps = fuzz::Ticks(data, forging::kFreeSteps.size());
   in.die_steps = fuzz::Ticks(data, forging::kDieSteps.size());
-  in.frame = fuzz::Frame(data);
+  in.part = fuzz::Part(data);
   fuzz::Run([&](route::RouteTable& table) { return forging::Calculate(in, table); },
-            in.frame.format);
+            in.part.format);
   return 0;
 }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "frame_input.h"
 #include "number_text.h"
+#include "part_input.h"
 #include "route_steps.h"
 #include "route_table.h"
 
@@ -26,15 +26,15 @@ inline std::vector<bool> Ticks(FuzzedDataProvider& data, std::size_t count) {
   return ticks;
 }
 
-inline route::FrameInput Frame(FuzzedDataProvider& data) {
-  route::FrameInput frame;
-  frame.allowance_kind = Choice(data, 2);
-  frame.fixing_method = Choice(data, 3);
-  frame.format.decimal_separator = data.ConsumeBool() ? ',' : '.';
-  frame.length = data.ConsumeRandomLengthString(64);
-  frame.size = data.ConsumeRandomLengthString(64);
-  frame.tolerance = data.ConsumeRemainingBytesAsString();
-  return frame;
+inline route::PartInput Part(FuzzedDataProvider& data) {
+  route::PartInput part;
+  part.allowance_kind = Choice(data, 2);
+  part.fixing_method = Choice(data, 3);
+  part.format.decimal_separator = data.ConsumeBool() ? ',' : '.';
+  part.length = data.ConsumeRandomLengthString(64);
+  part.size = data.ConsumeRandomLengthString(64);
+  part.tolerance = data.ConsumeRemainingBytesAsString();
+  return part;
 }
 
 // Runs a calculation: only CalcError may escape, and a completed route ends inside the rows a

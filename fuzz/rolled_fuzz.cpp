@@ -11,8 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   in.sectional_diameter = fuzz::Choice(data, rolled::kSectionalDiameters.size());
   in.cross_helical_diameter = fuzz::Choice(data, rolled::kCrossHelicalDiameters.size());
   in.steps = fuzz::Ticks(data, rolled::kSteps.size());
-  in.frame = fuzz::Frame(data);
+  in.part = fuzz::Part(data);
   fuzz::Run([&](route::RouteTable& table) { return rolled::Calculate(in, table); },
-            in.frame.format);
+            in.part.format);
   return 0;
 }

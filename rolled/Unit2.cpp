@@ -88,7 +88,7 @@ void TForm2::ResetControls() {
   CListB1->ClearTicks();
 }
 
-route::Result TForm2::Calculate(route::RouteTable& table, const route::NumberFormat& format) {
+route::Result TForm2::Calculate(route::RouteTable& table, const route::PartInput& part) {
   rolled::Input input;
   input.rolling = RB2->isChecked() ? rolled::Rolling::kCrossHelical : rolled::Rolling::kSectional;
   input.sectional_accuracy = RG1->ItemIndex();
@@ -96,6 +96,6 @@ route::Result TForm2::Calculate(route::RouteTable& table, const route::NumberFor
   input.sectional_diameter = CB1->ItemIndex();
   input.cross_helical_diameter = CB2->ItemIndex();
   input.steps = CListB1->Ticks();
-  input.frame = ReadFrameInput(format);
+  input.part = part;
   return rolled::Calculate(input, table);
 }

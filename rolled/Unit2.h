@@ -34,7 +34,7 @@ class TForm2 : public frame::CalculatorFrame {
   controls::CheckListBox* CListB1;
 
  protected:
-  route::Result Calculate(route::RouteTable& table, const route::NumberFormat& format) override;
+  route::Result Calculate(route::RouteTable& table, const route::PartInput& part) override;
   void ResetControls() override;
 
  private:

@@ -26,25 +26,25 @@ Blank ChosenBlank(const Input& in) {
 
 route::Result Calculate(const Input& in, route::RouteTable& table) {
   const Blank blank = ChosenBlank(in);
-  route::RequireFrameChoices(in.frame);
+  route::RequirePartChoices(in.part);
 
   using namespace route;
-  RouteSteps steps(table, in.frame.format);
+  RouteSteps steps(table, in.part.format);
   const CheckList list{kSteps, in.steps};
   steps.ClearStepRows();
-  steps.WriteTitles(kKindName, in.frame.allowance_kind);
+  steps.WriteTitles(kKindName, in.part.allowance_kind);
   steps.WriteStockSurface(blank.rz, blank.h);
   steps.PlaceStepRows(list);
   // The length is read only now: a bad Edit1 leaves the step rows written and Edit2 unread.
   steps.WriteStockDeviation(StockSpatialDeviation(blank.curvature,
-                                                  ParseNumber(in.frame.length, in.frame.format),
-                                                  in.frame.fixing_method, kCantileverDigit));
-  steps.WriteFinalSize(in.frame.size);
-  steps.FindSizeRange(in.frame.size);
+                                                  ParseNumber(in.part.length, in.part.format),
+                                                  in.part.fixing_method, kCantileverDigit));
+  steps.WriteFinalSize(in.part.size);
+  steps.FindSizeRange(in.part.size);
   steps.WriteStockTolerance(kStockGradeRow);
   steps.WriteStepTolerances(list);
-  steps.WriteFinalTolerance(in.frame.tolerance);
-  return steps.Complete(in.frame.allowance_kind, kAcceptedSizeDigit);
+  steps.WriteFinalTolerance(in.part.tolerance);
+  return steps.Complete(in.part.allowance_kind, kAcceptedSizeDigit);
 }
 
 }  // namespace rolled

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frame_input.h"
+#include "part_input.h"
 #include "rolled_data.h"
 #include "route_steps.h"
 #include "route_table.h"
@@ -21,7 +21,7 @@ struct Input {
   int cross_helical_diameter = 0;         // CB2
   std::vector<bool> steps;                // ticks of CListB1
   // Edit1 to Edit3 (starting with the window's texts), RG3, RG4 and the number format.
-  route::FrameInput frame{kDefaultLength, kDefaultSize, kDefaultTolerance};
+  route::PartInput part{kDefaultLength, kDefaultSize, kDefaultTolerance};
 };
 
 // Fills the route table and returns the totals and final row. Throws route::CalcError: a choice

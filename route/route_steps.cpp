@@ -11,6 +11,17 @@ constexpr Extended kMillimetresPerMicrometre = 0.001L;
 constexpr Extended kMicrometresPerMillimetre = 1000.0L;
 const std::string kNoValue = "---";
 
+// Calls visit(row, item) for each ticked item, on the step rows from row 2 down, and returns the
+// last row visited (the stock row when nothing is ticked).
+template <class Visit>
+int ForEachTickedRow(const CheckList& list, Visit visit) {
+  int row = kFirstStepRow;
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    if (list.IsTicked(i)) visit(row++, list.items[i]);
+  }
+  return row - 1;
+}
+
 }  // namespace
 
 void RouteSteps::WriteNumber(int column, int row, Extended value) {
@@ -42,18 +53,18 @@ void RouteSteps::WriteTitles(std::string_view kind_name, int allowance_kind) {
   WriteText(kMaxLimitAllowance, kHeaderRow, two_sided ? "2z(max),мкм" : "z(max),мкм");
 }
 
-void RouteSteps::PlaceStepRows(const CheckList& list) {
-  int row = kFirstStepRow;
-  for (std::size_t i = 0; i < list.items.size(); ++i) {
-    if (!list.IsTicked(i)) continue;
-    const StepItem& item = list.items[i];
+void RouteSteps::PlaceStepRows(const CheckList& list) { PlaceTickedRows(list, false); }
+
+void RouteSteps::PlaceStepRowsWithTolerances(const CheckList& list) { PlaceTickedRows(list, true); }
+
+void RouteSteps::PlaceTickedRows(const CheckList& list, bool with_tolerances) {
+  final_row_ = ForEachTickedRow(list, [&](int row, const StepItem& item) {
     WriteText(kName, row, std::string(item.text));
     WriteNumber(kRz, row, item.rz);
     WriteNumber(kH, row, item.h);
     WriteText(kDeviation, row, "0");
-    ++row;
-  }
-  final_row_ = row - 1;
+    if (with_tolerances) WriteStepTolerance(row, item);
+  });
 }
 
 void RouteSteps::WriteFinalSize(std::string_view size_text) {
@@ -67,27 +78,11 @@ int RouteSteps::FindSizeRange(std::string_view size_text) {
 }
 
 void RouteSteps::WriteStepTolerances(const CheckList& list) {
-  int row = kFirstStepRow;
-  for (std::size_t i = 0; i < list.items.size(); ++i) {
-    if (!list.IsTicked(i)) continue;
-    WriteNumber(kTolerance, row, StandardTolerance(list.items[i].grade_row, size_range_));
-    ++row;
-  }
+  ForEachTickedRow(list, [&](int row, const StepItem& item) { WriteStepTolerance(row, item); });
 }
 
-void RouteSteps::PlaceStepRowsWithTolerances(const CheckList& list) {
-  int row = kFirstStepRow;
-  for (std::size_t i = 0; i < list.items.size(); ++i) {
-    if (!list.IsTicked(i)) continue;
-    const StepItem& item = list.items[i];
-    WriteText(kName, row, std::string(item.text));
-    WriteNumber(kRz, row, item.rz);
-    WriteNumber(kH, row, item.h);
-    WriteText(kDeviation, row, "0");
-    WriteNumber(kTolerance, row, StandardTolerance(item.grade_row, size_range_));
-    ++row;
-  }
-  final_row_ = row - 1;
+void RouteSteps::WriteStepTolerance(int row, const StepItem& item) {
+  WriteNumber(kTolerance, row, StandardTolerance(item.grade_row, size_range_));
 }
 
 void RouteSteps::WriteStockSurface(Extended rz, Extended h) {

@@ -101,11 +101,11 @@ class RouteSteps {
   }
   Extended Read(int column, int row) const;
 
-  int final_row() const { return final_row_; }
-  int size_range() const { return size_range_; }
-  const NumberFormat& format() const { return format_; }
-
  private:
+  // R3, and R6 with it when `with_tolerances`.
+  void PlaceTickedRows(const CheckList& list, bool with_tolerances);
+  void WriteStepTolerance(int row, const StepItem& item);
+
   RouteTable& table_;
   NumberFormat format_;
   int final_row_ = kStockRow;

@@ -94,23 +94,22 @@ void CheckRoute(const route::RouteTable& t, const route::Totals& totals,
       << where;
 }
 
-// Runs one blank through every subset of its list at every size; the frame's allowance kind
+// Runs one blank through every subset of its list at every size; the allowance kind
 // and fixing method turn with the subsets so that all their combinations are met.
-void SweepBlank(
-    std::span<const route::StepItem> items, const std::string& blank,
-    const std::function<route::Result(const std::vector<bool>&, const route::FrameInput&,
-                                      route::RouteTable&)>& calculate) {
+void SweepBlank(std::span<const route::StepItem> items, const std::string& blank,
+                const std::function<route::Result(const std::vector<bool>&, const route::PartInput&,
+                                                  route::RouteTable&)>& calculate) {
   const std::vector<std::vector<bool>> subsets = Subsets(items.size());
   for (const char* size : kSizes) {
     for (std::size_t s = 0; s < subsets.size(); ++s) {
-      route::FrameInput frame("150", size, "100");
-      frame.format = kComma;
-      frame.fixing_method = static_cast<int>(s % 3);
-      frame.allowance_kind = static_cast<int>((s / 3) % 2);
+      route::PartInput part("150", size, "100");
+      part.format = kComma;
+      part.fixing_method = static_cast<int>(s % 3);
+      part.allowance_kind = static_cast<int>((s / 3) % 2);
       route::RouteTable table;
       route::Totals totals;
       try {
-        const route::Result result = calculate(subsets[s], frame, table);
+        const route::Result result = calculate(subsets[s], part, table);
         totals = result.totals;
         EXPECT_EQ(result.final_row,
                   route::kStockRow + std::count(subsets[s].begin(), subsets[s].end(), true));
@@ -136,14 +135,14 @@ TEST(Sweep, RolledStock) {
         SweepBlank(rolled::kSteps,
                    "rolled " + std::to_string(sectional) + "/" + std::to_string(accuracy) + "/" +
                        std::to_string(diameter),
-                   [&](const std::vector<bool>& ticks, const route::FrameInput& frame,
+                   [&](const std::vector<bool>& ticks, const route::PartInput& part,
                        route::RouteTable& table) {
                      rolled::Input in;
                      in.rolling = rolling;
                      in.sectional_accuracy = in.cross_helical_accuracy = accuracy;
                      in.sectional_diameter = in.cross_helical_diameter = diameter;
                      in.steps = ticks;
-                     in.frame = frame;
+                     in.part = part;
                      return rolled::Calculate(in, table);
                    });
         if (HasFatalFailure()) return;
@@ -158,14 +157,14 @@ TEST(Sweep, FreeForging) {
          ++size_class) {
       SweepBlank(forging::kFreeSteps,
                  "free forging " + std::to_string(method) + "/" + std::to_string(size_class),
-                 [&](const std::vector<bool>& ticks, const route::FrameInput& frame,
+                 [&](const std::vector<bool>& ticks, const route::PartInput& part,
                      route::RouteTable& table) {
                    forging::Input in;
                    in.forging = forging::Forging::kFree;
                    in.method = method;
                    in.size_class = size_class;
                    in.free_steps = ticks;
-                   in.frame = frame;
+                   in.part = part;
                    return forging::Calculate(in, table);
                  });
       if (HasFatalFailure()) return;
@@ -177,13 +176,13 @@ TEST(Sweep, DieForging) {
   for (int mass_class = 0; mass_class < static_cast<int>(forging::kMassClasses.size());
        ++mass_class) {
     SweepBlank(forging::kDieSteps, "die forging " + std::to_string(mass_class),
-               [&](const std::vector<bool>& ticks, const route::FrameInput& frame,
+               [&](const std::vector<bool>& ticks, const route::PartInput& part,
                    route::RouteTable& table) {
                  forging::Input in;
                  in.forging = forging::Forging::kDie;
                  in.mass_class = mass_class;
                  in.die_steps = ticks;
-                 in.frame = frame;
+                 in.part = part;
                  return forging::Calculate(in, table);
                });
     if (HasFatalFailure()) return;
@@ -212,7 +211,7 @@ void SweepCasting(casting::Material material) {
                "casting " + std::to_string(static_cast<int>(material)) + "/" +
                    std::to_string(b.method) + "/" + std::to_string(b.accuracy_class) + "/" +
                    std::to_string(b.casting_range),
-               [&](const std::vector<bool>& ticks, const route::FrameInput& frame,
+               [&](const std::vector<bool>& ticks, const route::PartInput& part,
                    route::RouteTable& table) {
                  casting::Input in;
                  in.material = material;
@@ -220,7 +219,7 @@ void SweepCasting(casting::Material material) {
                  in.accuracy_class = b.accuracy_class;
                  in.casting_range = b.casting_range;
                  in.steps[list] = ticks;
-                 in.frame = frame;
+                 in.part = part;
                  return casting::Calculate(in, table);
                });
     if (::testing::Test::HasFatalFailure()) return;

@@ -28,7 +28,7 @@ Input Cast(Material material, int method, int casting_range, int accuracy_class,
   in.accuracy_class = accuracy_class;
   const std::size_t list = StepListIndex(method, accuracy_class);
   in.steps[list] = route::testing::Ticks(kStepLists[list].size(), ticked);
-  in.frame.format = kComma;
+  in.part.format = kComma;
   return in;
 }
 
@@ -39,7 +39,7 @@ constexpr Material kNonFerrous = Material::kNonFerrous;
 TEST(Casting, ChillMouldRouteRoundsAcceptedSizesToHundredths) {
   RouteTable table;
   Input in = Cast(kIron, 1, 0, 0, {0, 11});
-  in.frame.size = "100,007";
+  in.part.size = "100,007";
   const route::Totals totals = Calculate(in, table).totals;
   EXPECT_EQ(Cells(table, 1), (Row{"Отливка", "200", "300", "750", "---", "102,707", "870", "103,58",
                                   "102,71", "---", "---"}));
@@ -135,8 +135,8 @@ TEST(Casting, SpatialDeviationByFixingMethod) {
   };
   for (const auto& c : cases) {
     Input in = Cast(kIron, 0, 0, 0);
-    in.frame.length = c.length;
-    in.frame.fixing_method = c.fixing;
+    in.part.length = c.length;
+    in.part.fixing_method = c.fixing;
     RouteTable table;
     Calculate(in, table);
     EXPECT_EQ(table.Cell(route::kDeviation, 1), c.deviation) << c.length << " " << c.fixing;
@@ -182,8 +182,8 @@ TEST(Casting, AllSeventeenClassIIIStepsRunBeyondTheShownRows) {
 TEST(Casting, BadMinimumSizeStopsAfterTheStockSurfaceAndTheNotice) {
   RouteTable table = FilledTable(20);
   Input in = Cast(kIron, kSandMoulds, 3, 0, {0, 12});
-  in.frame.size = "";
-  in.frame.length = "not read";
+  in.part.size = "";
+  in.part.length = "not read";
   int notices = 0;
   in.on_not_made = [&] { ++notices; };
   EXPECT_EQ(FailureOf([&] { Calculate(in, table); }), "'' is not a valid floating point value");
@@ -197,7 +197,7 @@ TEST(Casting, BadMinimumSizeStopsAfterTheStockSurfaceAndTheNotice) {
 TEST(Casting, BadLengthStopsAfterTheStepRows) {
   RouteTable table = FilledTable(20);
   Input in = Cast(kIron, kSandMoulds, 0, 0, {0, 12});
-  in.frame.length = "пятьсот";
+  in.part.length = "пятьсот";
   EXPECT_EQ(FailureOf([&] { Calculate(in, table); }),
             "'пятьсот' is not a valid floating point value");
   EXPECT_EQ(Cells(table, 1),
@@ -236,8 +236,8 @@ TEST(Casting, ChoiceOutsideItsListWritesNothing) {
     in.method = c.method;
     in.casting_range = c.casting_range;
     in.accuracy_class = c.accuracy_class;
-    in.frame.allowance_kind = c.allowance_kind;
-    in.frame.fixing_method = c.fixing_method;
+    in.part.allowance_kind = c.allowance_kind;
+    in.part.fixing_method = c.fixing_method;
     EXPECT_EQ(route::testing::ChoiceRefusal([&](RouteTable& table) { Calculate(in, table); }),
               c.message);
   }

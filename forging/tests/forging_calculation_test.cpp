@@ -21,7 +21,7 @@ const route::NumberFormat kComma{','};
 Input Free(std::initializer_list<int> ticked = {}) {
   Input in;
   in.free_steps = route::testing::Ticks(kFreeSteps.size(), ticked);
-  in.frame.format = kComma;
+  in.part.format = kComma;
   return in;
 }
 
@@ -29,14 +29,14 @@ Input Die(std::initializer_list<int> ticked = {}) {
   Input in;
   in.forging = Forging::kDie;
   in.die_steps = route::testing::Ticks(kDieSteps.size(), ticked);
-  in.frame.format = kComma;
+  in.part.format = kComma;
   return in;
 }
 
 TEST(Forging, FreeForgingRouteRoundsAcceptedSizesToTenths) {
   RouteTable table;
   Input in = Free({0, 14});
-  in.frame.size = "100,03";
+  in.part.size = "100,03";
   const route::Totals totals = Calculate(in, table).totals;
   EXPECT_EQ(Cells(table, 1), (Row{"Поковка", "400", "400", "450", "---", "105,73", "3500", "109,2",
                                   "105,7", "---", "---"}));
@@ -129,7 +129,7 @@ TEST(Forging, CurvatureFollowsTheSizeRangeOfThePartAroundItsBounds) {
   };
   for (const auto& c : cases) {
     Input in = c.forging == Forging::kFree ? Free() : Die();
-    in.frame.size = c.size;
+    in.part.size = c.size;
     RouteTable table;
     Calculate(in, table);
     EXPECT_EQ(table.Cell(route::kDeviation, 1), c.deviation) << c.size;
@@ -157,9 +157,9 @@ TEST(Forging, CantileverRoundsToHundredthsOfTheLengthAsADouble) {
   };
   for (const auto& c : cases) {
     Input in = c.forging == Forging::kFree ? Free() : Die();
-    in.frame.size = c.size;
-    in.frame.fixing_method = c.fixing;
-    in.frame.length = c.length;
+    in.part.size = c.size;
+    in.part.fixing_method = c.fixing;
+    in.part.length = c.length;
     RouteTable table;
     Calculate(in, table);
     EXPECT_EQ(table.Cell(route::kDeviation, 1), c.deviation) << c.size << " " << c.length;
@@ -177,7 +177,7 @@ TEST(Forging, StockToleranceIsIT17ForFreeAndIT16ForDieForging) {
 TEST(Forging, ThreeFreeForgingItemsTakeAnotherGradeThanTheirText) {
   RouteTable table;
   Input in = Free({1, 2, 14});
-  in.frame.size = "30";
+  in.part.size = "30";
   Calculate(in, table);
   EXPECT_EQ(table.Cell(route::kName, 2), "Точ/фрез чер.      IT 15");
   EXPECT_EQ(table.Cell(route::kTolerance, 2), "1300");  // IT16
@@ -219,8 +219,8 @@ TEST(Forging, AllFifteenFreeForgingStepsRunBeyondTheShownRows) {
 TEST(Forging, BadMinimumSizeStopsBeforeTheTolerances) {
   RouteTable table = FilledTable(18);
   Input in = Free({0, 14});
-  in.frame.size = "";
-  in.frame.length = "not read";
+  in.part.size = "";
+  in.part.length = "not read";
   EXPECT_EQ(FailureOf([&] { Calculate(in, table); }), "'' is not a valid floating point value");
   EXPECT_EQ(Cells(table, 0)[0], "old");
   EXPECT_EQ(Cells(table, 1),
@@ -235,7 +235,7 @@ TEST(Forging, BadMinimumSizeStopsBeforeTheTolerances) {
 TEST(Forging, BadLengthStopsAfterTheTolerances) {
   RouteTable table = FilledTable(18);
   Input in = Free({0, 14});
-  in.frame.length = "сто пятьдесят";
+  in.part.length = "сто пятьдесят";
   EXPECT_EQ(FailureOf([&] { Calculate(in, table); }),
             "'сто пятьдесят' is not a valid floating point value");
   EXPECT_EQ(Cells(table, 1), (Row{"Поковка", "400", "400", "old", "old", "old", "3500", "old",
@@ -270,8 +270,8 @@ TEST(Forging, ChoiceOutsideItsListWritesNothing) {
   };
   for (const auto& c : cases) {
     Input in = With(c.choices);
-    in.frame.allowance_kind = c.allowance_kind;
-    in.frame.fixing_method = c.fixing_method;
+    in.part.allowance_kind = c.allowance_kind;
+    in.part.fixing_method = c.fixing_method;
     EXPECT_EQ(route::testing::ChoiceRefusal([&](RouteTable& table) { Calculate(in, table); }),
               c.message);
   }

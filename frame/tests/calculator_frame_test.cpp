@@ -43,18 +43,18 @@ class FakeWindow : public CalculatorFrame {
   }
 
   int steps = 2;
-  route::NumberFormat format_seen;
+  route::PartInput part_seen;
   std::vector<std::string> log;
 
  protected:
-  route::Result Calculate(route::RouteTable& table, const route::NumberFormat& format) override {
-    format_seen = format;
+  route::Result Calculate(route::RouteTable& table, const route::PartInput& part) override {
+    part_seen = part;
     table.SetCell(1, 0, "Rz, мкм");
-    table.SetCell(0, 1, Edit2->text().toStdString());
-    const route::Extended length = route::ParseNumber(Edit1->text().toStdString(), format);
+    table.SetCell(0, 1, part.size);
+    const route::Extended length = route::ParseNumber(part.length, part.format);
     for (int row = 2; row <= 1 + steps; ++row) {
       table.SetCell(0, row, "step " + std::to_string(row));
-      table.SetCell(9, row, route::FormatNumber(length / row, format));
+      table.SetCell(9, row, route::FormatNumber(length / row, part.format));
     }
     return {{"2430", "1460,5"}, 1 + steps};
   }
@@ -166,8 +166,18 @@ TEST_F(CalculatorFrameTest, ACalculationTakesItsTableAndShowsTheResults) {
   window_->ChooseBlank();
   EXPECT_EQ(SharedShown(), "Label6 Edit1 Label7 Edit2 Label8 Edit3 RG3 RG4 Button1 Button2");
 
+  window_->Edit3->setText(QStringLiteral(" 30"));
+  window_->RG3->SetItemIndex(1);
+  window_->RG4->SetItemIndex(2);
   Calculate(2);
-  EXPECT_EQ(window_->format_seen.decimal_separator, ',');
+  // The calculation is handed the part as the frame's controls hold it.
+  const route::PartInput& part = window_->part_seen;
+  EXPECT_EQ(part.length, "100");
+  EXPECT_EQ(part.size, "30");
+  EXPECT_EQ(part.tolerance, " 30");
+  EXPECT_EQ(part.allowance_kind, 1);
+  EXPECT_EQ(part.fixing_method, 2);
+  EXPECT_EQ(part.format.decimal_separator, ',');
   EXPECT_EQ(window_->sg1->DisplayText(1, 0), QString::fromUtf8("Rz, мкм"));
   EXPECT_EQ(window_->sg1->DisplayText(9, 3), QStringLiteral("33,3333333333333"));
   EXPECT_EQ(window_->Edit4->text(), QStringLiteral("2430"));

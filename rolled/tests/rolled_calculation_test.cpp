@@ -25,7 +25,7 @@ std::vector<bool> Ticks(std::initializer_list<int> ticked) {
 Input Sectional(std::initializer_list<int> ticked = {}) {
   Input in;
   in.steps = Ticks(ticked);
-  in.frame.format = kComma;
+  in.part.format = kComma;
   return in;
 }
 
@@ -123,8 +123,8 @@ TEST(RolledStock, SpatialDeviationByFixingMethod) {
     Input in = CrossHelical(c.accuracy, 0);
     in.rolling = c.rolling;
     in.sectional_accuracy = c.accuracy;
-    in.frame.fixing_method = c.fixing;
-    in.frame.length = c.length;
+    in.part.fixing_method = c.fixing;
+    in.part.length = c.length;
     RouteTable table;
     Calculate(in, table);
     EXPECT_EQ(table.Cell(route::kDeviation, 1), c.deviation)
@@ -148,7 +148,7 @@ TEST(RolledStock, StockToleranceIsIT16AtTheSizeRangeOfTheMinimumDiameter) {
     Input in = CrossHelical(1, 6);
     in.rolling = c.rolling;
     in.steps = c.steps;
-    in.frame.size = c.size;
+    in.part.size = c.size;
     RouteTable table;
     Calculate(in, table);
     EXPECT_EQ(table.Cell(route::kTolerance, 1), c.tolerance) << c.size;
@@ -172,8 +172,8 @@ TEST(RolledStock, AllThirteenStepsRunBeyondTheShownRows) {
 TEST(RolledStock, BadLengthStopsBeforeTheDiameterIsRead) {
   RouteTable table = FilledTable(16);
   Input in = Sectional({0, 12});
-  in.frame.length = "";
-  in.frame.size = "not read";
+  in.part.length = "";
+  in.part.size = "not read";
   EXPECT_EQ(FailureOf([&] { Calculate(in, table); }), "'' is not a valid floating point value");
   EXPECT_EQ(Cells(table, 0),
             (Row{"old", "Rz, мкм", "h, мкм", "Погр., мкм", "2z(min),мкм", "d(min),мм", "Td, мкм",
@@ -190,7 +190,7 @@ TEST(RolledStock, BadLengthStopsBeforeTheDiameterIsRead) {
 TEST(RolledStock, BadDiameterStopsAfterTheFinalSizeIsWritten) {
   RouteTable table = FilledTable(16);
   Input in = Sectional({0, 12});
-  in.frame.size = "30 мм";
+  in.part.size = "30 мм";
   EXPECT_EQ(FailureOf([&] { Calculate(in, table); }),
             "'30 мм' is not a valid floating point value");
   EXPECT_EQ(Cells(table, 1),
@@ -232,8 +232,8 @@ TEST(RolledStock, ChoiceOutsideItsListWritesNothing) {
     in.cross_helical_accuracy = c.choices[1];
     in.sectional_diameter = c.choices[2];
     in.cross_helical_diameter = c.choices[3];
-    in.frame.allowance_kind = c.choices[4];
-    in.frame.fixing_method = c.choices[5];
+    in.part.allowance_kind = c.choices[4];
+    in.part.fixing_method = c.choices[5];
     EXPECT_EQ(route::testing::ChoiceRefusal([&](RouteTable& table) { Calculate(in, table); }),
               c.message);
   }

@@ -16,14 +16,15 @@ inline constexpr std::string_view kFixingMethodCaption = "Способ закр�
 inline constexpr std::array<std::string_view, 3> kFixingMethods = {
     "Закрепление в центрах", "Консольное зарепление", "Другое"};
 
-// What the frame of every calculator window hands to its calculation: the texts of Edit1 (part
-// length, mm), Edit2 (the finished part's minimum size, mm) and Edit3 (its tolerance, µm) as
-// typed, the item indices of RG3 and RG4, and the decimal separator.
-struct FrameInput {
-  FrameInput() = default;
-  // A window's frame with its edits' starting texts.
-  FrameInput(std::string_view length_text, std::string_view size_text,
-             std::string_view tolerance_text)
+// The part as every kind's calculation reads it, gathered by the calculator window's frame: the
+// texts of Edit1 (part length, mm), Edit2 (the finished part's minimum size, mm) and Edit3 (its
+// tolerance, µm) as typed, the item indices of RG3 (allowance kind) and RG4 (fixing method), and
+// the decimal separator the texts are read with.
+struct PartInput {
+  PartInput() = default;
+  // A window's part data with its edits' starting texts.
+  PartInput(std::string_view length_text, std::string_view size_text,
+            std::string_view tolerance_text)
       : length(length_text), size(size_text), tolerance(tolerance_text) {}
 
   std::string length;
@@ -35,6 +36,6 @@ struct FrameInput {
 };
 
 // Refuses an allowance kind or fixing method outside its group, as RequireChoice does.
-void RequireFrameChoices(const FrameInput& frame);
+void RequirePartChoices(const PartInput& part);
 
 }  // namespace route
