@@ -7,6 +7,7 @@ add_library(casting_windows STATIC
 target_include_directories(casting_windows PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(casting_windows PUBLIC frame casting)
 
-add_executable(casting_windows_tests ${CMAKE_CURRENT_LIST_DIR}/tests/casting_windows_test.cpp)
-target_link_libraries(casting_windows_tests PRIVATE casting_windows qt_test_support route_testing)
-gtest_discover_tests(casting_windows_tests)
+# Its tests drive the whole program (program_testing, app/tests).
+add_executable(casting_window_tests ${CMAKE_CURRENT_LIST_DIR}/tests/casting_window_test.cpp)
+target_link_libraries(casting_window_tests PRIVATE program_testing route_testing)
+gtest_discover_tests(casting_window_tests)

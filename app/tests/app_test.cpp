@@ -19,6 +19,8 @@
 
 namespace {
 
+using controls::testing::Click;
+
 // The program as it starts: all eight windows made, the main window shown.
 class ProgramTest : public ::testing::Test {
  protected:
@@ -39,10 +41,6 @@ class ProgramTest : public ::testing::Test {
       if (form->isVisible()) visible += std::string(visible.empty() ? "" : " ") + name;
     }
     return visible;
-  }
-
-  static void Click(QAbstractButton* button) {
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(7, button->height() / 2));
   }
 };
 

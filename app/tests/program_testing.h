@@ -41,10 +41,7 @@ class ProgramTest : public ::testing::Test {
   }
 };
 
-// A click where a user clicks a radio button or a button: on its left, at mid-height.
-inline void Click(QAbstractButton* button) {
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(7, button->height() / 2));
-}
+using controls::testing::Click;
 
 // Opens a calculator window as the user does: its kind in the main window, then "OK".
 inline void Open(QAbstractButton* kind_in_main_window) {
@@ -110,13 +107,23 @@ inline std::string ShownNames(const NamedControls& controls) {
   return shown;
 }
 
-// Cells of one row as the grid shows them, joined by " | ": columns 0 to 10 unless told.
+// Cells of one row as the grid shows them: columns 0 to 10 unless told.
+inline std::vector<std::string> GridRow(const controls::StringGrid* grid, int row,
+                                        int first_column = 0,
+                                        int last_column = route::RouteTable::kColumns - 1) {
+  std::vector<std::string> cells;
+  for (int column = first_column; column <= last_column; ++column) {
+    cells.push_back(grid->DisplayText(column, row).toStdString());
+  }
+  return cells;
+}
+
+// The same cells joined by " | ", for a readable failure.
 inline std::string GridCells(const controls::StringGrid* grid, int row, int first_column = 0,
                              int last_column = route::RouteTable::kColumns - 1) {
+  const std::vector<std::string> cells = GridRow(grid, row, first_column, last_column);
   std::string text;
-  for (int column = first_column; column <= last_column; ++column) {
-    text += (column == first_column ? "" : " | ") + grid->DisplayText(column, row).toStdString();
-  }
+  for (std::size_t i = 0; i < cells.size(); ++i) text += (i == 0 ? "" : " | ") + cells[i];
   return text;
 }
 

@@ -15,10 +15,7 @@
 namespace controls {
 namespace {
 
-// A click on the round mark, where a click always lands on the button.
-void ClickMark(QAbstractButton* button) {
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(7, button->height() / 2));
-}
+using testing::Click;
 
 TEST(RadioGroup, ClickRunsOnEveryChangeOfTheSelectedItemAndOnlyThen) {
   QWidget window;
@@ -30,10 +27,10 @@ TEST(RadioGroup, ClickRunsOnEveryChangeOfTheSelectedItemAndOnlyThen) {
   QObject::connect(&group, &RadioGroup::Click, [&] { seen.push_back(group.ItemIndex()); });
   EXPECT_EQ(group.ItemIndex(), 0);
 
-  ClickMark(group.Item(1));  // the user
-  ClickMark(group.Item(1));  // the item already selected
-  group.SetItemIndex(1);     // the program, no change
-  group.SetItemIndex(2);     // the program
+  Click(group.Item(1));   // the user
+  Click(group.Item(1));   // the item already selected
+  group.SetItemIndex(1);  // the program, no change
+  group.SetItemIndex(2);  // the program
   group.hide();
   group.SetItemIndex(0);  // hidden boxes too
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 0}));
@@ -52,9 +49,9 @@ TEST(RadioButton, ClickRunsOnlyWhenCheckedAndTheProgramUnchecksSilently) {
   QObject::connect(&rb1, &RadioButton::Click, [&] { clicks.push_back("RB1"); });
   QObject::connect(&rb2, &RadioButton::Click, [&] { clicks.push_back("RB2"); });
 
-  ClickMark(&rb1);
-  ClickMark(&rb1);  // already checked: nothing runs
-  ClickMark(&rb2);  // checks RB2 and clears RB1
+  Click(&rb1);
+  Click(&rb1);  // already checked: nothing runs
+  Click(&rb2);  // checks RB2 and clears RB1
   EXPECT_FALSE(rb1.isChecked());
   EXPECT_EQ(clicks, (std::vector<std::string>{"RB1", "RB2"}));
 
@@ -63,7 +60,7 @@ TEST(RadioButton, ClickRunsOnlyWhenCheckedAndTheProgramUnchecksSilently) {
   EXPECT_FALSE(rb2.isChecked());
   EXPECT_EQ(clicks.size(), 2u) << "unchecking runs nothing";
 
-  ClickMark(&rb2);  // checked again after the program cleared it
+  Click(&rb2);  // checked again after the program cleared it
   rb1.SetChecked(true);
   EXPECT_EQ(clicks, (std::vector<std::string>{"RB1", "RB2", "RB2", "RB1"}));
   EXPECT_FALSE(rb2.isChecked());
@@ -93,7 +90,7 @@ TEST(Memo, AClickRunsClickAndTheTextWrapsWithoutScrollBars) {
   window.show();
   int clicks = 0;
   QObject::connect(&memo, &Memo::Click, [&] { ++clicks; });
-  QTest::mouseClick(memo.viewport(), Qt::LeftButton);
+  testing::ClickMemo(&memo);
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(memo.verticalScrollBar()->isVisible());
   EXPECT_EQ(memo.lineWrapMode(), QPlainTextEdit::WidgetWidth);

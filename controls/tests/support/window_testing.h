@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QString>
@@ -40,6 +41,15 @@ class ErrorBoxRecorder {
   std::vector<Box> boxes_;
   ErrorBoxHook previous_;
 };
+
+// A click where a user clicks a radio button, a check box or a button: on its left, at
+// mid-height, where it always lands on the button whatever its text.
+inline void Click(QAbstractButton* button) {
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(7, button->height() / 2));
+}
+
+// A click on a memo's text, as on a link.
+inline void ClickMemo(QPlainTextEdit* memo) { QTest::mouseClick(memo->viewport(), Qt::LeftButton); }
 
 // Types text into a control key by key; unlike QTest::keyClicks it takes any letter, Cyrillic
 // included.

@@ -1,3 +1,6 @@
+// The casting window, its accuracy-class chooser and its notice driven as a user drives them:
+// opened from the main window, with clicks, ticks and typing, the comma as the system's decimal
+// separator.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,77 +16,36 @@
 #include "Unit4.h"
 #include "Unit7.h"
 #include "Unit8.h"
-#include "system_number_format.h"
+#include "program_testing.h"
 #include "table_testing.h"
-#include "window_testing.h"
 
 namespace {
 
+using controls::testing::ClickMemo;
 using controls::testing::ErrorBoxRecorder;
-using controls::testing::Shown;
+using program_testing::Click;
+using program_testing::NamedControls;
+using program_testing::ShownNames;
 using Row = std::vector<std::string>;
-
-struct MainWindow : controls::Form {
-  MainWindow() : controls::Form(QStringLiteral("Варелон v1.0")) {}
-};
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-template <class T>
-void Destroy(T*& form) {
-  delete form;
-  form = nullptr;
-}
-
-using NamedControls = std::vector<std::pair<const char*, const QWidget*>>;
-
-// The names of the controls shown, in one line for a readable failure.
-std::string ShownOf(const NamedControls& controls) {
-  std::string shown;
-  for (const auto& [name, control] : controls) {
-    if (Shown(control)) shown += std::string(shown.empty() ? "" : " ") + name;
-  }
-  return shown;
-}
-
-// The casting window with its chooser and notice, made as the program makes them (after a main
-// window), the casting window on screen, the decimal separator a comma.
-class CastingWindowTest : public ::testing::Test {
+// The casting window opened from the main window, as the program makes it, with its chooser and
+// notice.
+class CastingWindowTest : public program_testing::ProgramTest {
  protected:
   void SetUp() override {
-    controls::WatchSystemLocale(*qApp, [] { return QStringLiteral(","); });
-    controls::CreateForm(main_);
-    controls::CreateForm(Form4);
-    controls::CreateForm(Form7);
-    controls::CreateForm(Form8);
-    Form4->show();
-  }
-  void TearDown() override {
-    Destroy(Form8);
-    Destroy(Form7);
-    Destroy(Form4);
-    Destroy(main_);
-    controls::WatchSystemLocale(*qApp);
+    ProgramTest::SetUp();
+    program_testing::Open(Form1->RB3);
   }
 
-  // A click on a radio button's round mark, where a click always lands on the button.
-  static void Click(QAbstractButton* button) {
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(7, button->height() / 2));
-  }
-  static void ClickMemo(controls::Memo* memo) {
-    QTest::mouseClick(memo->viewport(), Qt::LeftButton);
-  }
-  static void Calculate() { QTest::mouseClick(Form4->Button2, Qt::LeftButton); }
+  static void Calculate() { program_testing::Calculate(Form4->Button2); }
 
   // The size range as the user picks it: the arrow keys in the combo box.
-  static void ChooseCastingRange(int range) {
-    Form4->CB1->setFocus();
-    for (int i = Form4->CB1->ItemIndex(); i < range; ++i) {
-      QTest::keyClick(Form4->CB1, Qt::Key_Down);
-    }
-  }
+  static void ChooseCastingRange(int range) { program_testing::ChooseItem(Form4->CB1, range); }
 
-  // Ticks items as the user does: moves to each with the arrow keys and presses the space bar.
+  // Ticks items as the user does with the keyboard: moves to each with the arrow keys and presses
+  // the space bar.
   static void Tick(controls::CheckListBox* list, std::initializer_list<int> items) {
     for (int item : items) {
       QTest::keyClick(list, Qt::Key_Home);
@@ -92,20 +54,20 @@ class CastingWindowTest : public ::testing::Test {
     }
   }
 
-  static std::string ShownControls(const TForm4& w) { return ShownOf(Controls(w)); }
+  static std::string ShownControls(const TForm4& w) { return ShownNames(Controls(w)); }
 
   // The controls that follow the method and the class.
   static std::string MethodControlsShown() {
     const TForm4& w = *Form4;
-    return ShownOf({{"RG2", w.RG2},
-                    {"Memo1", w.Memo1},
-                    {"Label2", w.Label2},
-                    {"CB1", w.CB1},
-                    {"CListB1", w.CListB1},
-                    {"CListB2", w.CListB2},
-                    {"CListB3", w.CListB3},
-                    {"CListB4", w.CListB4},
-                    {"CListB5", w.CListB5}});
+    return ShownNames({{"RG2", w.RG2},
+                       {"Memo1", w.Memo1},
+                       {"Label2", w.Label2},
+                       {"CB1", w.CB1},
+                       {"CListB1", w.CListB1},
+                       {"CListB2", w.CListB2},
+                       {"CListB3", w.CListB3},
+                       {"CListB4", w.CListB4},
+                       {"CListB5", w.CListB5}});
   }
 
   // Everything a user can see or set in the window but the texts of the edits and the table:
@@ -127,16 +89,7 @@ class CastingWindowTest : public ::testing::Test {
     return state;
   }
 
-  // The texts the grid shows in a row.
-  static Row GridRow(int row) {
-    Row cells;
-    for (int column = 0; column < 11; ++column) {
-      cells.push_back(Form4->sg1->DisplayText(column, row).toStdString());
-    }
-    return cells;
-  }
-
-  MainWindow* main_ = nullptr;
+  static Row GridRow(int row) { return program_testing::GridRow(Form4->sg1, row); }
 
  private:
   static NamedControls Controls(const TForm4& w) {
@@ -550,7 +503,7 @@ TEST_F(CastingWindowTest, MainMenuLeavesTheWindowAsNewButForTheEditsAndTheTable)
     QTest::mouseClick(Form4->Button1, Qt::LeftButton);
 
     EXPECT_TRUE(Form4->isHidden());
-    EXPECT_FALSE(main_->isHidden());
+    EXPECT_FALSE(Form1->isHidden());
     EXPECT_EQ(State(*Form4), State(fresh));
     EXPECT_EQ(Form4->Edit1->text(), QStringLiteral("250"));
     EXPECT_EQ(Form4->sg1->Table(), table);
