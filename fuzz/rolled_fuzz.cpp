@@ -12,7 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   in.cross_helical_diameter = fuzz::Choice(data, rolled::kCrossHelicalDiameters.size());
   in.steps = fuzz::Ticks(data, rolled::kSteps.size());
   in.part = fuzz::Part(data);
-  fuzz::Run([&](route::RouteTable& table) { return rolled::Calculate(in, table); },
-            in.part.format);
+  fuzz::Run([&](route::RouteTable& table) { return rolled::Calculate(in, table); }, in.part.format);
   return 0;
 }
