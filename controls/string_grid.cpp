@@ -4,20 +4,13 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
 #include <algorithm>
 #include <climits>
 
 #include "fonts.h"
 
 namespace controls {
-namespace {
-
-// Each cell is followed by its one-pixel grid line.
-constexpr int kColumnStep = StringGrid::kColumnWidth + 1;
-constexpr int kRowStep = StringGrid::kRowHeight + 1;
-
-}  // namespace
-
 void RouteTableModel::Reset(route::RouteTable table, int shown_rows) {
   beginResetModel();
   table_ = std::move(table);
@@ -58,6 +51,9 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent), model_(this) {
   setTabKeyNavigation(false);     // Tab moves on to the window's next control
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(2);
+  // The grid takes the size of its content; the window scrolls when it has not the room.
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
     header->setSectionResizeMode(QHeaderView::Fixed);
@@ -75,7 +71,57 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent), model_(this) {
 
 void StringGrid::SetTable(route::RouteTable table, int final_row) {
   model_.Reset(std::move(table), std::max(kFixedShownRows, final_row + 1));
-  updateGeometries();  // the scroll bar follows the rows now, not at the next layout pass
+  FitToContents();
+}
+
+int StringGrid::CellWidth(const QString& text) const {
+  // The item delegate draws a cell's text inside the focus frame's margin on each side.
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  return fontMetrics().horizontalAdvance(text) + 2 * margin + 1;
+}
+
+int StringGrid::TitleWidth(const QString& text) const {
+  const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+  return horizontalHeader()->fontMetrics().horizontalAdvance(text) + 2 * margin + 1;
+}
+
+void StringGrid::FitToContents() {
+  int names = kColumnStep;
+  for (int row = 1; row < ShownRows(); ++row) {
+    names = std::max(names, TitleWidth(DisplayText(0, row)));
+  }
+  verticalHeader()->setFixedWidth(names);
+  for (int column = 1; column < route::RouteTable::kColumns; ++column) {
+    int width = std::max(kColumnStep, TitleWidth(DisplayText(column, 0)));
+    for (int row = 1; row < ShownRows(); ++row) {
+      width = std::max(width, CellWidth(DisplayText(column, row)));
+    }
+    horizontalHeader()->resizeSection(column - 1, width);
+  }
+  resize(FullSize());
+  updateGeometries();
+}
+
+QSize StringGrid::FullSize() const {
+  int width = 2 * frameWidth();
+  for (int column = 0; column < route::RouteTable::kColumns; ++column) {
+    width += ColumnWidth(column);
+  }
+  // Ten rows fill the drawn place, with the few pixels to spare it has below them.
+  const int height = kDrawnHeight + (ShownRows() - kFixedShownRows) * kRowStep;
+  return {std::max(width, kDrawnWidth), height};
+}
+
+int StringGrid::ColumnLeft(int column) const {
+  int left = frameWidth();
+  for (int c = 0; c < column; ++c) left += ColumnWidth(c);
+  return left;
+}
+
+int StringGrid::ColumnWidth(int column) const {
+  // The row titles' width is fixed at once, before the next layout pass moves the header.
+  return column == 0 ? verticalHeader()->minimumWidth()
+                     : horizontalHeader()->sectionSize(column - 1);
 }
 
 QString StringGrid::DisplayText(int column, int row) const {

@@ -31,10 +31,12 @@ class RouteTableModel : public QAbstractTableModel {
 };
 
 // The grid sg1 of a calculator window: it holds the window's route table and shows its 11
-// columns of 70 pixels and rows of 24 pixels, row 0 and column 0 fixed, cells selectable but not
-// editable. It shows rows 0 to 9 and, when the last calculation's final row lies beyond row 9,
-// the rows down to that final row too, scrolling within its place; rows below the final row
-// (left over from a longer route) are never shown. Ctrl+C copies the selected cells as
+// columns, at least 70 pixels wide, and rows of 24 pixels, row 0 and column 0 fixed, cells
+// selectable but not editable. It shows rows 0 to 9 and, when the last calculation's final row
+// lies beyond row 9, the rows down to that final row too; rows below the final row (left over
+// from a longer route) are never shown. It takes the size that shows every shown row whole and
+// widens each column to its widest text, so no cell is cut and it never scrolls; the window
+// scrolls instead when it is too small for the grid. Ctrl+C copies the selected cells as
 // TAB-separated lines.
 class StringGrid : public QTableView {
   Q_OBJECT
@@ -42,13 +44,27 @@ class StringGrid : public QTableView {
  public:
   static constexpr int kColumnWidth = 70;
   static constexpr int kRowHeight = 24;
+  // Each cell is followed by its one-pixel grid line.
+  static constexpr int kColumnStep = kColumnWidth + 1;
+  static constexpr int kRowStep = kRowHeight + 1;
   static constexpr int kFixedShownRows = 10;
+  // The place the windows were drawn with for ten rows.
+  static constexpr int kDrawnWidth = 785;
+  static constexpr int kDrawnHeight = 257;
 
   explicit StringGrid(QWidget* parent);
 
   const route::RouteTable& Table() const { return model_.Table(); }
-  // Takes the table of a calculation whose final row is final_row.
+  // Takes the table of a calculation whose final row is final_row, and the size that shows it.
   void SetTable(route::RouteTable table, int final_row);
+
+  // The size that shows the shown rows and every column whole: at least the place the windows
+  // were drawn with, 785 by 257 pixels.
+  QSize FullSize() const;
+  // Where a route table column starts, in the grid's own coordinates.
+  int ColumnLeft(int column) const;
+  // The width of a route table column, its grid line included.
+  int ColumnWidth(int column) const;
 
   // The rows shown, 0 to ShownRows() - 1.
   int ShownRows() const { return model_.ShownRows(); }
@@ -61,6 +77,13 @@ class StringGrid : public QTableView {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // Widens each column to its widest shown text and takes FullSize().
+  void FitToContents();
+  // The width a text needs in a cell, or in a title cell, with the style's margins and the grid
+  // line.
+  int CellWidth(const QString& text) const;
+  int TitleWidth(const QString& text) const;
+
   RouteTableModel model_;
 };
 

@@ -1,8 +1,10 @@
 #include "calculator_frame.h"
 
 #include <QCloseEvent>
+#include <QItemSelectionModel>
 #include <QScreen>
 #include <QScrollBar>
+#include <algorithm>
 #include <utility>
 
 #include "error_box.h"
@@ -19,11 +21,15 @@ constexpr int kPartEditWidth = 41;
 constexpr int kTotalEditWidth = 65;
 constexpr int kEditHeight = 21;
 constexpr int kGroupWidth = 153;
+// Four pixels wider than the drawn 153 (and placed four to the left), so that the longest title
+// and item end clear of the frame in the substituted font.
+constexpr int kFixingGroupWidth = 157;
 constexpr int kButtonHeight = 25;
 
 }  // namespace
 
-CalculatorFrame::CalculatorFrame(const FrameLayout& l) : controls::Form(Text(l.caption)) {
+CalculatorFrame::CalculatorFrame(const FrameLayout& l)
+    : controls::Form(Text(l.caption)), layout_(l) {
   scroll_area_ = ScrollClient(l.content_width, l.content_height);
   QWidget* client = Client();
 
@@ -42,12 +48,13 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l) : controls::Form(Text(l.c
                l.rg3.left, l.rg3.top, kGroupWidth, 57);
   RG4 = Placed(new controls::RadioGroup(client, Text(route::kFixingMethodCaption),
                                         ItemTexts(route::kFixingMethods)),
-               l.rg4.left, l.rg4.top, kGroupWidth, 65);
+               l.rg4.left, l.rg4.top, kFixingGroupWidth, 65);
   Label3 =
       controls::MakeLabel(client, QStringLiteral("Расчётные данные"), l.label3.left, l.label3.top);
   Label4 = controls::MakeLabel(client, QStringLiteral("Окончательно принятые данные для детали"),
                                l.label4.left, l.label4.top);
-  sg1 = Placed(new controls::StringGrid(client), l.sg1.left, l.sg1.top, 785, 257);
+  sg1 = Placed(new controls::StringGrid(client), l.sg1.left, l.sg1.top,
+               controls::StringGrid::kDrawnWidth, controls::StringGrid::kDrawnHeight);
   Label9 = controls::MakeLabel(client, QStringLiteral("Суммарные припуски, мкм"), l.label9.left,
                                l.label9.top);
   Edit4 = Placed(new QLineEdit(client), l.edit4.left, l.edit4.top, kTotalEditWidth, kEditHeight);
@@ -76,6 +83,10 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l) : controls::Form(Text(l.c
   controls::SetVisible({RG3, RG4, Button2}, false);
   HideSharedControls();
 
+  // The grid never scrolls itself: moving through it with the keys scrolls the window.
+  connect(sg1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          &CalculatorFrame::ShowCurrentCell);
+
   QScrollBar* scroll_bar = scroll_area_->verticalScrollBar();
   connect(scroll_bar, &QScrollBar::rangeChanged, this, &CalculatorFrame::ApplyInitialScroll);
   connect(scroll_bar, &QScrollBar::actionTriggered, this, [this] { initial_scroll_.reset(); });
@@ -103,9 +114,41 @@ void CalculatorFrame::Button2Click() {
     return;
   }
   sg1->SetTable(std::move(table), result.final_row);
+  PlaceAroundGrid();
   Edit4->setText(QString::fromStdString(result.totals.max_allowance));
   Edit5->setText(QString::fromStdString(result.totals.min_allowance));
   ShowResultControls();
+}
+
+void CalculatorFrame::PlaceAroundGrid() {
+  const FrameLayout& l = layout_;
+  const int down = sg1->height() - controls::StringGrid::kDrawnHeight;
+  // How far columns 9 and 10 moved right of where they were drawn, and how much wider they got.
+  const auto moved = [this](int column) {
+    return sg1->ColumnLeft(column) - column * controls::StringGrid::kColumnStep - sg1->frameWidth();
+  };
+  const auto wider = [this](int column) {
+    return sg1->ColumnWidth(column) - controls::StringGrid::kColumnStep;
+  };
+  const int right = moved(route::kMaxLimitAllowance);
+  Label9->move(l.label9.left + right, l.label9.top + down);
+  Edit4->setGeometry(l.edit4.left + right, l.edit4.top + down,
+                     kTotalEditWidth + wider(route::kMaxLimitAllowance), kEditHeight);
+  Edit5->setGeometry(l.edit5.left + moved(route::kMinLimitAllowance), l.edit5.top + down,
+                     kTotalEditWidth + wider(route::kMinLimitAllowance), kEditHeight);
+  Button1->move(l.button1.left, l.button1.top + down);
+  Button2->move(l.button2.left, l.button2.top + down);
+  Client()->setFixedSize(std::max(l.content_width, sg1->geometry().right() + 1),
+                         l.content_height + down);
+}
+
+void CalculatorFrame::ShowCurrentCell() {
+  const QModelIndex current = sg1->currentIndex();
+  if (!current.isValid()) return;
+  const QRect cell =
+      sg1->visualRect(current).translated(sg1->viewport()->mapTo(Client(), QPoint()));
+  scroll_area_->ensureVisible(cell.center().x(), cell.center().y(), cell.width() / 2 + 1,
+                              cell.height() / 2 + 1);
 }
 
 route::PartInput CalculatorFrame::ReadPartInput() const {

@@ -103,8 +103,14 @@ class CalculatorFrame : public controls::Form {
   // Edit1 to Edit3 as typed, RG3, RG4 and the system's decimal separator.
   route::PartInput ReadPartInput() const;
   void ShowResultControls();
+  // Puts the controls below the grid under its bottom edge, the totals under columns 9 and 10,
+  // and sizes the content to hold them all.
+  void PlaceAroundGrid();
+  // Scrolls the window so that the grid's current cell is in view.
+  void ShowCurrentCell();
   void ApplyInitialScroll();
 
+  const FrameLayout& layout_;
   QScrollArea* scroll_area_;
   std::optional<int> initial_scroll_;
 };

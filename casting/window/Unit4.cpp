@@ -24,10 +24,10 @@ TForm4::TForm4() : frame::CalculatorFrame(frame::kCastingFrame) {
   RB3 = Placed(new controls::RadioButton(client, Text(casting::kMaterials[2])), 24, 56, 145, 17);
   RG1 = Placed(
       new controls::RadioGroup(client, Text(casting::kMethodCaption), ItemTexts(casting::kMethods)),
-      24, 80, 177, 81);
+      24, 80, 181, 81);
   RG2 = Placed(
       new controls::RadioGroup(client, Text(casting::kClassCaption), ItemTexts(casting::kClasses)),
-      208, 80, 89, 57);
+      208, 80, 95, 57);
 
   // A link to the chooser rather than a text box: no border, the face colour, underlined.
   Memo1 = Placed(new controls::Memo(client, QStringLiteral("Выбор класса\nточности ?")), 216, 144,

@@ -7,6 +7,10 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
+#include <string>
+#include <vector>
+
+#include "layout_testing.h"
 
 namespace controls {
 namespace {
@@ -30,9 +34,10 @@ class StringGridTest : public ::testing::Test {
     window_.show();
   }
 
-  bool ScrollsRows() const { return grid_.verticalScrollBar()->isVisible(); }
-  bool ScrollsColumns() const { return grid_.horizontalScrollBar()->isVisible(); }
-  // Left edge of a route table column within the grid.
+  bool Scrolls() const {
+    return grid_.verticalScrollBar()->isVisible() || grid_.horizontalScrollBar()->isVisible();
+  }
+  // Left edge of a route table column within the grid, as the view places it.
   int ColumnLeft(int column) const {
     return grid_.viewport()->mapTo(&grid_, QPoint(grid_.columnViewportPosition(column - 1), 0)).x();
   }
@@ -44,12 +49,14 @@ class StringGridTest : public ::testing::Test {
 TEST_F(StringGridTest, TenRowsAndElevenColumnsFillItsPlaceExactly) {
   grid_.SetTable(Filled(9), 9);
   EXPECT_EQ(grid_.ShownRows(), 10);
-  EXPECT_FALSE(ScrollsRows());
-  EXPECT_FALSE(ScrollsColumns());
+  EXPECT_FALSE(Scrolls());
+  EXPECT_EQ(grid_.size(), QSize(785, 257));
   // 70 pixels and a grid line per column: the totals' edits at 644 and 716 stand under columns 9
   // and 10.
   EXPECT_EQ(ColumnLeft(9), 641);
   EXPECT_EQ(ColumnLeft(10), 712);
+  EXPECT_EQ(grid_.ColumnLeft(9), 641);
+  EXPECT_EQ(grid_.ColumnLeft(10), 712);
   EXPECT_EQ(grid_.rowHeight(0), StringGrid::kRowHeight + 1);
 }
 
@@ -66,21 +73,49 @@ TEST_F(StringGridTest, ShowsTheFixedTitlesAndCellsOfTheTable) {
   EXPECT_EQ(grid_.Table(), table);
 }
 
+// A long route's rows are all shown whole, the grid growing down instead of scrolling.
 TEST_F(StringGridTest, GrowsToALongRoutesFinalRowAndShrinksBack) {
   const struct {
     int final_row;
     int shown_rows;
-    bool scrolls;
-  } cases[] = {
-      {1, 10, false}, {9, 10, false}, {10, 11, true}, {18, 19, true}, {4, 10, false},
-  };
+  } cases[] = {{1, 10}, {9, 10}, {10, 11}, {18, 19}, {40, 41}, {4, 10}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.final_row);
     grid_.SetTable(Filled(c.final_row), c.final_row);
     QCoreApplication::processEvents();  // scroll bars are shown or hidden by a queued call
-    EXPECT_EQ(grid_.ShownRows(), c.shown_rows) << c.final_row;
-    EXPECT_EQ(ScrollsRows(), c.scrolls) << c.final_row;
+    EXPECT_EQ(grid_.ShownRows(), c.shown_rows);
+    EXPECT_EQ(grid_.height(), 257 + 25 * (c.shown_rows - 10));
+    EXPECT_FALSE(Scrolls());
+    EXPECT_EQ(testing::GridCutTexts(&grid_), std::vector<std::string>{});
     EXPECT_EQ(grid_.DisplayText(0, c.final_row), QStringLiteral("c0r%1").arg(c.final_row));
   }
+}
+
+// Each column takes the width of its widest text, titles included, so that nothing is cut or
+// elided; a table of short texts gives the drawn 70-pixel columns back.
+TEST_F(StringGridTest, ColumnsWidenToTheirWidestTextAndNarrowAgain) {
+  route::RouteTable table = Filled(12);
+  table.SetCell(0, 3, "Точ/фрез п/чис.  IT 12");
+  table.SetCell(0, 12, "Шлиф. тонк.        IT 5");
+  table.SetCell(9, 12, "-0,999999999999999");
+  table.SetCell(5, 7, "100,000000000001");
+  table.SetCell(4, 0, "2z(min),мкм");
+  grid_.SetTable(table, 12);
+  EXPECT_EQ(testing::GridCutTexts(&grid_), std::vector<std::string>{});
+  EXPECT_GT(grid_.ColumnWidth(0), StringGrid::kColumnStep);
+  EXPECT_GT(grid_.ColumnWidth(9), StringGrid::kColumnStep);
+  EXPECT_EQ(grid_.ColumnWidth(1), StringGrid::kColumnStep);
+  EXPECT_EQ(grid_.ColumnLeft(10), ColumnLeft(10));
+  EXPECT_EQ(grid_.width(), grid_.ColumnLeft(10) + grid_.ColumnWidth(10) + grid_.frameWidth());
+  EXPECT_FALSE(Scrolls());
+
+  // The check itself finds a column narrowed back by hand.
+  grid_.horizontalHeader()->resizeSection(8, StringGrid::kColumnStep);
+  EXPECT_EQ(testing::GridCutTexts(&grid_), std::vector<std::string>{"cell 9,12"});
+
+  grid_.SetTable(Filled(9), 9);
+  EXPECT_EQ(grid_.size(), QSize(785, 257));
+  EXPECT_EQ(grid_.ColumnLeft(10), 712);
 }
 
 TEST_F(StringGridTest, RowsBelowTheFinalRowAreNeverShown) {

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <functional>
@@ -16,6 +18,7 @@
 #include "Unit4.h"
 #include "Unit7.h"
 #include "Unit8.h"
+#include "layout_testing.h"
 #include "program_testing.h"
 #include "table_testing.h"
 
@@ -156,8 +159,8 @@ TEST_F(CastingWindowTest, StartsWithTheMaterialChoiceAloneItsControlsInPlace) {
 
   const std::pair<const QWidget*, QRect> places[] = {
       {Form4->RB1, {24, 24, 113, 17}},  {Form4->RB2, {24, 40, 129, 17}},
-      {Form4->RB3, {24, 56, 145, 17}},  {Form4->RG1, {24, 80, 177, 81}},
-      {Form4->RG2, {208, 80, 89, 57}},  {Form4->Memo1, {216, 144, 81, 33}},
+      {Form4->RB3, {24, 56, 145, 17}},  {Form4->RG1, {24, 80, 181, 81}},
+      {Form4->RG2, {208, 80, 95, 57}},  {Form4->Memo1, {216, 144, 81, 33}},
       {Form4->CB1, {40, 184, 145, 21}},
   };
   for (const auto& [control, place] : places) EXPECT_EQ(control->geometry(), place);
@@ -424,6 +427,31 @@ TEST_F(CastingWindowTest, ASeventeenStepRouteShowsAllItsRows) {
                               "100,1", "100", "-78", "0"}));
   EXPECT_EQ(Form4->Edit4->text(), QStringLiteral("10640"));
   EXPECT_EQ(Form4->Edit5->text(), QStringLiteral("7240"));
+
+  // Every row and every cell whole, the totals and the buttons below the grid.
+  EXPECT_EQ(controls::testing::LayoutFaults(Form4->Client()), std::vector<std::string>{});
+  const int grid_bottom = Form4->sg1->geometry().bottom();
+  for (const QWidget* below :
+       {static_cast<QWidget*>(Form4->Edit4), static_cast<QWidget*>(Form4->Button1),
+        static_cast<QWidget*>(Form4->Button2)}) {
+    EXPECT_GT(below->y(), grid_bottom);
+  }
+
+  // A window too small for the table scrolls both ways, and the keys reach the last cell.
+  auto* area = Form4->findChild<QScrollArea*>();
+  Form4->showNormal();
+  Form4->resize(500, 400);
+  QApplication::processEvents();
+  EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+  EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+  Form4->sg1->setFocus();
+  QTest::keyClick(Form4->sg1, Qt::Key_End, Qt::ControlModifier);
+  const QModelIndex last = Form4->sg1->currentIndex();
+  EXPECT_EQ(last.row() + 1, 18);
+  EXPECT_EQ(last.column() + 1, 10);
+  const QRect cell = Form4->sg1->visualRect(last).translated(
+      Form4->sg1->viewport()->mapTo(area->viewport(), QPoint()));
+  EXPECT_TRUE(area->viewport()->rect().contains(cell)) << "the last cell scrolled into view";
 }
 
 // A refused calculation shows its message and leaves the table, the totals and what is shown as

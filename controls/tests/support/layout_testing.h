@@ -3,24 +3,67 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <string>
 #include <vector>
 
 #include "radio_group.h"
+#include "route_steps.h"
+#include "string_grid.h"
 #include "window_testing.h"
 
 namespace controls::testing {
 
-// Whether a group box's caption ends inside its frame.
-inline bool GroupTitleFits(const QGroupBox* group) {
-  return GroupTitleRight(group) <= group->width() - 2;
+// The texts a grid cuts or elides: a cell, a column title or a row title longer than its column
+// leaves room for, as the style lays them out; and rows or columns the grid does not show whole.
+inline std::vector<std::string> GridCutTexts(const StringGrid* grid) {
+  std::vector<std::string> cut;
+  const QStyle* style = grid->style();
+  const QFontMetrics metrics = grid->fontMetrics();
+  // The item delegate draws a cell's text inside the focus frame's margin on each side.
+  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+  const auto title_fits = [&](const QHeaderView* header, const QString& text, int width) {
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.rect = QRect(0, 0, width, StringGrid::kRowStep);
+    option.text = text;
+    const QRect label = style->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+    return header->fontMetrics().horizontalAdvance(text) <= label.width();
+  };
+  for (int row = 0; row < grid->ShownRows(); ++row) {
+    for (int column = 0; column < route::RouteTable::kColumns; ++column) {
+      const QString text = grid->DisplayText(column, row);
+      bool fits = true;
+      if (row == 0) {
+        fits = column == 0 || title_fits(grid->horizontalHeader(), text,
+                                         grid->horizontalHeader()->sectionSize(column - 1) - 1);
+      } else if (column == 0) {
+        fits = title_fits(grid->verticalHeader(), text, grid->verticalHeader()->width() - 1);
+      } else {
+        QStyleOptionViewItem option;
+        option.initFrom(grid);
+        option.rect = grid->visualRect(grid->model()->index(row - 1, column - 1));
+        option.features = QStyleOptionViewItem::HasDisplay;
+        option.text = text;
+        const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &option, grid);
+        fits = metrics.horizontalAdvance(text) <= room.width() - 2 * margin;
+      }
+      if (!fits) cut.push_back("cell " + std::to_string(column) + "," + std::to_string(row));
+    }
+  }
+  const QModelIndex last =
+      grid->model()->index(grid->ShownRows() - 2, route::kMinLimitAllowance - 1);
+  const QRect corner = grid->visualRect(last);
+  if (!grid->viewport()->rect().contains(corner)) cut.push_back("the last row or column");
+  return cut;
 }
 
 // Where a window's shown controls do not fit their places: two controls on one another, a text
@@ -63,8 +106,9 @@ inline std::vector<std::string> LayoutFaults(const QWidget* client) {
     } else if (const auto* button = qobject_cast<const QRadioButton*>(control)) {
       button_text_fits(button);
     } else if (const auto* group = qobject_cast<const RadioGroup*>(control)) {
-      if (!GroupTitleFits(group)) fault(group, group->title());
-      for (int i = 0; i < group->Count(); ++i) button_text_fits(group->Item(i));
+      for (const std::string& text : GroupTextFaults(group)) {
+        fault(group, QString::fromStdString(text) + " touches the frame");
+      }
     } else if (const auto* box = qobject_cast<const QComboBox*>(control)) {
       QStyleOptionComboBox option;
       option.initFrom(box);
@@ -73,6 +117,10 @@ inline std::vector<std::string> LayoutFaults(const QWidget* client) {
                                                        QStyle::SC_ComboBoxEditField, box);
       for (int i = 0; i < box->count(); ++i) {
         text_fits(box, box->itemText(i), field.left(), field.right());
+      }
+    } else if (const auto* grid = qobject_cast<const StringGrid*>(control)) {
+      for (const std::string& cell : GridCutTexts(grid)) {
+        fault(grid, QString::fromStdString(cell) + " cut");
       }
     } else if (const auto* list = qobject_cast<const QListWidget*>(control)) {
       // The item view's layout keeps a margin on each side of the text.

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QWidget>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -82,26 +83,39 @@ inline int TextRight(const QRadioButton* button) {
          button->fontMetrics().horizontalAdvance(button->text());
 }
 
-// Where a group box's title letters end, as its style draws them (its title box ends with a
-// blank, which may run over the frame).
-inline int GroupTitleRight(const QGroupBox* group) {
+// Where a group box's title box ends, as its style draws it: the title and the blank after it,
+// over which the frame's line is not drawn.
+inline int GroupTitleBoxRight(const QGroupBox* group) {
   QStyleOptionGroupBox option;
   option.initFrom(group);
   option.text = group->title();
   option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-  const QRect title =
-      group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
-  return title.left() + group->fontMetrics().horizontalAdvance(group->title());
+  return group->style()
+      ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group)
+      .right();
 }
 
-// Whether a radio group's title and each item's text end inside its frame, as its style draws
-// them.
-inline void ExpectTextsFit(const RadioGroup* group) {
-  EXPECT_LE(GroupTitleRight(group), group->width() - 2) << group->title().toStdString();
+// A group box's texts end this many pixels inside its outer edge: clear of the frame's two lines
+// by two pixels, so that no letter touches or cuts the frame.
+inline constexpr int kGroupFrameClearance = 4;
+
+// The texts of a radio group, its title and its items, that touch or cross its frame.
+inline std::vector<std::string> GroupTextFaults(const RadioGroup* group) {
+  std::vector<std::string> faults;
+  const int last = group->width() - 1 - kGroupFrameClearance;
+  if (GroupTitleBoxRight(group) > last) faults.push_back(group->title().toStdString());
   for (int i = 0; i < group->Count(); ++i) {
-    EXPECT_LE(TextRight(group->Item(i)), group->width() - 2)
-        << group->Item(i)->text().toStdString();
+    // TextRight is one past the text's last pixel.
+    if (TextRight(group->Item(i)) - 1 > last) {
+      faults.push_back(group->Item(i)->text().toStdString());
+    }
   }
+  return faults;
+}
+
+// Whether a radio group's title and each item's text end inside its frame and clear of it.
+inline void ExpectTextsFit(const RadioGroup* group) {
+  EXPECT_EQ(GroupTextFaults(group), std::vector<std::string>{}) << group->title().toStdString();
 }
 
 }  // namespace controls::testing
