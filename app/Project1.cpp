@@ -1,12 +1,31 @@
-// The program body: set up the application, create the eight windows, show the main window and
-// run until the main window is closed. No command line is read.
+// The program body: set up the application, show the main window (the other seven windows follow
+// it) and run until the main window is closed. No command line is read.
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 
 #include "forms.h"
 #include "program.h"
 
+namespace {
+
+// Qt ends the process through a fatal message when no platform plugin can start, as on a machine
+// without a display: the program says what it needs in one line instead and ends with status 1.
+// Qt's own warnings about the failed connection are not for the user.
+void StartingWithoutDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
+  if (type != QtFatalMsg) return;
+  std::fputs(kNoDisplayMessage, stderr);
+  std::_Exit(1);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  FontConfigurationReader fonts;
+  const QtMessageHandler previous = qInstallMessageHandler(StartingWithoutDisplay);
   QApplication app(argc, argv);
+  qInstallMessageHandler(previous);
+  fonts.Wait();
   StartProgram(app);
   const int exit_code = QApplication::exec();
   DestroyForms();

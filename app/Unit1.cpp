@@ -6,6 +6,7 @@
 #include "Unit5.h"
 #include "Unit6.h"
 #include "fonts.h"
+#include "forms.h"
 #include "placing.h"
 
 TForm1* Form1 = nullptr;
@@ -36,6 +37,7 @@ TForm1::TForm1() : controls::Form(QStringLiteral("Варелон v1.0")) {
 }
 
 void TForm1::Button1Click() {
+  CreateForms();  // made after the main window's first paint, or now if a click came first
   if (RB1->isChecked()) {
     hide();
     Form3->hide();
@@ -56,6 +58,12 @@ void TForm1::Button1Click() {
 
 void TForm1::Exit1Click() { close(); }
 
-void TForm1::N1Click() { Form5->ShowAndRaise(); }
+void TForm1::N1Click() {
+  CreateForms();
+  Form5->ShowAndRaise();
+}
 
-void TForm1::N2Click() { Form6->ShowAndRaise(); }
+void TForm1::N2Click() {
+  CreateForms();
+  Form6->ShowAndRaise();
+}

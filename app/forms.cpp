@@ -9,18 +9,12 @@
 #include "Unit7.h"
 #include "Unit8.h"
 
-void CreateForms() {
-  controls::CreateForm(Form1);
-  controls::CreateForm(Form2);
-  controls::CreateForm(Form3);
-  controls::CreateForm(Form4);
-  controls::CreateForm(Form5);
-  controls::CreateForm(Form6);
-  controls::CreateForm(Form7);
-  controls::CreateForm(Form8);
-}
-
 namespace {
+
+template <class T>
+void Create(T*& form) {
+  if (form == nullptr) controls::CreateForm(form);
+}
 
 template <class T>
 void Destroy(T*& form) {
@@ -29,6 +23,19 @@ void Destroy(T*& form) {
 }
 
 }  // namespace
+
+void CreateForms() {
+  Create(Form1);
+  Create(Form2);
+  Create(Form3);
+  Create(Form4);
+  Create(Form5);
+  Create(Form6);
+  Create(Form7);
+  Create(Form8);
+}
+
+void CreateMainForm() { Create(Form1); }
 
 void DestroyForms() {
   Destroy(Form8);

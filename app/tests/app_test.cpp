@@ -15,6 +15,7 @@
 #include "Unit7.h"
 #include "Unit8.h"
 #include "forms.h"
+#include "program.h"
 #include "window_testing.h"
 
 namespace {
@@ -174,6 +175,34 @@ TEST_F(ProgramTest, TheAboutWindowShowsTitlePictureAndEnvironment) {
   EXPECT_LE(Form6->Label1->geometry().right(), Form6->Client()->width());
   EXPECT_TRUE(QTest::qWaitForWindowActive(Form6));
   EXPECT_EQ(QApplication::focusWidget(), Form6->Memo1);
+}
+
+// The main window is painted before the seven hidden windows are made, and they are all there
+// before the user could need one.
+TEST(StartProgram, MakesTheHiddenWindowsOnceTheMainWindowIsPainted) {
+  StartProgram(*qApp);
+  EXPECT_TRUE(Form1->isVisible());
+  EXPECT_EQ(controls::Form::MainForm(), Form1);
+  EXPECT_EQ(Form2, nullptr);
+  EXPECT_EQ(Form8, nullptr);
+  QTRY_VERIFY(Form8 != nullptr);
+  for (const QWidget* form :
+       {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form5), static_cast<QWidget*>(Form7)}) {
+    EXPECT_TRUE(form->isHidden());
+  }
+  EXPECT_EQ(controls::Form::MainForm(), Form1);
+  DestroyForms();
+}
+
+// A click on OK or a help item that comes before the first paint has its window all the same.
+TEST(StartProgram, AClickBeforeTheFirstPaintFindsItsWindow) {
+  CreateMainForm();
+  Form1->show();
+  Form1->RB3->setChecked(true);
+  Form1->Button1Click();
+  ASSERT_NE(Form4, nullptr);
+  EXPECT_TRUE(Form4->isVisible());
+  DestroyForms();
 }
 
 }  // namespace

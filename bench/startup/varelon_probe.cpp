@@ -4,7 +4,9 @@
 #include "startup_probe.h"
 
 int main(int argc, char** argv) {
-  return RunStartupProbe(argc, argv, [](QApplication& app) -> QWidget* {
+  FontConfigurationReader fonts;  // as the program's own main
+  return RunStartupProbe(argc, argv, [&fonts](QApplication& app) -> QWidget* {
+    fonts.Wait();
     StartProgram(app);
     return Form1;
   });
