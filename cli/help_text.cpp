@@ -40,7 +40,9 @@ Common options:
 
 Exit status: 0 done (a casting that is not made prints its notice on standard error),
 1 calculation error (the message on standard error, nothing on standard output),
-2 wrong command line.
+2 wrong command line,
+3 the output could not be written (standard output full, closed or broken; whatever part of
+it arrived is incomplete).
 )";
 
 // "  <heading> «<caption>»:" and one line per item with its index.

@@ -1,4 +1,5 @@
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -22,5 +23,12 @@ char LocaleSeparator() {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  return cli::RunCalc(args, LocaleSeparator(), std::cout, std::cerr);
+  int status = cli::RunCalc(args, LocaleSeparator(), std::cout, std::cerr);
+  // std::cout writes through C stdio, which RunCalc's flush empties; what stdio holds or failed
+  // to write after that is lost output too.
+  if (status != cli::kExitWriteFailed && (std::fflush(stdout) != 0 || std::ferror(stdout))) {
+    std::cerr << cli::kWriteFailedMessage;
+    status = cli::kExitWriteFailed;
+  }
+  return status;
 }

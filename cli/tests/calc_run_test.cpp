@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -130,6 +131,51 @@ TEST(VarelonCalc, WrongCommandLineSaysWhatIsWrong) {
   }
   // The longest list is in use only for sand moulds of class III.
   EXPECT_EQ(Calc({"casting", "--material", "1", "--class", "2", "--steps", "16"}).status, 0);
+}
+
+// A stream that refuses output, at once or when it is flushed, as a full disk or a closed
+// standard output does.
+class RefusingBuffer : public std::stringbuf {
+ public:
+  explicit RefusingBuffer(bool at_flush) : at_flush_(at_flush) {}
+
+ protected:
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    return at_flush_ ? std::stringbuf::xsputn(s, n) : 0;
+  }
+  int overflow(int c) override { return at_flush_ ? std::stringbuf::overflow(c) : EOF; }
+  int sync() override { return -1; }
+
+ private:
+  bool at_flush_;
+};
+
+TEST(VarelonCalc, OutputThatDoesNotArriveIsAnError) {
+  const std::vector<std::string> runs[] = {
+      {"rolled", "--rolling", "sectional", "--steps", "0,1,12", "--tsv"},
+      {"forging", "--forging", "die", "--steps", "0,9"},
+      {"casting", "--material", "3", "--casting-range", "4",
+       "--tsv"},  // the notice, then the table
+      {"--help"},
+  };
+  for (const bool at_flush : {false, true}) {
+    for (const auto& args : runs) {
+      RefusingBuffer buffer(at_flush);
+      std::ostream out(&buffer);
+      std::ostringstream err;
+      EXPECT_EQ(RunCalc(args, '.', out, err), kExitWriteFailed) << args[0] << " " << at_flush;
+      EXPECT_TRUE(err.str().ends_with("varelon-calc: the output could not be written\n"))
+          << err.str();
+    }
+  }
+  // Nothing to write, nothing lost: the calculation error keeps its status.
+  RefusingBuffer buffer(false);
+  std::ostream out(&buffer);
+  std::ostringstream err;
+  EXPECT_EQ(RunCalc(std::vector<std::string>{"rolled", "--rolling", "sectional", "--size", "x"},
+                    '.', out, err),
+            kExitCalculationError);
+  EXPECT_EQ(err.str(), "'x' is not a valid floating point value.\n");
 }
 
 TEST(VarelonCalc, HelpListsTheItemsBehindEveryIndex) {
