@@ -111,4 +111,27 @@ TEST(VarelonCalcProgram, LostOutputIsAnError) {
   }
 }
 
+// The default separator follows the locale the environment names, as the program's does, whether
+// or not the C library has that locale.
+TEST(VarelonCalcProgram, SeparatorOfTheLocaleTheEnvironmentNames) {
+  const struct {
+    std::vector<std::string> environment;
+    const char* cell;
+  } cases[] = {
+      {{"LANG=ru_RU.UTF-8"}, "\t31,786\t"},
+      {{"LC_NUMERIC=ru_RU.UTF-8", "LANG=en_US.UTF-8"}, "\t31,786\t"},
+      {{"LC_ALL=C", "LANG=ru_RU.UTF-8"}, "\t31.786\t"},
+      {{"LC_NUMERIC=de_CH.UTF-8", "LANG=ru_RU.UTF-8"}, "\t31.786\t"},
+      {{}, "\t31.786\t"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = RunProgram(
+        {"rolled", "--rolling", "sectional", "--steps", "0,1,12", "--tsv"}, c.environment);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(c.cell), std::string::npos)
+        << testing::PrintToString(c.environment) << "\n"
+        << run.out;
+  }
+}
+
 }  // namespace
