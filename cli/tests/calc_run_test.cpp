@@ -280,8 +280,8 @@ TEST(VarelonCalc, OutputThatDoesNotArriveIsAnError) {
   const std::vector<std::string> runs[] = {
       {"rolled", "--rolling", "sectional", "--steps", "0,1,12", "--tsv"},
       {"forging", "--forging", "die", "--steps", "0,9"},
-      {"casting", "--material", "3", "--casting-range", "4",
-       "--tsv"},  // the notice, then the table
+      // The notice on standard error, then the table.
+      {"casting", "--material", "3", "--casting-range", "4", "--tsv"},
       {"--help"},
   };
   for (const bool at_flush : {false, true}) {

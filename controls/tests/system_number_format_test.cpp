@@ -19,25 +19,16 @@ TEST(DecimalSeparatorOf, TakesOneAsciiCharacterAndFallsBackToAPoint) {
     const char* decimal_point;
     char separator;
   } cases[] = {
-      {",", ','},
-      {".", '.'},
-      {"/", '/'},
-      {"٫", '.'},  // Arabic decimal separator: not ASCII
-      {"", '.'},
-      {",,", '.'},
-      // Characters number texts use otherwise.
-      {"5", '.'},
-      {"0", '.'},
-      {"E", '.'},
-      {"e", '.'},
-      {"-", '.'},
-      {"+", '.'},
-      {" ", '.'},
-      {"\t", '.'},
+      {",", ','}, {".", '.'},  {"/", '/'}, {"٫", '.'},  // Arabic decimal separator: not ASCII
+      {"", '.'},  {",,", '.'},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DecimalSeparatorOf(QString::fromUtf8(c.decimal_point)), c.separator)
         << c.decimal_point;
+  }
+  // Characters number texts use otherwise.
+  for (const char* used : {"5", "0", "E", "e", "-", "+", " ", "\t"}) {
+    EXPECT_EQ(DecimalSeparatorOf(QString::fromUtf8(used)), '.') << used;
   }
 }
 
@@ -59,8 +50,9 @@ TEST(LocaleSeparator, AgreesWithQtForEveryLocaleQtKnows) {
     names.push_back(language + "-" + QLocale::territoryToCode(locale.territory()).toLower());
   }
   // The table's own rows, so no row names what Qt does not know.
-  for (const auto& row : route::kLanguageDecimalPoints)
+  for (const auto& row : route::kLanguageDecimalPoints) {
     names.push_back(QString::fromUtf8(row.name));
+  }
   for (const auto& row : route::kTerritoryDecimalPoints) {
     names.push_back(QString::fromUtf8(row.name));
   }

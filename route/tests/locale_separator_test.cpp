@@ -22,20 +22,16 @@ TEST(IsUsableSeparator, TakesOnlyCharactersNumberTextsDoNotUse) {
 }
 
 TEST(LocaleSeparator, ReadsLanguageAndTerritoryOfALocaleName) {
-  const struct {
-    const char* name;
-    char separator;
-  } cases[] = {
-      {"ru_RU.UTF-8", ','},    {"ru", ','},         {"RU_ru", ','}, {"de_DE@euro", ','},
-      {"de_CH.UTF-8", '.'},    {"de-ch", '.'},      {"de", ','},    {"en_US.UTF-8", '.'},
-      {"en_DK.UTF-8", ','},    {"es_MX", '.'},      {"es_ES", ','}, {"es_419", '.'},
-      {"sr_RS@latin", ','},    {"sr_Latn_RS", ','}, {"fr_XX", ','}, {"no_NO", ','},
-      {"uz_AF", '.'},  // the Arabic decimal point is no usable separator
-      {"ar_EG", '.'},          {"ar_MA", ','},      {"C", '.'},     {"C.UTF-8", '.'},
-      {"POSIX", '.'},          {"", '.'},           {"_RU", '.'},   {"ru!_RU", '.'},
-      {"Russian_Russia", '.'},
-  };
-  for (const auto& c : cases) EXPECT_EQ(LocaleSeparator(c.name), c.separator) << c.name;
+  for (const char* name : {"ru_RU.UTF-8", "ru", "RU_ru", "de_DE@euro", "de", "en_DK.UTF-8", "es_ES",
+                           "sr_RS@latin", "sr_Latn_RS", "fr_XX", "no_NO", "ar_MA"}) {
+    EXPECT_EQ(LocaleSeparator(name), ',') << name;
+  }
+  // uz_AF writes the Arabic decimal point, which is no usable separator.
+  for (const char* name :
+       {"de_CH.UTF-8", "de-ch", "en_US.UTF-8", "es_MX", "es_419", "ar_EG", "uz_AF", "C", "C.UTF-8",
+        "POSIX", "", "_RU", "ru!_RU", "Russian_Russia"}) {
+    EXPECT_EQ(LocaleSeparator(name), '.') << name;
+  }
 }
 
 TEST(EnvironmentSeparator, TakesTheFirstSetOfLcAllLcNumericAndLang) {
