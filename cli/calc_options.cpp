@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "decimal_separator.h"
 #include "part_input.h"
 
 namespace cli {
@@ -23,6 +26,35 @@ constexpr std::array<std::array<std::string_view, 4>, 3> kKindOptions = {{
     {"--forging", "--method", "--size-class", "--mass-class"},
     {"--material", "--method", "--class", "--casting-range"},
 }};
+
+// A text the user gave, for a message: at most 40 characters (cut between UTF-8 sequences) and
+// "…", control characters as \xNN so the message stays on one line.
+std::string Shown(std::string_view text) {
+  constexpr std::size_t kMostCharacters = 40;
+  std::string shown;
+  std::size_t characters = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool starts_character = (byte & 0xC0) != 0x80;
+    if (starts_character && characters++ == kMostCharacters) return shown + "…";
+    if (byte < 0x20 || byte == 0x7F) {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      shown += escaped;
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
+// "--option value" for a message; an empty value shows as "".
+std::string Given(std::string_view option, std::string_view value) {
+  return std::string(option) + " " + (value.empty() ? "\"\"" : Shown(value));
+}
+
+// "«caption»", the name of a radio group or combo box in the messages.
+std::string Quoted(std::string_view caption) { return "«" + std::string(caption) + "»"; }
 
 template <std::size_t N>
 bool Contains(const std::array<std::string_view, N>& names, std::string_view name) {
@@ -58,13 +90,13 @@ Arguments Sort(std::span<const std::string> args) {
     } else if (arg == "--tsv") {
       sorted.tsv = true;
     } else if (arg.starts_with("-")) {
-      if (!IsKnownOption(arg)) throw UsageError("unknown option '" + arg + "'");
+      if (!IsKnownOption(arg)) throw UsageError("unknown option '" + Shown(arg) + "'");
       if (i + 1 == args.size()) throw UsageError(arg + " needs a value");
       sorted.values[arg] = args[++i];
     } else if (kind.empty() && Contains(kKinds, arg)) {
       kind = arg;
     } else {
-      throw UsageError("unexpected argument '" + arg + "'");
+      throw UsageError("unexpected argument '" + Shown(arg) + "'");
     }
   }
   if (sorted.help) return sorted;
@@ -81,27 +113,35 @@ Arguments Sort(std::span<const std::string> args) {
   return sorted;
 }
 
-// An item index of a list of `count` items. `given` is the option as the user wrote it and
-// `list` names the list, for the messages.
-int IndexIn(std::string_view text, std::size_t count, const std::string& given,
-            const std::string& list) {
-  if (text.empty() || text.size() > 9 ||
+// The whole number `text` spells, leading zeros and all; nullopt when it spells none. A number
+// of more than nine digits lies beyond every list and reads as SIZE_MAX.
+std::optional<std::size_t> WholeNumber(std::string_view text) {
+  if (text.empty() ||
       !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    throw UsageError(given + ": an item index is a whole number from 0");
+    return std::nullopt;
   }
-  const int index = std::stoi(std::string(text));
-  if (static_cast<std::size_t>(index) >= count) {
-    throw UsageError(given + ": " + list + " has the items 0 to " + std::to_string(count - 1));
-  }
-  return index;
+  text.remove_prefix(std::min(text.find_first_not_of('0'), text.size()));
+  if (text.size() > 9) return SIZE_MAX;
+  std::size_t number = 0;
+  for (const char c : text) number = number * 10 + static_cast<std::size_t>(c - '0');
+  return number;
+}
+
+// An item index of a list of `count` items. `given` is the option and the text the user gave it
+// and `list` names the list, for the messages.
+int IndexIn(std::string_view text, std::size_t count, const std::string& given,
+            std::string_view list) {
+  const std::optional<std::size_t> index = WholeNumber(text);
+  if (index && *index < count) return static_cast<int>(*index);
+  throw UsageError(given + ": " + (index ? "" : "not an item index; ") + std::string(list) +
+                   " has the items 0 to " + std::to_string(count - 1));
 }
 
 // The index an option gives, 0 when it is left out.
 int Choice(const Arguments& args, std::string_view option, std::size_t count,
-           std::string_view what) {
+           std::string_view list) {
   const std::string* text = args.Find(option);
-  if (!text) return 0;
-  return IndexIn(*text, count, std::string(option) + " " + *text, "«" + std::string(what) + "»");
+  return text ? IndexIn(*text, count, Given(option, *text), list) : 0;
 }
 
 // The value of an option that names one of `names`, as its index.
@@ -111,22 +151,24 @@ int Named(const Arguments& args, std::string_view option,
   const std::string& text = *args.Find(option);
   const auto it = std::find(names.begin(), names.end(), text);
   if (it == names.end()) {
-    std::string message = std::string(option) + " " + text + ": expected ";
+    std::string message = Given(option, text) + ": expected ";
     for (std::size_t i = 0; i < N; ++i) message += (i ? " or " : "") + std::string(names[i]);
     throw UsageError(message);
   }
   return static_cast<int>(it - names.begin());
 }
 
-// The tick marks --steps gives for a list of `count` items.
-std::vector<bool> Steps(const Arguments& args, std::size_t count) {
+// The tick marks --steps gives for the step list `list` of `count` items.
+std::vector<bool> Steps(const Arguments& args, std::size_t count, std::string_view list) {
   std::vector<bool> ticks(count, false);
   const std::string* text = args.Find("--steps");
   if (!text || text->empty()) return ticks;
+  const std::string in_use = "the step list in use (" + std::string(list) + ")";
   std::string_view rest = *text;
   while (true) {
     const std::size_t comma = rest.find(',');
-    const int i = IndexIn(rest.substr(0, comma), count, "--steps " + *text, "the step list in use");
+    const std::string_view entry = rest.substr(0, comma);
+    const int i = IndexIn(entry, count, Given("--steps, entry", entry), in_use);
     ticks[static_cast<std::size_t>(i)] = true;
     if (comma == std::string_view::npos) break;
     rest.remove_prefix(comma + 1);
@@ -139,33 +181,42 @@ void ReadPart(const Arguments& args, char default_separator, route::PartInput& p
   if (const std::string* text = args.Find("--length")) part.length = *text;
   if (const std::string* text = args.Find("--size")) part.size = *text;
   if (const std::string* text = args.Find("--tolerance")) part.tolerance = *text;
-  part.allowance_kind =
-      Choice(args, "--allowance", route::kAllowanceKinds.size(), route::kAllowanceKindCaption);
+  part.allowance_kind = Choice(args, "--allowance", route::kAllowanceKinds.size(),
+                               Quoted(route::kAllowanceKindCaption));
   part.fixing_method =
-      Choice(args, "--fixing", route::kFixingMethods.size(), route::kFixingMethodCaption);
+      Choice(args, "--fixing", route::kFixingMethods.size(), Quoted(route::kFixingMethodCaption));
   part.format.decimal_separator = default_separator;
   if (const std::string* text = args.Find("--separator")) {
-    if (text->size() != 1) throw UsageError("--separator takes one character");
+    if (text->size() != 1 || !route::IsUsableSeparator((*text)[0])) {
+      throw UsageError(Given("--separator", *text) + ": the decimal separator is " +
+                       std::string(route::kUsableSeparators));
+    }
     part.format.decimal_separator = (*text)[0];
   }
 }
 
 rolled::Input ReadRolled(const Arguments& args) {
   rolled::Input in;
-  if (Named(args, "--rolling", kRollingNames) == 0) {
+  const int rolling = Named(args, "--rolling", kRollingNames);
+  // Each rolling kind has its own accuracy group and diameter box.
+  const std::string of_kind =
+      " of " + std::string(kRollingNames[static_cast<std::size_t>(rolling)]) + " rolling";
+  const std::string accuracy = Quoted(rolled::kAccuracyCaption) + of_kind;
+  const std::string diameter = Quoted(rolled::kDiameterLabel) + of_kind;
+  if (rolling == 0) {
     in.rolling = rolled::Rolling::kSectional;
     in.sectional_accuracy =
-        Choice(args, "--accuracy", rolled::kSectionalAccuracies.size(), rolled::kAccuracyCaption);
-    in.sectional_diameter = Choice(args, "--diameter-range", rolled::kSectionalDiameters.size(),
-                                   rolled::kDiameterLabel);
+        Choice(args, "--accuracy", rolled::kSectionalAccuracies.size(), accuracy);
+    in.sectional_diameter =
+        Choice(args, "--diameter-range", rolled::kSectionalDiameters.size(), diameter);
   } else {
     in.rolling = rolled::Rolling::kCrossHelical;
-    in.cross_helical_accuracy = Choice(args, "--accuracy", rolled::kCrossHelicalAccuracies.size(),
-                                       rolled::kAccuracyCaption);
-    in.cross_helical_diameter = Choice(
-        args, "--diameter-range", rolled::kCrossHelicalDiameters.size(), rolled::kDiameterLabel);
+    in.cross_helical_accuracy =
+        Choice(args, "--accuracy", rolled::kCrossHelicalAccuracies.size(), accuracy);
+    in.cross_helical_diameter =
+        Choice(args, "--diameter-range", rolled::kCrossHelicalDiameters.size(), diameter);
   }
-  in.steps = Steps(args, rolled::kSteps.size());
+  in.steps = Steps(args, rolled::kSteps.size(), kRolledStepList);
   return in;
 }
 
@@ -173,25 +224,27 @@ forging::Input ReadForging(const Arguments& args) {
   forging::Input in;
   in.forging = Named(args, "--forging", kForgingNames) == 0 ? forging::Forging::kFree
                                                             : forging::Forging::kDie;
-  in.method = Choice(args, "--method", forging::kMethods.size(), forging::kMethodCaption);
+  in.method = Choice(args, "--method", forging::kMethods.size(), Quoted(forging::kMethodCaption));
   in.size_class =
-      Choice(args, "--size-class", forging::kSizeClasses.size(), forging::kSizeClassLabel);
+      Choice(args, "--size-class", forging::kSizeClasses.size(), Quoted(forging::kSizeClassLabel));
   in.mass_class =
-      Choice(args, "--mass-class", forging::kMassClasses.size(), forging::kMassClassLabel);
-  auto& steps = in.forging == forging::Forging::kFree ? in.free_steps : in.die_steps;
-  steps = Steps(args, forging::StepsInUse(in.forging).size());
+      Choice(args, "--mass-class", forging::kMassClasses.size(), Quoted(forging::kMassClassLabel));
+  const bool free = in.forging == forging::Forging::kFree;
+  auto& steps = free ? in.free_steps : in.die_steps;
+  steps = Steps(args, forging::StepsInUse(in.forging).size(), kForgingStepLists[free ? 0 : 1]);
   return in;
 }
 
 casting::Input ReadCasting(const Arguments& args) {
   casting::Input in;
   in.material = static_cast<casting::Material>(Named(args, "--material", kMaterialNames));
-  in.method = Choice(args, "--method", casting::kMethods.size(), casting::kMethodCaption);
-  in.accuracy_class = Choice(args, "--class", casting::kClasses.size(), casting::kClassCaption);
-  in.casting_range =
-      Choice(args, "--casting-range", casting::kCastingRanges.size(), casting::kCastingRangeLabel);
+  in.method = Choice(args, "--method", casting::kMethods.size(), Quoted(casting::kMethodCaption));
+  in.accuracy_class =
+      Choice(args, "--class", casting::kClasses.size(), Quoted(casting::kClassCaption));
+  in.casting_range = Choice(args, "--casting-range", casting::kCastingRanges.size(),
+                            Quoted(casting::kCastingRangeLabel));
   const std::size_t list = casting::StepListIndex(in.method, in.accuracy_class);
-  in.steps[list] = Steps(args, casting::kStepLists[list].size());
+  in.steps[list] = Steps(args, casting::kStepLists[list].size(), kCastingStepLists[list]);
   return in;
 }
 

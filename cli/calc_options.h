@@ -26,6 +26,15 @@ inline constexpr std::array<std::string_view, 2> kRollingNames = {"sectional", "
 inline constexpr std::array<std::string_view, 2> kForgingNames = {"free", "die"};
 inline constexpr std::array<std::string_view, 3> kMaterialNames = {"1", "2", "3"};
 
+// The step lists --steps ticks items of, as the help and the messages name them: rolled stock's,
+// forging's in the order of kForgingNames, casting's in the order of casting::kStepLists.
+inline constexpr std::string_view kRolledStepList = "CListB1";
+inline constexpr std::array<std::string_view, 2> kForgingStepLists = {"free forging, CListB1",
+                                                                      "die forging, clistb2"};
+inline constexpr std::array<std::string_view, 5> kCastingStepLists = {
+    "sand moulds, class 0, CListB1", "sand moulds, class 1, CListB2",
+    "sand moulds, class 2, CListB3", "methods 1 and 2, CListB4", "method 3, CListB5"};
+
 using KindInput = std::variant<rolled::Input, forging::Input, casting::Input>;
 
 struct Options {

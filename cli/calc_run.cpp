@@ -13,6 +13,13 @@ struct Overloaded : Ts... {
   using Ts::operator()...;
 };
 
+// The status of a run that wrote everything it had to `out`: done when it has all arrived.
+int Delivered(std::ostream& out, std::ostream& err) {
+  if (out.flush()) return kExitDone;
+  err << kWriteFailedMessage;
+  return kExitWriteFailed;
+}
+
 }  // namespace
 
 int RunCalc(std::span<const std::string> args, char default_separator, std::ostream& out,
@@ -26,7 +33,7 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::ostr
   }
   if (options.help) {
     out << HelpText();
-    return kExitDone;
+    return Delivered(out, err);
   }
 
   route::RouteTable table;
@@ -54,7 +61,7 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::ostr
   } else {
     WriteTable(table, result.final_row, result.totals, out);
   }
-  return kExitDone;
+  return Delivered(out, err);
 }
 
 }  // namespace cli

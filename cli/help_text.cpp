@@ -4,6 +4,7 @@
 #include <ostream>
 #include <span>
 #include <sstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,13 +35,17 @@ Common options:
                      (the three texts are used exactly as given; defaults as in the window)
   --allowance N      RG3, default 0
   --fixing N         RG4, default 0
-  --separator C      decimal separator (default: the system locale's)
+  --separator C      decimal separator: one printable ASCII character other than a digit,
+                     +, -, E, e or a space (default: the decimal point of the locale named
+                     by the first set of LC_ALL, LC_NUMERIC and LANG, as the program takes it)
   --tsv              rows 0 to f of the table, each row's 11 cells joined by TAB, then the
                      line totals<TAB>Edit4<TAB>Edit5
 
 Exit status: 0 done (a casting that is not made prints its notice on standard error),
 1 calculation error (the message on standard error, nothing on standard output),
-2 wrong command line.
+2 wrong command line,
+3 the output could not be written (standard output full, closed or broken; whatever part of
+it arrived is incomplete).
 )";
 
 // "  <heading> «<caption>»:" and one line per item with its index.
@@ -54,11 +59,10 @@ void AddItems(std::ostream& text, std::string_view heading, std::string_view cap
   }
 }
 
-void AddSteps(std::ostream& text, std::string_view heading,
-              std::span<const route::StepItem> steps) {
+void AddSteps(std::ostream& text, std::string_view list, std::span<const route::StepItem> steps) {
   std::vector<std::string_view> items;
   for (const route::StepItem& step : steps) items.push_back(step.text);
-  AddItems(text, heading, "", items);
+  AddItems(text, "--steps, " + std::string(list), "", items);
 }
 
 // The words of the option that picks one of the window's radio buttons.
@@ -97,7 +101,7 @@ std::string HelpText() {
            rolled::kSectionalDiameters);
   AddItems(text, "--diameter-range, cross-helical, CB2", rolled::kDiameterLabel,
            rolled::kCrossHelicalDiameters);
-  AddSteps(text, "--steps, CListB1", rolled::kSteps);
+  AddSteps(text, kRolledStepList, rolled::kSteps);
 
   AddKind(text, "forging", forging::kKindName, forging::kDefaultLength, forging::kDefaultSize,
           forging::kDefaultTolerance);
@@ -106,8 +110,8 @@ std::string HelpText() {
   AddItems(text, "--size-class, free forging, CB1", forging::kSizeClassLabel,
            forging::kSizeClasses);
   AddItems(text, "--mass-class, die forging, CB2", forging::kMassClassLabel, forging::kMassClasses);
-  AddSteps(text, "--steps, free forging, CListB1", forging::kFreeSteps);
-  AddSteps(text, "--steps, die forging, clistb2", forging::kDieSteps);
+  AddSteps(text, kForgingStepLists[0], forging::kFreeSteps);
+  AddSteps(text, kForgingStepLists[1], forging::kDieSteps);
 
   AddKind(text, "casting", casting::kKindName, casting::kDefaultLength, casting::kDefaultSize,
           casting::kDefaultTolerance);
@@ -116,11 +120,9 @@ std::string HelpText() {
   AddItems(text, "--class, sand moulds only, RG2", casting::kClassCaption, casting::kClasses);
   AddItems(text, "--casting-range, sand moulds only, CB1", casting::kCastingRangeLabel,
            casting::kCastingRanges);
-  AddSteps(text, "--steps, sand moulds, class 0, CListB1", casting::kSandClassISteps);
-  AddSteps(text, "--steps, sand moulds, class 1, CListB2", casting::kSandClassIISteps);
-  AddSteps(text, "--steps, sand moulds, class 2, CListB3", casting::kSandClassIIISteps);
-  AddSteps(text, "--steps, methods 1 and 2, CListB4", casting::kChillAndCentrifugalSteps);
-  AddSteps(text, "--steps, method 3, CListB5", casting::kShellMouldSteps);
+  for (std::size_t list = 0; list < casting::kStepLists.size(); ++list) {
+    AddSteps(text, kCastingStepLists[list], casting::kStepLists[list]);
+  }
   return text.str();
 }
 

@@ -1,9 +1,12 @@
 #include "system_number_format.h"
 
 #include <QEvent>
-#include <QLocale>
 #include <QObject>
 #include <QPointer>
+#include <cstdlib>
+
+#include "decimal_separator.h"
+#include "locale_separator.h"
 
 namespace controls {
 namespace {
@@ -38,13 +41,16 @@ QPointer<LocaleWatcher> watcher;
 
 char DecimalSeparatorOf(const QString& decimal_point) {
   if (decimal_point.size() == 1 && decimal_point[0].unicode() < 0x80) {
-    return static_cast<char>(decimal_point[0].unicode());
+    const char c = static_cast<char>(decimal_point[0].unicode());
+    if (route::IsUsableSeparator(c)) return c;
   }
   return '.';
 }
 
 void WatchSystemLocale(QCoreApplication& app, DecimalPointReader reader) {
-  if (!reader) reader = [] { return QLocale::system().decimalPoint(); };
+  // The locale the environment names, read as QLocale::system() reads it, by the rule
+  // varelon-calc follows too.
+  if (!reader) reader = [] { return QString(QChar(route::EnvironmentSeparator(std::getenv))); };
   delete watcher;
   watcher = new LocaleWatcher(app, std::move(reader));
 }

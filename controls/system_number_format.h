@@ -9,10 +9,12 @@
 namespace controls {
 
 // The separator a locale's decimal point gives the engine: the decimal point itself when it is
-// one ASCII character, "." otherwise (the engine reads and writes single bytes).
+// one character route::IsUsableSeparator takes, "." otherwise (the engine reads and writes single
+// bytes, and a digit, sign or 'E' would make number texts ambiguous).
 char DecimalSeparatorOf(const QString& decimal_point);
 
-// Where the decimal point comes from; the program reads QLocale::system().
+// Where the decimal point comes from; the program reads the locale the environment names for
+// numbers (route::EnvironmentSeparator).
 using DecimalPointReader = std::function<QString()>;
 
 // Reads the decimal point now and again on every QEvent::LocaleChange the application receives.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -112,14 +113,14 @@ TEST(VarelonCalc, WrongCommandLineSaysWhatIsWrong) {
        "--accuracy is not an option of forging"},
       {{"casting", "--material", "4"}, "--material 4: expected 1 or 2 or 3"},
       {{"rolled", "--rolling", "cross-helical", "--accuracy", "2"},
-       "--accuracy 2: «Точность проката» has the items 0 to 1"},
-      {{"forging", "--forging", "free", "--mass-class", "x"}, "--mass-class x: an item index"},
+       "--accuracy 2: «Точность проката» of cross-helical rolling has the items 0 to 1"},
+      {{"forging", "--forging", "free", "--mass-class", "x"}, "--mass-class x: not an item index"},
       {{"casting", "--material", "1", "--steps", "0,13"},
-       "--steps 0,13: the step list in use has the items 0 to 12"},
+       "--steps, entry 13: the step list in use (sand moulds, class 0, CListB1) has the items 0 "
+       "to 12"},
       {{"forging", "--forging", "die", "--steps", "10"},
-       "the step list in use has the items 0 to 9"},
+       "the step list in use (die forging, clistb2) has the items 0 to 9"},
       {{"rolled", "--rolling", "sectional", "--fixing", "3"}, "«Способ закреления детали»"},
-      {{"rolled", "--rolling", "sectional", "--separator", ""}, "--separator takes one character"},
       {{"rolled", "--rolling", "sectional", "--size"}, "--size needs a value"},
   };
   for (const auto& c : cases) {
@@ -130,6 +131,177 @@ TEST(VarelonCalc, WrongCommandLineSaysWhatIsWrong) {
   }
   // The longest list is in use only for sand moulds of class III.
   EXPECT_EQ(Calc({"casting", "--material", "1", "--class", "2", "--steps", "16"}).status, 0);
+}
+
+// Each message names the option and the entry at fault, and says what the option takes: the
+// range of the list that kind (and rolling kind) uses.
+TEST(VarelonCalc, UsageMessageNamesTheEntryAndWhatIsAllowed) {
+  const std::vector<std::string> sectional = {"rolled", "--rolling", "sectional"};
+  const std::vector<std::string> cross_helical = {"rolled", "--rolling", "cross-helical"};
+  const struct {
+    std::vector<std::string> kind;
+    std::vector<std::string> option;
+    const char* message;
+  } cases[] = {
+      {sectional,
+       {"--accuracy", "9999999999"},
+       "--accuracy 9999999999: «Точность проката» of sectional rolling has the items 0 to 2"},
+      {cross_helical,
+       {"--accuracy", "99999999999999999999999999"},
+       "--accuracy 99999999999999999999999999: «Точность проката» of cross-helical rolling has "
+       "the items 0 to 1"},
+      {cross_helical,
+       {"--diameter-range", "7"},
+       "--diameter-range 7: «Диаметр проката, мм» of cross-helical rolling has the items 0 to 6"},
+      {sectional,
+       {"--diameter-range", "-1"},
+       "--diameter-range -1: not an item index; «Диаметр проката, мм» of sectional rolling has "
+       "the items 0 to 3"},
+      {sectional,
+       {"--steps", "0000000013"},
+       "--steps, entry 0000000013: the step list in use (CListB1) has the items 0 to 12"},
+      {sectional,
+       {"--steps", "0,5,13,2"},
+       "--steps, entry 13: the step list in use (CListB1) has the items 0 to 12"},
+      {sectional,
+       {"--steps", "1,,2"},
+       "--steps, entry \"\": not an item index; the step list in use (CListB1) has the items 0 to "
+       "12"},
+      {{"forging", "--forging", "free"},
+       {"--steps", "1, 2"},
+       "--steps, entry  2: not an item index; the step list in use (free forging, CListB1) has "
+       "the items 0 to 14"},
+      {{"casting", "--material", "2", "--method", "3"},
+       {"--steps", "12"},
+       "--steps, entry 12: the step list in use (method 3, CListB5) has the items 0 to 11"},
+      {{"casting", "--material", "2"},
+       {"--casting-range", "1.0"},
+       "--casting-range 1.0: not an item index; «Наибольший размер отливки, мм» has the items 0 "
+       "to "},
+      {sectional, {"--rolling", "a\nb"}, "--rolling a\\x0Ab: expected sectional or cross-helical"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.kind;
+    args.insert(args.end(), c.option.begin(), c.option.end());
+    const Outcome run = Calc(args);
+    EXPECT_EQ(run.status, 2) << c.message;
+    EXPECT_EQ(run.out, "") << c.message;
+    EXPECT_TRUE(run.err.starts_with(std::string("varelon-calc: ") + c.message)) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
+  }
+  // Leading zeros spell the number: item 1, «Точен. черн.».
+  const Outcome zeros =
+      Calc({"rolled", "--rolling", "sectional", "--steps", "0000000001", "--tsv"});
+  ASSERT_EQ(zeros.status, 0) << zeros.err;
+  const std::vector<std::string> lines = Lines(zeros.out);
+  ASSERT_EQ(lines.size(), 4u);  // header, stock, one step, totals
+  EXPECT_TRUE(lines[2].starts_with("Точен. черн.")) << zeros.out;
+}
+
+// A text the user gave is shown up to 40 characters, cut between characters, and "…".
+TEST(VarelonCalc, UsageMessageShortensALongEntry) {
+  std::string cyrillic;
+  for (int i = 0; i < 50000; ++i) cyrillic += "ж";
+  std::string forty;
+  for (int i = 0; i < 40; ++i) forty += "ж";
+  const std::string long_latin(100000, 'x');
+  const std::string forty_x(40, 'x');
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"rolled", "--rolling", cyrillic},
+       "--rolling " + forty + "…: expected sectional or cross-helical"},
+      {{"rolled", "--rolling", "sectional", "--steps", "1," + long_latin},
+       "--steps, entry " + forty_x + "…: not an item index;"},
+      {{"rolled", "--rolling", "sectional", "--" + long_latin},
+       "unknown option '--" + std::string(38, 'x') + "…'"},
+      {{"rolled", long_latin}, "unexpected argument '" + forty_x + "…'"},
+      {{"rolled", "--rolling", "sectional", "--separator", long_latin},
+       "--separator " + forty_x + "…: the decimal separator is"},
+      // Exactly 40 characters are shown whole.
+      {{"rolled", "--rolling", forty}, "--rolling " + forty + ": expected"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Calc(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.starts_with("varelon-calc: " + c.message)) << run.err;
+    EXPECT_LT(run.err.size(), 300u);
+  }
+}
+
+// The separator is one character no number text uses otherwise; a digit, sign, exponent letter
+// or blank would make "30,786" read as another number, or not at all.
+TEST(VarelonCalc, SeparatorIsACharacterNumbersDoNotUse) {
+  for (const char* refused : {"5", "0", "E", "e", "-", "+", " ", "\t", "，", "", ",,", "ж"}) {
+    const Outcome run = Calc({"rolled", "--rolling", "sectional", "--separator", refused});
+    EXPECT_EQ(run.status, 2) << refused;
+    EXPECT_EQ(run.out, "") << refused;
+    EXPECT_NE(run.err.find(": the decimal separator is one printable ASCII character other than a "
+                           "digit, +, -, E, e or a space\n"),
+              std::string::npos)
+        << run.err;
+  }
+  const struct {
+    const char* separator;
+    const char* size;
+    const char* stock_row;
+  } taken[] = {
+      {",", "30,5", "Прокат\t125\t150\t250\t---\t31,55\t1600\t33,15\t31,55\t---\t---"},
+      {".", "30.5", "Прокат\t125\t150\t250\t---\t31.55\t1600\t33.15\t31.55\t---\t---"},
+      {"/", "30/5", "Прокат\t125\t150\t250\t---\t31/55\t1600\t33/15\t31/55\t---\t---"},
+  };
+  for (const auto& t : taken) {
+    const Outcome run = Calc({"rolled", "--rolling", "sectional", "--separator", t.separator,
+                              "--size", t.size, "--steps", "0", "--tsv"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out)[1], t.stock_row);
+  }
+}
+
+// A stream that refuses output, at once or when it is flushed, as a full disk or a closed
+// standard output does.
+class RefusingBuffer : public std::stringbuf {
+ public:
+  explicit RefusingBuffer(bool at_flush) : at_flush_(at_flush) {}
+
+ protected:
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    return at_flush_ ? std::stringbuf::xsputn(s, n) : 0;
+  }
+  int overflow(int c) override { return at_flush_ ? std::stringbuf::overflow(c) : EOF; }
+  int sync() override { return -1; }
+
+ private:
+  bool at_flush_;
+};
+
+TEST(VarelonCalc, OutputThatDoesNotArriveIsAnError) {
+  const std::vector<std::string> runs[] = {
+      {"rolled", "--rolling", "sectional", "--steps", "0,1,12", "--tsv"},
+      {"forging", "--forging", "die", "--steps", "0,9"},
+      // The notice on standard error, then the table.
+      {"casting", "--material", "3", "--casting-range", "4", "--tsv"},
+      {"--help"},
+  };
+  for (const bool at_flush : {false, true}) {
+    for (const auto& args : runs) {
+      RefusingBuffer buffer(at_flush);
+      std::ostream out(&buffer);
+      std::ostringstream err;
+      EXPECT_EQ(RunCalc(args, '.', out, err), kExitWriteFailed) << args[0] << " " << at_flush;
+      EXPECT_TRUE(err.str().ends_with("varelon-calc: the output could not be written\n"))
+          << err.str();
+    }
+  }
+  // Nothing to write, nothing lost: the calculation error keeps its status.
+  RefusingBuffer buffer(false);
+  std::ostream out(&buffer);
+  std::ostringstream err;
+  EXPECT_EQ(RunCalc(std::vector<std::string>{"rolled", "--rolling", "sectional", "--size", "x"},
+                    '.', out, err),
+            kExitCalculationError);
+  EXPECT_EQ(err.str(), "'x' is not a valid floating point value.\n");
 }
 
 TEST(VarelonCalc, HelpListsTheItemsBehindEveryIndex) {
