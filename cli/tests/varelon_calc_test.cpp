@@ -1,7 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
@@ -9,62 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "run_program.h"
+
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using route::testing::Outcome;
+using route::testing::Output;
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-// Where the program's standard output goes.
-enum class Output { kFile, kFullDisk, kClosed };
-
-// Runs the built program with exactly these arguments and environment variables ("NAME=value"),
-// standard error into a file and standard output as `output` says.
+// Runs varelon-calc with exactly these arguments and environment variables ("NAME=value").
 Outcome RunProgram(const std::vector<std::string>& arguments,
                    const std::vector<std::string>& environment = {"LC_ALL=C"},
                    Output output = Output::kFile) {
-  const std::string out = ::testing::TempDir() + "varelon_calc_out";
-  const std::string err = ::testing::TempDir() + "varelon_calc_err";
-  std::remove(out.c_str());
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  switch (output) {
-    case Output::kFile:
-      posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                       0644);
-      break;
-    case Output::kFullDisk:
-      posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
-      break;
-    case Output::kClosed:
-      posix_spawn_file_actions_addclose(&actions, 1);
-      break;
-  }
-  std::vector<char*> argv = {const_cast<char*>(VARELON_CALC_PATH)};
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  std::vector<char*> envp;
-  for (const std::string& variable : environment)
-    envp.push_back(const_cast<char*>(variable.c_str()));
-  envp.push_back(nullptr);
-
-  pid_t pid = 0;
-  const int spawned =
-      posix_spawn(&pid, VARELON_CALC_PATH, &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  if (spawned != 0 || waitpid(pid, &status, 0) != pid) return {-1, "", "not started"};
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+  return route::testing::RunProgram(VARELON_CALC_PATH, arguments, environment, output);
 }
 
 TEST(VarelonCalcProgram, ExitStatusAndStreams) {

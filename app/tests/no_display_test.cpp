@@ -1,0 +1,24 @@
+// The program started where there is no graphical display: one line that says so, status 1.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "program.h"
+#include "run_program.h"
+
+namespace {
+
+TEST(NoDisplay, TheProgramSaysItNeedsOneAndEndsWithStatusOne) {
+  const char* const platforms[] = {"QT_QPA_PLATFORM=xcb", "QT_QPA_PLATFORM=wayland"};
+  for (const char* platform : platforms) {
+    SCOPED_TRACE(platform);
+    // No DISPLAY nor WAYLAND_DISPLAY: the platform plugin cannot connect.
+    const route::testing::Outcome run = route::testing::RunProgram(
+        VARELON_PATH, {}, {platform, "HOME=/nonexistent", "XDG_RUNTIME_DIR=/tmp"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, kNoDisplayMessage);
+  }
+}
+
+}  // namespace
