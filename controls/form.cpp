@@ -2,6 +2,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QScreen>
+#include <QShowEvent>
+#include <algorithm>
 
 namespace controls {
 namespace {
@@ -27,7 +30,28 @@ void Form::ShowAndRaise() {
   activateWindow();
 }
 
+void Form::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // Sent once the window exists, so its frame is known, and before it reaches the screen.
+  if (!event->spontaneous()) {
+    QRect outer = frameGeometry();
+    if (!placed_ && owner_ != nullptr) outer.moveCenter(owner_->frameGeometry().center());
+    if (const QScreen* on = owner_ != nullptr ? owner_->screen() : screen()) {
+      const QRect area = on->availableGeometry();
+      // Right and bottom edges first, so that a form larger than the area keeps its top left
+      // corner, title bar and menu on screen.
+      outer.moveRight(std::min(outer.right(), area.right()));
+      outer.moveBottom(std::min(outer.bottom(), area.bottom()));
+      outer.moveLeft(std::max(outer.left(), area.left()));
+      outer.moveTop(std::max(outer.top(), area.top()));
+    }
+    if (outer.topLeft() != frameGeometry().topLeft()) move(outer.topLeft());
+    placed_ = true;
+  }
+}
+
 void Form::SetBounds(int left, int top, int width, int height) {
+  placed_ = true;
   move(left, top);
   SetOuterSize(width, height);
 }

@@ -22,6 +22,9 @@ class Form : public QMainWindow {
   // Shows the form without blocking the others, or brings it to the front when it is shown.
   void ShowAndRaise();
 
+  // A form without a place of its own opens centred over `owner` the first time it is shown.
+  void SetShownOver(const QWidget* owner) { owner_ = owner; }
+
  protected:
   // Places the window by its outer bounds (frame and caption included), as its layout was drawn.
   void SetBounds(int left, int top, int width, int height);
@@ -31,12 +34,17 @@ class Form : public QMainWindow {
   QScrollArea* ScrollClient(int width, int height);
 
   void closeEvent(QCloseEvent* event) override;
+  // Every form is moved into the screen's available area as it is shown, when its place and
+  // size would leave it there (a large scale factor, a small screen).
+  void showEvent(QShowEvent* event) override;
 
  private:
   template <class T>
   friend void CreateForm(T*& instance);
 
   QWidget* client_;
+  const QWidget* owner_ = nullptr;
+  bool placed_ = false;  // by its layout, or by its first showing
   static inline Form* main_form_ = nullptr;
 };
 

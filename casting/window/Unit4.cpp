@@ -108,7 +108,10 @@ void TForm4::RG2Click() {
   if (MaterialChosen() && RG1->ItemIndex() == casting::kSandMoulds) ShowChosenStepList();
 }
 
-void TForm4::Memo1Click() { Form7->ShowAndRaise(); }
+void TForm4::Memo1Click() {
+  Form7->SetShownOver(this);
+  Form7->ShowAndRaise();
+}
 
 void TForm4::ResetControls() {
   for (controls::RadioButton* material : {RB1, RB2, RB3}) material->SetChecked(false);
@@ -136,7 +139,10 @@ route::Result TForm4::Calculate(route::RouteTable& table, const route::PartInput
   for (std::size_t i = 0; i < lists.size(); ++i) input.steps[i] = lists[i]->Ticks();
   input.part = part;
   // The notice opens without blocking and the calculation goes on.
-  input.on_not_made = [] { Form8->ShowAndRaise(); };
+  input.on_not_made = [this] {
+    Form8->SetShownOver(this);
+    Form8->ShowAndRaise();
+  };
   return casting::Calculate(input, table);
 }
 

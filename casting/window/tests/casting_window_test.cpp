@@ -187,6 +187,22 @@ TEST_F(CastingWindowTest, TheClassLinkLooksAndActsLikeALink) {
   EXPECT_TRUE(Form7->isVisible());
 }
 
+// With no window manager to place them, the chooser and the notice open over the casting
+// window, not at the screen's corner.
+TEST_F(CastingWindowTest, TheChooserAndTheNoticeOpenOverTheCastingWindow) {
+  Form4->showNormal();
+  Form4->setGeometry(60, 80, 600, 500);
+  Click(Form4->RB1);
+  ClickMemo(Form4->Memo1);
+  ASSERT_TRUE(Form7->isVisible());
+  EXPECT_EQ(Form7->frameGeometry().center(), Form4->frameGeometry().center());
+
+  ChooseCastingRange(3);  // not made
+  Calculate();
+  ASSERT_TRUE(Form8->isVisible());
+  EXPECT_EQ(Form8->frameGeometry().center(), Form4->frameGeometry().center());
+}
+
 // Where the letters of an item end in its list, after its check box, as the style draws them.
 int ItemTextRight(const QListWidget* list, int row) {
   QStyleOptionViewItem option;
