@@ -55,8 +55,8 @@ void RunParallel(unsigned threads, std::size_t count, const Work& work) {
 
 void RunBatch(std::istream& in, std::ostream& out, unsigned threads) {
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
-  // One byte over the document limit lets the reader tell an over-long line by its own rule.
-  LineReader reader(in, kMaxDocumentBytes + 1);
+  // Anything over the document limit is refused unread; Read tells the rest by its own rules.
+  LineReader reader(in, kMaxDocumentBytes);
   std::vector<PendingLine> chunk;
   std::vector<std::string> answers;
   std::size_t line_number = 0;
@@ -86,6 +86,7 @@ void RunBatch(std::istream& in, std::ostream& out, unsigned threads) {
       out.write(answer.data(), static_cast<std::streamsize>(answer.size()));
       out.put('\n');
     }
+    if (!out) return;  // nobody is reading the answers any more
   }
   out.flush();
 }

@@ -132,6 +132,8 @@ std::string Write(const Document& doc) {
   out.Begin();
   out.Text(key::kFormat, kFormatName);
   out.Text(key::kVersion, std::to_string(kFormatMajor) + "." + std::to_string(kFormatMinor));
+  if (doc.input.valueless_by_exception())
+    throw DocumentError(refusal::NotOneOf(key::kKind, kKindWords));
   out.Text(key::kKind, kKindWords[doc.input.index()]);
   std::visit(
       [&](const auto& in) {

@@ -42,7 +42,6 @@ bool LineReader::Next(std::string& line, bool& too_long) {
       break;
     }
   }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
   return started;
 }
 

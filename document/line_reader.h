@@ -13,8 +13,9 @@ class LineReader {
  public:
   LineReader(std::istream& in, std::size_t limit);
 
-  // The next line, without its '\n' or a '\r' before it; false at the end of the input. A line
-  // over the limit is passed over to its end: `too_long` is set and `line` left empty.
+  // The next line, without its '\n' (a '\r' before it stays: JSON reads it as a blank); false at
+  // the end of the input. A line over the limit is passed over to its end: `too_long` is set and
+  // `line` left empty.
   bool Next(std::string& line, bool& too_long);
 
  private:

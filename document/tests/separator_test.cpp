@@ -38,9 +38,14 @@ TEST(Separator, NumbersTakeTheNewSeparatorAndOtherTextsStay) {
 // The engine's digits do not depend on the separator: the result recomputed under the new one
 // is the old result re-expressed, cell for cell.
 TEST(Separator, RecomputedResultIsTheReexpressedOne) {
+  // A tolerance in tenths of a micrometre gives totals with a fraction.
+  rolled::Input fractional = testing::RolledInput();
+  fractional.part.tolerance = "19,5";
+  ASSERT_NE(testing::Calculated(fractional).result->totals.max_allowance.find(','),
+            std::string::npos);
   for (const KindInput& input :
        {KindInput(testing::RolledInput()), KindInput(testing::ForgingInput()),
-        KindInput(testing::CastingInput())}) {
+        KindInput(testing::CastingInput()), KindInput(fractional)}) {
     for (char separator : {'.', '/', ','}) {
       const Document changed = WithSeparator(testing::Calculated(input), separator);
       const Outcome again = Compute(changed);
