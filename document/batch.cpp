@@ -5,6 +5,7 @@
 #include <exception>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -45,7 +46,13 @@ void RunParallel(unsigned threads, std::size_t count, const Work& work) {
   };
   std::vector<std::thread> helpers;
   const std::size_t helper_count = std::min<std::size_t>(threads, count) - (count > 0 ? 1 : 0);
-  for (std::size_t t = 0; t < helper_count; ++t) helpers.emplace_back(run);
+  for (std::size_t t = 0; t < helper_count; ++t) {
+    try {
+      helpers.emplace_back(run);
+    } catch (const std::system_error&) {
+      break;  // no more threads to be had: the ones running do all the work
+    }
+  }
   run();
   for (std::thread& helper : helpers) helper.join();
   if (failure) std::rethrow_exception(failure);
