@@ -8,7 +8,9 @@
 #include <variant>
 
 #include "casting_calculation.h"
+#include "document.h"
 #include "forging_calculation.h"
+#include "format_words.h"
 #include "rolled_calculation.h"
 
 // The command line of varelon-calc, read into the input of one calculation.
@@ -21,10 +23,10 @@ class UsageError : public std::runtime_error {
 };
 
 // The words that choose the rolling kind, the forging kind and the material, in the order of
-// the window's radio buttons RB1, RB2 (, RB3).
-inline constexpr std::array<std::string_view, 2> kRollingNames = {"sectional", "cross-helical"};
-inline constexpr std::array<std::string_view, 2> kForgingNames = {"free", "die"};
-inline constexpr std::array<std::string_view, 3> kMaterialNames = {"1", "2", "3"};
+// the window's radio buttons RB1, RB2 (, RB3): the same words a document file uses.
+inline constexpr const auto& kRollingNames = document::kRollingWords;
+inline constexpr const auto& kForgingNames = document::kForgingWords;
+inline constexpr const auto& kMaterialNames = document::kMaterialWords;
 
 // The step lists --steps ticks items of, as the help and the messages name them: rolled stock's,
 // forging's in the order of kForgingNames, casting's in the order of casting::kStepLists.
@@ -35,7 +37,7 @@ inline constexpr std::array<std::string_view, 5> kCastingStepLists = {
     "sand moulds, class 0, CListB1", "sand moulds, class 1, CListB2",
     "sand moulds, class 2, CListB3", "methods 1 and 2, CListB4", "method 3, CListB5"};
 
-using KindInput = std::variant<rolled::Input, forging::Input, casting::Input>;
+using document::KindInput;
 
 struct Options {
   bool help = false;

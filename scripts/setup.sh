@@ -8,6 +8,7 @@ packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev
   clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream
   fonts-liberation2 fonts-dejavu-core  # Liberation Sans stands in for the windows' MS Sans Serif

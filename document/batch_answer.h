@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace document {
+
+// The answer to line `line_number` of a batch, one line of JSON without its newline:
+//   {"line":N,"rows":[[11 cells],...],"totals":{"max":..,"min":..},"not-made":B}
+//   {"line":N,"error":"<error box text>","not-made":B}
+//   {"line":N,"refused":"<reason>"}
+std::string AnswerLine(std::size_t line_number, std::string_view text);
+std::string RefusalLine(std::size_t line_number, const std::string& reason);
+
+}  // namespace document

@@ -1,0 +1,285 @@
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <string>
+
+#include "bounded_json.h"
+#include "document.h"
+#include "format_words.h"
+#include "refusals.h"
+#include "separator.h"
+#include "stored_input.h"
+
+namespace document {
+namespace {
+
+using nlohmann::json;
+
+[[noreturn]] void Refuse(std::string message) { throw DocumentError(message); }
+
+// What a value is, for the sentence that says it is not what was expected.
+std::string Found(const json& value) {
+  switch (value.type()) {
+    case json::value_t::null:
+      return "null";
+    case json::value_t::boolean:
+      return "логическое значение";
+    case json::value_t::string:
+      return "строка";
+    case json::value_t::array:
+      return "массив";
+    case json::value_t::object:
+      return "объект";
+    default:
+      return "число " + value.dump();
+  }
+}
+
+std::string Path(std::string_view parent, std::string_view key) {
+  if (parent.empty()) return std::string(key);
+  return std::string(parent) + "." + std::string(key);
+}
+
+std::string Element(std::string_view path, std::size_t index) {
+  return std::string(path) + "[" + std::to_string(index) + "]";
+}
+
+const json& Expect(const json& value, std::string_view path, bool (json::*is)() const noexcept,
+                   std::string_view expected) {
+  if (!(value.*is)()) Refuse(refusal::WrongType(path, expected, Found(value)));
+  return value;
+}
+
+// The values of one JSON object, each named by its path for the reasons of a refusal.
+class Object {
+ public:
+  Object(const json& object, std::string path) : object_(object), path_(std::move(path)) {}
+
+  bool Has(std::string_view key) const { return object_.contains(key); }
+
+  const json& Get(std::string_view key) const {
+    const auto it = object_.find(key);
+    if (it == object_.end()) Refuse(refusal::MissingKey(Path(path_, key)));
+    return *it;
+  }
+
+  Object Nested(std::string_view key) const {
+    return Object(Expect(Get(key), Path(path_, key), &json::is_object, "объектом"),
+                  Path(path_, key));
+  }
+
+  const json& Array(std::string_view key) const {
+    return Expect(Get(key), Path(path_, key), &json::is_array, "массивом");
+  }
+
+  bool Flag(std::string_view key) const {
+    return Expect(Get(key), Path(path_, key), &json::is_boolean, "логическим значением")
+        .get<bool>();
+  }
+
+  std::string Text(std::string_view key) const { return TextOf(Get(key), Path(path_, key)); }
+
+  // An item index from `first` (-1 where a combo box may hold a typed-over text) to
+  // count - 1.
+  int Index(std::string_view key, int first, std::size_t count) const {
+    const json& value = Get(key);
+    const std::string path = Path(path_, key);
+    Expect(value, path, &json::is_number_integer, "целым числом");
+    const int last = static_cast<int>(count) - 1;
+    if (!InRange(value, first, last)) Refuse(refusal::OutOfRange(path, value.dump(), first, last));
+    return value.get<int>();
+  }
+
+  template <std::size_t N>
+  int Named(std::string_view key, const std::array<std::string_view, N>& words) const {
+    const std::string path = Path(path_, key);
+    const json& value = Expect(Get(key), path, &json::is_string, "строкой");
+    const auto& text = value.get_ref<const std::string&>();
+    const auto it = std::find(words.begin(), words.end(), text);
+    if (it == words.end()) Refuse(refusal::NotOneOf(path, words));
+    return static_cast<int>(it - words.begin());
+  }
+
+  static std::string TextOf(const json& value, const std::string& path) {
+    Expect(value, path, &json::is_string, "строкой");
+    const auto& text = value.get_ref<const std::string&>();
+    if (text.size() > kMaxTextBytes) Refuse(refusal::TextTooLong(path));
+    return text;
+  }
+
+  // Whether an integer lies in [first, last]; one beyond the signed 64-bit range never does.
+  static bool InRange(const json& value, int first, int last) {
+    if (value.is_number_unsigned() &&
+        value.get<std::uint64_t>() > std::uint64_t{std::numeric_limits<std::int64_t>::max()}) {
+      return false;
+    }
+    const auto n = value.get<std::int64_t>();
+    return n >= first && n <= last;
+  }
+
+ private:
+  const json& object_;
+  std::string path_;
+};
+
+// "major.minor", each a run of at most 9 digits.
+bool ParseVersion(const std::string& text, int& major, int& minor) {
+  const std::size_t dot = text.find('.');
+  if (dot == std::string::npos) return false;
+  auto number = [](std::string_view digits, int& out) {
+    if (digits.empty() || digits.size() > 9) return false;
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return false;
+    std::from_chars(digits.data(), digits.data() + digits.size(), out);
+    return true;
+  };
+  const std::string_view view = text;
+  return number(view.substr(0, dot), major) && number(view.substr(dot + 1), minor);
+}
+
+void ReadFormat(const Object& doc) {
+  if (!doc.Has(key::kFormat)) Refuse(refusal::NoFormatKey());
+  const json& format = doc.Get(key::kFormat);
+  if (!format.is_string() || format.get_ref<const std::string&>() != kFormatName) {
+    Refuse(refusal::NotVarelon());
+  }
+  const json& version = doc.Get(key::kVersion);
+  int major = 0;
+  int minor = 0;
+  if (!version.is_string() || !ParseVersion(version.get_ref<const std::string&>(), major, minor)) {
+    Refuse(refusal::BadVersion());
+  }
+  const std::string shown = std::to_string(major) + "." + std::to_string(minor);
+  if (major > kFormatMajor) Refuse(refusal::NewerVersion(shown));
+  if (major < kFormatMajor) Refuse(refusal::UnknownVersion(shown));
+}
+
+// The ticks of a list of `list_size` items from the indices under "steps".
+std::vector<bool> ReadSteps(const Object& doc, std::size_t list_size) {
+  const json& steps = doc.Array(key::kSteps);
+  std::vector<bool> ticks(list_size, false);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const json& step = steps[i];
+    const std::string path = Element(key::kSteps, i);
+    Expect(step, path, &json::is_number_integer, "целым числом");
+    if (!Object::InRange(step, 0, static_cast<int>(list_size) - 1)) {
+      Refuse(refusal::StepOutOfList(key::kSteps, step.dump(), list_size));
+    }
+    const auto index = step.get<std::size_t>();
+    if (ticks[index]) Refuse(refusal::StepRepeated(key::kSteps, static_cast<int>(index)));
+    ticks[index] = true;
+  }
+  return ticks;
+}
+
+constexpr int kRadio = 0;   // a radio group always has an item chosen
+constexpr int kCombo = -1;  // a combo box holds -1 when its text was typed over
+
+rolled::Input ReadRolled(const Object& doc) {
+  rolled::Input in;
+  if (doc.Named(key::kRolling, kRollingWords) == 0) {
+    in.rolling = rolled::Rolling::kSectional;
+    in.sectional_accuracy = doc.Index(key::kAccuracy, kRadio, rolled::kSectionalAccuracies.size());
+    in.sectional_diameter =
+        doc.Index(key::kDiameterRange, kCombo, rolled::kSectionalDiameters.size());
+  } else {
+    in.rolling = rolled::Rolling::kCrossHelical;
+    in.cross_helical_accuracy =
+        doc.Index(key::kAccuracy, kRadio, rolled::kCrossHelicalAccuracies.size());
+    in.cross_helical_diameter =
+        doc.Index(key::kDiameterRange, kCombo, rolled::kCrossHelicalDiameters.size());
+  }
+  in.steps = ReadSteps(doc, StepsInUse(in).size());
+  return in;
+}
+
+forging::Input ReadForging(const Object& doc) {
+  forging::Input in;
+  in.forging = doc.Named(key::kForging, kForgingWords) == 0 ? forging::Forging::kFree
+                                                            : forging::Forging::kDie;
+  in.method = doc.Index(key::kMethod, kRadio, forging::kMethods.size());
+  in.size_class = doc.Index(key::kSizeClass, kCombo, forging::kSizeClasses.size());
+  in.mass_class = doc.Index(key::kMassClass, kCombo, forging::kMassClasses.size());
+  auto& ticks = in.forging == forging::Forging::kFree ? in.free_steps : in.die_steps;
+  ticks = ReadSteps(doc, StepsInUse(in).size());
+  return in;
+}
+
+casting::Input ReadCasting(const Object& doc) {
+  casting::Input in;
+  in.material = static_cast<casting::Material>(doc.Named(key::kMaterial, kMaterialWords));
+  in.method = doc.Index(key::kMethod, kRadio, casting::kMethods.size());
+  in.accuracy_class = doc.Index(key::kClass, kRadio, casting::kClasses.size());
+  in.casting_range = doc.Index(key::kCastingRange, kCombo, casting::kCastingRanges.size());
+  TicksInUse(in) = ReadSteps(doc, StepsInUse(in).size());
+  return in;
+}
+
+void ReadPart(const Object& doc, route::PartInput& part) {
+  part.length = doc.Text(key::kLength);
+  part.size = doc.Text(key::kSize);
+  part.tolerance = doc.Text(key::kTolerance);
+  part.allowance_kind = doc.Index(key::kAllowance, kRadio, route::kAllowanceKinds.size());
+  part.fixing_method = doc.Index(key::kFixing, kRadio, route::kFixingMethods.size());
+  const std::string separator = doc.Text(key::kSeparator);
+  if (separator.size() != 1 || !route::IsUsableSeparator(separator[0])) {
+    Refuse(refusal::BadSeparator(key::kSeparator));
+  }
+  part.format.decimal_separator = separator[0];
+}
+
+ShownResult ReadResult(const Object& result, std::size_t longest_list) {
+  ShownResult shown;
+  const std::string rows_path = Path(key::kResult, key::kRows);
+  const json& rows = result.Array(key::kRows);
+  // The header row, the stock row and one row for each step ticked.
+  const std::size_t fewest = 2;
+  const std::size_t most = 2 + longest_list;
+  if (rows.size() < fewest || rows.size() > most) {
+    Refuse(refusal::RowCount(rows_path, rows.size(), fewest, most));
+  }
+  shown.rows.resize(rows.size());
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const std::string row_path = Element(rows_path, r);
+    const json& row = Expect(rows[r], row_path, &json::is_array, "массивом");
+    if (row.size() != route::RouteTable::kColumns) Refuse(refusal::RowWidth(row_path, row.size()));
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      shown.rows[r][c] = Object::TextOf(row[c], Element(row_path, c));
+    }
+  }
+  const Object totals = result.Nested(key::kTotals);
+  shown.totals.max_allowance = totals.Text(key::kMax);
+  shown.totals.min_allowance = totals.Text(key::kMin);
+  shown.not_made = result.Flag(key::kNotMade);
+  return shown;
+}
+
+}  // namespace
+
+Document Read(std::string_view text, ResultPart result_part) {
+  const json root = ParseBounded(text);
+  if (!root.is_object()) Refuse(refusal::NotAnObject(Found(root)));
+  const Object doc(root, "");
+  ReadFormat(doc);
+
+  Document document;
+  switch (doc.Named(key::kKind, kKindWords)) {
+    case 0:
+      document.input = ReadRolled(doc);
+      break;
+    case 1:
+      document.input = ReadForging(doc);
+      break;
+    default:
+      document.input = ReadCasting(doc);
+      break;
+  }
+  std::visit([&](auto& in) { ReadPart(doc, in.part); }, document.input);
+
+  if (result_part == ResultPart::kRead && doc.Has(key::kResult)) {
+    document.result = ReadResult(doc.Nested(key::kResult), LongestStepList(document.input));
+  }
+  return document;
+}
+
+}  // namespace document

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The words of a document file: its keys, spelled like the options of varelon-calc without the
+// leading dashes, and the words of the named choices, the same as that program takes.
+namespace document {
+
+namespace key {
+inline constexpr std::string_view kFormat = "format";
+inline constexpr std::string_view kVersion = "version";
+inline constexpr std::string_view kKind = "kind";
+inline constexpr std::string_view kRolling = "rolling";
+inline constexpr std::string_view kAccuracy = "accuracy";
+inline constexpr std::string_view kDiameterRange = "diameter-range";
+inline constexpr std::string_view kForging = "forging";
+inline constexpr std::string_view kMethod = "method";
+inline constexpr std::string_view kSizeClass = "size-class";
+inline constexpr std::string_view kMassClass = "mass-class";
+inline constexpr std::string_view kMaterial = "material";
+inline constexpr std::string_view kClass = "class";
+inline constexpr std::string_view kCastingRange = "casting-range";
+inline constexpr std::string_view kSteps = "steps";
+inline constexpr std::string_view kLength = "length";
+inline constexpr std::string_view kSize = "size";
+inline constexpr std::string_view kTolerance = "tolerance";
+inline constexpr std::string_view kAllowance = "allowance";
+inline constexpr std::string_view kFixing = "fixing";
+inline constexpr std::string_view kSeparator = "separator";
+inline constexpr std::string_view kResult = "result";
+inline constexpr std::string_view kRows = "rows";
+inline constexpr std::string_view kTotals = "totals";
+inline constexpr std::string_view kMax = "max";
+inline constexpr std::string_view kMin = "min";
+inline constexpr std::string_view kNotMade = "not-made";
+}  // namespace key
+
+// In the order of the KindInput alternatives.
+inline constexpr std::array<std::string_view, 3> kKindWords = {"rolled", "forging", "casting"};
+// In the order of the windows' radio buttons RB1, RB2 (, RB3).
+inline constexpr std::array<std::string_view, 2> kRollingWords = {"sectional", "cross-helical"};
+inline constexpr std::array<std::string_view, 2> kForgingWords = {"free", "die"};
+inline constexpr std::array<std::string_view, 3> kMaterialWords = {"1", "2", "3"};
+
+}  // namespace document

@@ -1,0 +1,48 @@
+#include "line_reader.h"
+
+#include <cstring>
+
+namespace document {
+namespace {
+
+constexpr std::size_t kBlockBytes = 1 << 16;
+
+}  // namespace
+
+LineReader::LineReader(std::istream& in, std::size_t limit)
+    : source_(in.rdbuf()), limit_(limit), block_(kBlockBytes) {}
+
+bool LineReader::Fill() {
+  if (!source_) return false;
+  const std::streamsize got =
+      source_->sgetn(block_.data(), static_cast<std::streamsize>(block_.size()));
+  begin_ = 0;
+  end_ = got > 0 ? static_cast<std::size_t>(got) : 0;
+  return end_ > 0;
+}
+
+bool LineReader::Next(std::string& line, bool& too_long) {
+  line.clear();
+  too_long = false;
+  bool started = false;
+  while (true) {
+    if (begin_ == end_ && !Fill()) break;
+    started = true;
+    const char* start = block_.data() + begin_;
+    const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
+    const std::size_t length = newline ? static_cast<std::size_t>(newline - start) : end_ - begin_;
+    if (!too_long && line.size() + length > limit_) {
+      too_long = true;
+      std::string().swap(line);
+    }
+    if (!too_long) line.append(start, length);
+    begin_ += length;
+    if (newline) {
+      ++begin_;
+      break;
+    }
+  }
+  return started;
+}
+
+}  // namespace document

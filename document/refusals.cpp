@@ -1,0 +1,134 @@
+#include "refusals.h"
+
+#include "document.h"
+#include "route_table.h"
+
+namespace document::refusal {
+namespace {
+
+std::string Named(std::string_view path) {
+  std::string text = "«";
+  text += path;
+  text += "»";
+  return text;
+}
+
+std::string Number(std::size_t n) { return std::to_string(n); }
+
+std::string Mebibytes(std::size_t bytes) { return std::to_string(bytes / (1024 * 1024)) + " МиБ"; }
+
+std::string Where(std::size_t line, std::size_t column) {
+  return "строка " + Number(line) + ", столбец " + Number(column);
+}
+
+}  // namespace
+
+std::string Empty() { return "Документ пуст."; }
+
+std::string TooLarge() {
+  return "Документ больше " + Mebibytes(kMaxDocumentBytes) + ", а это предел для документа.";
+}
+
+std::string NotJson(std::size_t line, std::size_t column) {
+  return "Документ не в формате JSON: ошибка в тексте (" + Where(line, column) + ").";
+}
+
+std::string NotUtf8(std::size_t line, std::size_t column) {
+  return "Документ не в кодировке UTF-8: неверный байт (" + Where(line, column) + ").";
+}
+
+std::string Truncated() { return "Документ оборван: текст кончается внутри значения JSON."; }
+
+std::string TooDeep() {
+  return "Вложенность значений JSON в документе глубже " + Number(kMaxJsonDepth) + " уровней.";
+}
+
+std::string TooManyValues() {
+  return "В документе больше " + Number(kMaxJsonValues) + " значений JSON.";
+}
+
+std::string NotAnObject(std::string_view found) {
+  return "Документ должен быть объектом JSON, а в нём " + std::string(found) + ".";
+}
+
+std::string NotVarelon() {
+  return "Это не документ Varelon: значение «format» должно быть «" + std::string(kFormatName) +
+         "».";
+}
+
+std::string NoFormatKey() { return "Это не документ Varelon: в нём нет ключа «format»."; }
+
+std::string BadVersion() {
+  return "Значение «version» должно быть строкой вида «1.0»: основная и дополнительная версии "
+         "через точку.";
+}
+
+std::string NewerVersion(std::string_view version) {
+  return "Документ в формате версии " + std::string(version) +
+         " новее этой программы, которая читает версии " + Number(kFormatMajor) + ".x.";
+}
+
+std::string UnknownVersion(std::string_view version) {
+  return "Формат версии " + std::string(version) +
+         " этой программе неизвестен: она читает версии " + Number(kFormatMajor) + ".x.";
+}
+
+std::string MissingKey(std::string_view path) {
+  return "В документе нет ключа " + Named(path) + ".";
+}
+
+std::string WrongType(std::string_view path, std::string_view expected, std::string_view found) {
+  return "Значение " + Named(path) + " должно быть " + std::string(expected) + ", а в документе " +
+         std::string(found) + ".";
+}
+
+std::string NotOneOf(std::string_view path, std::span<const std::string_view> words) {
+  std::string text = "Значение " + Named(path) + " должно быть ";
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) text += i + 1 == words.size() ? " или " : ", ";
+    text += Named(words[i]);
+  }
+  return text + ".";
+}
+
+std::string OutOfRange(std::string_view path, std::string_view value, int first, int last) {
+  return "Значение " + Named(path) + " равно " + std::string(value) +
+         ", а допустимы целые числа от " + std::to_string(first) + " до " + std::to_string(last) +
+         ".";
+}
+
+std::string StepOutOfList(std::string_view path, std::string_view value, std::size_t list_size) {
+  return "Значение " + Named(path) + " называет пункт " + std::string(value) +
+         ", а в используемом списке переходов пункты от 0 до " + Number(list_size - 1) + ".";
+}
+
+std::string StepRepeated(std::string_view path, int step) {
+  return "Значение " + Named(path) + " называет пункт " + std::to_string(step) + " дважды.";
+}
+
+std::string BadSeparator(std::string_view path) {
+  return "Значение " + Named(path) +
+         " должно быть одним символом ASCII, кроме цифр, знаков + и -, букв E и e, пробела и "
+         "управляющих символов.";
+}
+
+std::string TextTooLong(std::string_view path) {
+  return "Значение " + Named(path) + " длиннее " + Mebibytes(kMaxTextBytes) +
+         ", а это предел для текста.";
+}
+
+std::string NotUtf8Text(std::string_view path) {
+  return "Значение " + Named(path) + " не в кодировке UTF-8.";
+}
+
+std::string RowCount(std::string_view path, std::size_t rows, std::size_t first, std::size_t last) {
+  return "В значении " + Named(path) + " строк: " + Number(rows) +
+         ", а у маршрута этого вида их от " + Number(first) + " до " + Number(last) + ".";
+}
+
+std::string RowWidth(std::string_view path, std::size_t cells) {
+  return "В значении " + Named(path) + " ячеек: " + Number(cells) + ", а в строке маршрута их " +
+         Number(route::RouteTable::kColumns) + ".";
+}
+
+}  // namespace document::refusal

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+// The reasons a document is refused, each one Russian sentence ending with a full stop. A value
+// is named by its path in the document: "accuracy", "result.rows[3][5]".
+namespace document::refusal {
+
+std::string Empty();
+std::string TooLarge();
+std::string NotJson(std::size_t line, std::size_t column);
+std::string NotUtf8(std::size_t line, std::size_t column);
+std::string Truncated();
+std::string TooDeep();
+std::string TooManyValues();
+std::string NotAnObject(std::string_view found);
+
+std::string NotVarelon();
+std::string NoFormatKey();
+std::string BadVersion();
+std::string NewerVersion(std::string_view version);
+std::string UnknownVersion(std::string_view version);
+
+std::string MissingKey(std::string_view path);
+// `expected` is the instrumental case ("целым числом"), `found` the nominative ("строка").
+std::string WrongType(std::string_view path, std::string_view expected, std::string_view found);
+std::string NotOneOf(std::string_view path, std::span<const std::string_view> words);
+std::string OutOfRange(std::string_view path, std::string_view value, int first, int last);
+std::string StepOutOfList(std::string_view path, std::string_view value, std::size_t list_size);
+std::string StepRepeated(std::string_view path, int step);
+std::string BadSeparator(std::string_view path);
+std::string TextTooLong(std::string_view path);
+std::string NotUtf8Text(std::string_view path);
+std::string RowCount(std::string_view path, std::size_t rows, std::size_t first, std::size_t last);
+std::string RowWidth(std::string_view path, std::size_t cells);
+
+}  // namespace document::refusal

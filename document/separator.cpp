@@ -1,0 +1,48 @@
+#include "separator.h"
+
+#include "format_words.h"
+#include "number_text.h"
+#include "refusals.h"
+
+namespace document {
+namespace {
+
+// A number text has at most one separator (ParseNumber's grammar); any other text stays.
+void Reexpress(std::string& text, const route::NumberFormat& from, char to) {
+  try {
+    route::ParseNumber(text, from);
+  } catch (const route::CalcError&) {
+    return;
+  }
+  const std::size_t at = text.find(from.decimal_separator);
+  if (at != std::string::npos) text[at] = to;
+}
+
+}  // namespace
+
+Document WithSeparator(const Document& doc, char separator) {
+  const route::NumberFormat from =
+      std::visit([](const auto& in) { return in.part.format; }, doc.input);
+  if (!route::IsUsableSeparator(from.decimal_separator) || !route::IsUsableSeparator(separator)) {
+    throw DocumentError(refusal::BadSeparator(key::kSeparator));
+  }
+  Document changed = doc;
+  std::visit(
+      [&](auto& in) {
+        Reexpress(in.part.length, from, separator);
+        Reexpress(in.part.size, from, separator);
+        Reexpress(in.part.tolerance, from, separator);
+        in.part.format.decimal_separator = separator;
+      },
+      changed.input);
+  if (changed.result) {
+    for (auto& row : changed.result->rows) {
+      for (std::string& cell : row) Reexpress(cell, from, separator);
+    }
+    Reexpress(changed.result->totals.max_allowance, from, separator);
+    Reexpress(changed.result->totals.min_allowance, from, separator);
+  }
+  return changed;
+}
+
+}  // namespace document

@@ -1,0 +1,147 @@
+// RunBatch: JSON Lines of documents in, one answer a line out, in input order.
+#include "batch.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "compute.h"
+#include "document_testing.h"
+
+namespace document {
+namespace {
+
+using nlohmann::json;
+
+// A document on one line, as a batch takes it.
+std::string Line(const KindInput& input) { return json::parse(Write({input, {}})).dump(); }
+
+std::vector<json> Answers(const std::string& input, unsigned threads) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  RunBatch(in, out, threads);
+  std::vector<json> answers;
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
+  return answers;
+}
+
+std::string Batch(unsigned threads, const std::string& input) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  RunBatch(in, out, threads);
+  return out.str();
+}
+
+json ExpectedRows(const KindInput& input) {
+  const Outcome outcome = Compute(input);
+  json rows = json::array();
+  for (const auto& row : outcome.Shown().rows)
+    rows.push_back(std::vector<std::string>(row.begin(), row.end()));
+  return rows;
+}
+
+struct Mixed {
+  std::string text;
+  rolled::Input good = testing::RolledInput();
+  forging::Input with_result = testing::ForgingInput();
+  casting::Input not_made = testing::CastingInput();
+
+  Mixed() {
+    not_made.material = casting::Material::kCastIron;
+    not_made.casting_range = 4;
+    not_made.accuracy_class = 0;
+    not_made.steps[0] = testing::Ticks(casting::kSandClassISteps.size(), {1});
+    rolled::Input failing = good;
+    failing.part.size = "62.5";  // a point where the separator is a comma
+    // The result part of a line, even a broken one, is not read.
+    json forging_line = json::parse(Line(with_result));
+    forging_line["result"] = "stale";
+    text = Line(good) + "\n" +             // 1
+           Line(failing) + "\n" +          // 2
+           Line(not_made) + "\r\n" +       // 3, a CRLF line
+           "{\"format\": \"varelon\"\n" +  // 4, refused
+           "\n" +                          // 5, blank: no answer
+           forging_line.dump() + "\n" +    // 6
+           "  \t\r\n" +                    // 7, blank
+           Line(good);                     // 8, no newline at the end
+  }
+};
+
+TEST(Batch, EachKindOfLineGetsItsAnswerWithItsLineNumber) {
+  const Mixed mixed;
+  const std::vector<json> answers = Answers(mixed.text, 2);
+  ASSERT_EQ(answers.size(), 6u);
+
+  EXPECT_EQ(answers[0]["line"], 1);
+  EXPECT_EQ(answers[0]["rows"], ExpectedRows(mixed.good));
+  const Outcome good = Compute(mixed.good);
+  EXPECT_EQ(answers[0]["totals"], (json{{"max", good.result.totals.max_allowance},
+                                        {"min", good.result.totals.min_allowance}}));
+  EXPECT_EQ(answers[0]["not-made"], false);
+
+  EXPECT_EQ(answers[1], (json{{"line", 2},
+                              {"error", "'62.5' is not a valid floating point value."},
+                              {"not-made", false}}));
+
+  EXPECT_EQ(answers[2]["line"], 3);
+  EXPECT_EQ(answers[2]["not-made"], true);
+  EXPECT_EQ(answers[2]["rows"], ExpectedRows(mixed.not_made));
+
+  EXPECT_EQ(
+      answers[3],
+      (json{{"line", 4}, {"refused", "Документ оборван: текст кончается внутри значения JSON."}}));
+
+  EXPECT_EQ(answers[4]["line"], 6);
+  EXPECT_EQ(answers[4]["rows"], ExpectedRows(mixed.with_result));
+  EXPECT_EQ(answers[5]["line"], 8);
+  EXPECT_EQ(answers[5]["rows"], answers[0]["rows"]);
+}
+
+// Over several chunks, any number of threads writes the same answers in the same order.
+TEST(Batch, ThreadsKeepTheInputOrderAcrossChunks) {
+  const Mixed mixed;
+  std::string input;
+  std::size_t lines = 0;
+  while (lines < 2 * kBatchChunkLines + 100) {
+    input += mixed.text + "\n";
+    lines += 8;
+  }
+  const std::string one = Batch(1, input);
+  EXPECT_EQ(Batch(2, input), one);
+  EXPECT_EQ(Batch(4, input), one);
+  EXPECT_EQ(Batch(0, input), one);
+
+  std::istringstream answers(one);
+  std::size_t count = 0;
+  std::size_t last_line = 0;
+  for (std::string line; std::getline(answers, line); ++count) {
+    const std::size_t number = json::parse(line)["line"];
+    EXPECT_GT(number, last_line);
+    last_line = number;
+  }
+  EXPECT_EQ(count, lines / 8 * 6);
+  EXPECT_EQ(last_line, lines);
+}
+
+TEST(Batch, OverlongLineIsRefusedAndTheBatchGoesOn) {
+  const std::string input =
+      std::string(kMaxDocumentBytes + 10, '[') + "\n" + Line(testing::ForgingInput()) + "\n";
+  const std::vector<json> answers = Answers(input, 2);
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0], (json{{"line", 1},
+                              {"refused", "Документ больше 16 МиБ, а это предел для документа."}}));
+  EXPECT_EQ(answers[1]["line"], 2);
+  EXPECT_EQ(answers[1]["rows"], ExpectedRows(testing::ForgingInput()));
+}
+
+TEST(Batch, EmptyInputGivesNoAnswers) {
+  EXPECT_EQ(Batch(2, ""), "");
+  EXPECT_EQ(Batch(2, "\n\n  \n"), "");
+}
+
+}  // namespace
+}  // namespace document

@@ -1,0 +1,57 @@
+// Compute: the kind's calculation on a document's input, its error text and the not-made report.
+#include "compute.h"
+
+#include <gtest/gtest.h>
+
+#include "document_testing.h"
+
+namespace document {
+namespace {
+
+TEST(Compute, CompletedRouteGivesRowsToTheFinalRowAndTotals) {
+  const Outcome outcome = Compute(Document{testing::CastingInput(), std::nullopt});
+  ASSERT_TRUE(outcome.Completed());
+  EXPECT_EQ(outcome.result.final_row, 5);
+  EXPECT_FALSE(outcome.not_made);
+  const ShownResult shown = outcome.Shown();
+  ASSERT_EQ(shown.rows.size(), 6u);
+  EXPECT_EQ(shown.rows[5], (route::RouteTable::Row{"Шлиф. чист.         IT 8", "5", "15", "0", "20",
+                                                   "85,4", "35", "85,435", "85,4", "39", "20"}));
+  EXPECT_EQ(shown.totals, (route::Totals{"4265", "2100"}));
+  // The grid's table holds the same cells.
+  EXPECT_EQ(shown.Table().Cell(route::kMaxSize, 1), "89,7");
+}
+
+TEST(Compute, ErrorsComeAsTheErrorBoxText) {
+  rolled::Input text = testing::RolledInput();
+  text.part.length = "24O";
+  EXPECT_EQ(Compute(text).error, "'24O' is not a valid floating point value.");
+
+  forging::Input typed_over = testing::ForgingInput();
+  typed_over.mass_class = -1;
+  EXPECT_EQ(Compute(typed_over).error, "Выберите значение из списка «Масса поковки, кг».");
+
+  // A combo box of the kind not chosen is not read.
+  typed_over.size_class = -1;
+  typed_over.mass_class = 0;
+  EXPECT_TRUE(Compute(typed_over).Completed());
+}
+
+TEST(Compute, NotMadeCastingIsReportedAndStillCompletes) {
+  casting::Input in = testing::CastingInput();
+  in.material = casting::Material::kCastIron;
+  in.casting_range = 3;
+  const Outcome outcome = Compute(in);
+  EXPECT_TRUE(outcome.not_made);
+  ASSERT_TRUE(outcome.Completed());
+  EXPECT_EQ(outcome.table.Cell(route::kRz, 1), "0");
+
+  // Reported before a later step fails, so an error keeps the report.
+  in.part.tolerance = "";
+  const Outcome failed = Compute(in);
+  EXPECT_TRUE(failed.not_made);
+  EXPECT_EQ(failed.error, "'' is not a valid floating point value.");
+}
+
+}  // namespace
+}  // namespace document

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "compute.h"
+#include "document.h"
+
+// Inputs and documents for the tests of the document library.
+namespace document::testing {
+
+inline std::vector<bool> Ticks(std::size_t size, std::initializer_list<int> ticked) {
+  std::vector<bool> ticks(size, false);
+  for (int i : ticked) ticks.at(static_cast<std::size_t>(i)) = true;
+  return ticks;
+}
+
+inline route::PartInput CommaPart(const char* length, const char* size, const char* tolerance) {
+  route::PartInput part(length, size, tolerance);
+  part.format.decimal_separator = ',';
+  return part;
+}
+
+// One input of each kind that calculates, choosing items other than 0 where it can.
+inline rolled::Input RolledInput() {
+  rolled::Input in;
+  in.rolling = rolled::Rolling::kCrossHelical;
+  in.cross_helical_accuracy = 1;
+  in.cross_helical_diameter = 4;
+  in.steps = Ticks(rolled::kSteps.size(), {1, 3, 8, 12});
+  in.part = CommaPart("240", "62,5", "19");
+  in.part.fixing_method = 1;
+  return in;
+}
+
+inline forging::Input ForgingInput() {
+  forging::Input in;
+  in.forging = forging::Forging::kDie;
+  in.method = 2;
+  in.size_class = 3;
+  in.mass_class = 1;
+  in.die_steps = Ticks(forging::kDieSteps.size(), {0, 2, 9});
+  in.part = CommaPart("150", "100", "22");
+  in.part.allowance_kind = 1;
+  return in;
+}
+
+// The input of docs/example.varelon.
+inline casting::Input CastingInput() {
+  casting::Input in;
+  in.material = casting::Material::kSteel;
+  in.method = casting::kSandMoulds;
+  in.accuracy_class = 1;
+  in.casting_range = 1;
+  in.steps[1] = Ticks(casting::kSandClassIISteps.size(), {0, 2, 5, 9});
+  in.part = CommaPart("320", "85,4", "35");
+  in.part.fixing_method = 1;
+  return in;
+}
+
+// The document a window saves after calculating `input`, which must complete.
+inline Document Calculated(const KindInput& input) {
+  const Outcome outcome = Compute(input);
+  if (!outcome.Completed()) throw std::runtime_error(*outcome.error);
+  return Document{input, outcome.Shown()};
+}
+
+}  // namespace document::testing

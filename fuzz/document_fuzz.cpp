@@ -1,0 +1,147 @@
+// Arbitrary bytes as a document and as a batch: Read either refuses them with a DocumentError or
+// reads a document that writes, reads back to the same document and writes the same text again;
+// the batch answers every line that is not blank with one line of JSON.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "batch.h"
+#include "compute.h"
+#include "document.h"
+#include "separator.h"
+
+namespace {
+
+void CheckDocument(std::string_view text) {
+  std::optional<document::Document> doc;
+  try {
+    doc = document::Read(text);
+  } catch (const document::DocumentError& e) {
+    if (std::string_view(e.what()).empty()) std::abort();
+    return;
+  }
+  // A fuzzer's input is far below the size limit, so a document read is always writable.
+  const std::string written = document::Write(*doc);
+  const document::Document back = document::Read(written);
+  if (!(back == *doc) || document::Write(back) != written) std::abort();
+
+  const document::Outcome outcome = document::Compute(*doc);
+  if (outcome.Completed() && outcome.result.final_row > 18) std::abort();
+
+  const char separator =
+      std::visit([](const auto& in) { return in.part.format.decimal_separator; }, doc->input);
+  const document::Document other = document::WithSeparator(*doc, separator == ',' ? '.' : ',');
+  document::Write(other);
+}
+
+// A good document of each kind, key by key; "result" has no value of its own.
+using Pairs = std::vector<std::pair<const char*, const char*>>;
+const Pairs kKinds[] = {
+    {{"format", R"("varelon")"},
+     {"version", R"("1.0")"},
+     {"kind", R"("rolled")"},
+     {"rolling", R"("cross-helical")"},
+     {"accuracy", "1"},
+     {"diameter-range", "4"},
+     {"steps", "[1, 3, 12]"},
+     {"length", R"("240")"},
+     {"size", R"("62,5")"},
+     {"tolerance", R"("19")"},
+     {"allowance", "0"},
+     {"fixing", "1"},
+     {"separator", R"(",")"},
+     {"result", nullptr}},
+    {{"format", R"("varelon")"},
+     {"version", R"("1.0")"},
+     {"kind", R"("forging")"},
+     {"forging", R"("free")"},
+     {"method", "2"},
+     {"size-class", "-1"},
+     {"mass-class", "5"},
+     {"steps", "[0, 14]"},
+     {"length", R"("150")"},
+     {"size", R"("1E2")"},
+     {"tolerance", R"("22.5")"},
+     {"allowance", "1"},
+     {"fixing", "2"},
+     {"separator", R"(".")"},
+     {"result", nullptr}},
+    {{"format", R"("varelon")"},
+     {"version", R"("1.0")"},
+     {"kind", R"("casting")"},
+     {"material", R"("3")"},
+     {"method", "0"},
+     {"class", "2"},
+     {"casting-range", "4"},
+     {"steps", "[16]"},
+     {"length", R"("500")"},
+     {"size", R"("100")"},
+     {"tolerance", R"("100")"},
+     {"allowance", "0"},
+     {"fixing", "0"},
+     {"separator", R"(",")"},
+     {"result", nullptr}},
+};
+
+// The bytes after the first as the JSON text of one key's value in a good document, the first
+// byte choosing the kind and the key: most raw bytes are no JSON, and this way the checks
+// behind the syntax meet arbitrary values too.
+std::string Spliced(std::string_view text) {
+  if (text.empty()) return {};
+  const auto choice = static_cast<unsigned char>(text[0]);
+  const Pairs& pairs = kKinds[choice % 3];
+  const std::size_t spliced = choice / 3 % pairs.size();
+  std::string doc = "{";
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    const bool own = i == spliced;
+    if (!own && !pairs[i].second) continue;
+    if (doc.size() > 1) doc += ',';
+    ((doc += '"') += pairs[i].first) += "\":";
+    if (own) {
+      doc += text.substr(1);
+    } else {
+      doc += pairs[i].second;
+    }
+  }
+  return doc + "}";
+}
+
+bool IsBlank(std::string_view line) {
+  return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+void CheckBatch(std::string_view text) {
+  std::istringstream in{std::string(text)};
+  std::ostringstream out;
+  document::RunBatch(in, out, 1);
+
+  std::size_t expected = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    if (!IsBlank(text.substr(start, end - start))) ++expected;
+    start = end + 1;
+  }
+  std::istringstream answers(out.str());
+  std::size_t count = 0;
+  for (std::string line; std::getline(answers, line); ++count) {
+    if (!nlohmann::json::accept(line)) std::abort();
+  }
+  if (count != expected) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  CheckDocument(text);
+  CheckDocument(Spliced(text));
+  CheckBatch(text);
+  return 0;
+}
