@@ -1,0 +1,136 @@
+#include "note.h"
+
+#include <span>
+#include <variant>
+
+#include "part_input.h"
+
+namespace report {
+namespace {
+
+template <class... Ts>
+struct Overloaded : Ts... {
+  using Ts::operator()...;
+};
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+// The text of item `index` of a list; a combo box typed over (or any index outside the list)
+// has none.
+template <class Items>
+std::string Item(const Items& items, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= std::size(items)) return "—";
+  return std::string(items[static_cast<std::size_t>(index)]);
+}
+
+std::vector<std::string> Ticked(std::span<const route::StepItem> items,
+                                const std::vector<bool>& ticks) {
+  std::vector<std::string> steps;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i < ticks.size() && ticks[i]) steps.emplace_back(items[i].text);
+  }
+  return steps;
+}
+
+struct Blank {
+  std::vector<Field> fields;
+  std::vector<std::string> steps;
+  const route::PartInput* part;
+};
+
+Blank Describe(const rolled::Input& in) {
+  const bool sectional = in.rolling == rolled::Rolling::kSectional;
+  const std::span<const std::string_view> accuracies =
+      sectional ? std::span<const std::string_view>(rolled::kSectionalAccuracies)
+                : std::span<const std::string_view>(rolled::kCrossHelicalAccuracies);
+  const std::span<const std::string_view> diameters =
+      sectional ? std::span<const std::string_view>(rolled::kSectionalDiameters)
+                : std::span<const std::string_view>(rolled::kCrossHelicalDiameters);
+  return {{{"Вид проката", Item(rolled::kRollingKinds, static_cast<int>(in.rolling))},
+           {std::string(rolled::kAccuracyCaption),
+            Item(accuracies, sectional ? in.sectional_accuracy : in.cross_helical_accuracy)},
+           {std::string(rolled::kDiameterLabel),
+            Item(diameters, sectional ? in.sectional_diameter : in.cross_helical_diameter)}},
+          Ticked(rolled::kSteps, in.steps),
+          &in.part};
+}
+
+Blank Describe(const forging::Input& in) {
+  const bool free = in.forging == forging::Forging::kFree;
+  Blank blank{{{"Вид поковки", Item(forging::kForgingKinds, static_cast<int>(in.forging))}},
+              Ticked(forging::StepsInUse(in.forging), free ? in.free_steps : in.die_steps),
+              &in.part};
+  if (free) {
+    blank.fields.push_back(
+        {std::string(forging::kMethodCaption), Item(forging::kMethods, in.method)});
+    blank.fields.push_back(
+        {std::string(forging::kSizeClassLabel), Item(forging::kSizeClasses, in.size_class)});
+  } else {
+    blank.fields.push_back(
+        {std::string(forging::kMassClassLabel), Item(forging::kMassClasses, in.mass_class)});
+  }
+  return blank;
+}
+
+Blank Describe(const casting::Input& in) {
+  const bool sand = in.method == casting::kSandMoulds;
+  Blank blank{{{"Материал", Item(casting::kMaterials, static_cast<int>(in.material))},
+               {std::string(casting::kMethodCaption), Item(casting::kMethods, in.method)}},
+              {},
+              &in.part};
+  if (sand) {
+    blank.fields.push_back(
+        {std::string(casting::kClassCaption), Item(casting::kClasses, in.accuracy_class)});
+    blank.fields.push_back({std::string(casting::kCastingRangeLabel),
+                            Item(casting::kCastingRanges, in.casting_range)});
+  }
+  if (in.method >= 0 && static_cast<std::size_t>(in.method) < casting::kMethods.size() &&
+      (!sand || (in.accuracy_class >= 0 &&
+                 static_cast<std::size_t>(in.accuracy_class) < casting::kClasses.size()))) {
+    const std::size_t list = casting::StepListIndex(in.method, in.accuracy_class);
+    blank.steps = Ticked(casting::kStepLists[list], in.steps[list]);
+  }
+  return blank;
+}
+
+std::string_view KindName(const document::KindInput& input) {
+  return std::visit(Overloaded{[](const rolled::Input&) { return rolled::kKindName; },
+                               [](const forging::Input&) { return forging::kKindName; },
+                               [](const casting::Input&) { return casting::kKindName; }},
+                    input);
+}
+
+}  // namespace
+
+Note MakeNote(const document::Document& doc, std::string_view date, std::string_view name) {
+  if (!doc.result) throw NoteError("В документе нет результата расчёта.");
+  const document::ShownResult& result = *doc.result;
+  if (result.rows.size() < 2) throw NoteError("В результате расчёта нет строки заготовки.");
+
+  Note note;
+  note.title = "Расчётно-пояснительная записка";
+  note.kind_name = KindName(doc.input);
+  note.date = date;
+  note.name = name;
+  const Blank blank = std::visit([](const auto& in) { return Describe(in); }, doc.input);
+  note.blank = blank.fields;
+  note.steps = blank.steps;
+  const route::PartInput& part = *blank.part;
+  note.part = {
+      {"Длина детали, мм", part.length},
+      {"Наименьший размер детали, мм", part.size},
+      {"Допуск на размер, мкм", part.tolerance},
+      {std::string(route::kAllowanceKindCaption),
+       Item(route::kAllowanceKinds, part.allowance_kind)},
+      {std::string(route::kFixingMethodCaption), Item(route::kFixingMethods, part.fixing_method)},
+  };
+  note.rows = result.rows;
+  note.totals_label = kTotalsLabel;
+  note.totals = result.totals;
+  if (result.not_made)
+    note.not_made_notice.assign(casting::kNotMadeNotice.begin(), casting::kNotMadeNotice.end());
+  note.working = MakeWorking(result, AcceptedSizeDigit(doc.input), part.format);
+  return note;
+}
+
+}  // namespace report

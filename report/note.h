@@ -1,0 +1,49 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document.h"
+#include "working.h"
+
+// The calculation note (расчётно-пояснительная записка) of one shown result, as texts: what the
+// note says, not how it is laid out on paper. Made from the document's inputs and the result it
+// shows, never by calculating again. No Qt.
+namespace report {
+
+// A document with no result has nothing to note: what() is one Russian sentence.
+class NoteError : public std::runtime_error {
+ public:
+  explicit NoteError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// A caption and its value, in the window's own texts.
+struct Field {
+  std::string label;
+  std::string value;
+};
+
+struct Note {
+  std::string title;      // "Расчётно-пояснительная записка"
+  std::string kind_name;  // "Прокат", "Поковка", "Отливка"
+  std::string date;
+  std::string name;  // the document's name; empty when it has none
+  std::vector<Field> blank;
+  std::vector<std::string> steps;  // the ticked steps of the list in use, in route order
+  std::vector<Field> part;
+  std::vector<route::RouteTable::Row> rows;  // rows 0 to the final row, as the grid shows them
+  std::string totals_label;                  // "Суммарные припуски, мкм"
+  route::Totals totals;
+  std::vector<std::string> not_made_notice;  // casting::kNotMadeNotice when reported; else empty
+  Working working;
+};
+
+inline constexpr std::string_view kTotalsLabel = "Суммарные припуски, мкм";
+
+// The note of `doc`'s shown result and inputs. Throws NoteError when the document has no result
+// or its result lacks the title and stock rows.
+Note MakeNote(const document::Document& doc, std::string_view date, std::string_view name = {});
+
+}  // namespace report

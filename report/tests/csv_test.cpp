@@ -1,0 +1,75 @@
+#include "csv.h"
+
+#include <gtest/gtest.h>
+
+#include "csv_reader.h"
+#include "note.h"
+#include "routes.h"
+
+namespace report {
+namespace {
+
+using testing::NamedDocument;
+using testing::ReadCsv;
+
+// The grid's rows 0 to the final row, then the totals line, as a reader of the CSV sees them.
+testing::CsvRecords Expected(const document::ShownResult& shown) {
+  testing::CsvRecords records;
+  for (const route::RouteTable::Row& row : shown.rows) records.emplace_back(row.begin(), row.end());
+  std::vector<std::string> totals(route::RouteTable::kColumns);
+  totals[0] = "Суммарные припуски, мкм";
+  totals[9] = shown.totals.max_allowance;
+  totals[10] = shown.totals.min_allowance;
+  records.push_back(totals);
+  return records;
+}
+
+class CsvOfRoute : public ::testing::TestWithParam<NamedDocument> {};
+
+TEST_P(CsvOfRoute, ReadsBackAsTheGridAndItsTotals) {
+  const document::Document& doc = GetParam().doc;
+  const char decimal =
+      std::visit([](const auto& in) { return in.part.format.decimal_separator; }, doc.input);
+  const std::string text = CsvText(*doc.result, decimal);
+  const char separator = decimal == ',' ? ';' : ',';
+  EXPECT_EQ(ReadCsv(text, separator), Expected(*doc.result));
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, CsvOfRoute, ::testing::ValuesIn(testing::Routes()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Csv, SeparatorFollowsTheDecimalSeparatorAndTitlesAreQuotedWhenTheyHoldIt) {
+  const document::Document doc = testing::FindRoute("rolled_sectional_centres_comma").doc;
+  const std::string comma = CsvText(*doc.result, ',');
+  EXPECT_TRUE(
+      comma.starts_with(";Rz, мкм;h, мкм;Погр., мкм;2z(min),мкм;d(min),мм;Td, мкм;"
+                        "d(max),мм;d(min),мм;2z(max),мкм;2z(min),мкм\r\nПрокат;"))
+      << comma;
+  const std::string point = CsvText(*doc.result, '.');
+  EXPECT_TRUE(point.starts_with(",\"Rz, мкм\",\"h, мкм\",\"Погр., мкм\",\"2z(min),мкм\","))
+      << point;
+  EXPECT_TRUE(comma.ends_with("\r\nСуммарные припуски, мкм;;;;;;;;;" +
+                              doc.result->totals.max_allowance + ";" +
+                              doc.result->totals.min_allowance + "\r\n"));
+}
+
+TEST(Csv, QuotesSeparatorsQuotesAndLineBreaksAndNothingElse) {
+  document::ShownResult shown;
+  shown.rows.resize(2);
+  shown.rows[0] = {"",         "a;b", "a,b",   "say \"hi\"", "line\nbreak",
+                   "cr\rhere", "\"",  " lead", "trail ",     "Точ/фрез черн.   IT 14",
+                   "12,5"};
+  shown.rows[1][0] = "Отливка";
+  shown.totals = {"1,5", "2"};
+  for (char decimal : {',', '.'}) {
+    const char separator = decimal == ',' ? ';' : ',';
+    EXPECT_EQ(ReadCsv(CsvText(shown, decimal), separator), Expected(shown)) << decimal;
+  }
+  EXPECT_EQ(CsvField("Точ/фрез черн.   IT 14", ';'), "Точ/фрез черн.   IT 14");
+  EXPECT_EQ(CsvField("12,5", ';'), "12,5");
+  EXPECT_EQ(CsvField("12,5", ','), "\"12,5\"");
+  EXPECT_EQ(CsvField("say \"hi\"", ';'), "\"say \"\"hi\"\"\"");
+}
+
+}  // namespace
+}  // namespace report

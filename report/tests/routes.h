@@ -1,0 +1,150 @@
+#pragma once
+
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "compute.h"
+#include "document.h"
+
+// The routes the report tests run through the engine: every kind, both allowance kinds, every
+// fixing method, both separators, long routes, a route without steps and a casting that is not
+// made. Each document holds what document::Compute showed for its input.
+namespace report::testing {
+
+struct NamedDocument {
+  std::string name;  // a test's parameter name: letters, digits and '_'
+  document::Document doc;
+};
+
+inline std::vector<bool> Ticks(std::size_t size, std::initializer_list<int> ticked) {
+  std::vector<bool> ticks(size, false);
+  for (int i : ticked) ticks.at(static_cast<std::size_t>(i)) = true;
+  return ticks;
+}
+
+inline std::vector<bool> All(std::size_t size) { return std::vector<bool>(size, true); }
+
+inline route::PartInput Part(const char* length, const char* size, const char* tolerance,
+                             char separator, int allowance_kind, int fixing_method) {
+  route::PartInput part(length, size, tolerance);
+  part.format.decimal_separator = separator;
+  part.allowance_kind = allowance_kind;
+  part.fixing_method = fixing_method;
+  return part;
+}
+
+// The document a window saves after calculating `input`, which must complete.
+inline document::Document Calculated(const document::KindInput& input) {
+  const document::Outcome outcome = document::Compute(input);
+  if (!outcome.Completed()) throw std::runtime_error(*outcome.error);
+  return document::Document{input, outcome.Shown()};
+}
+
+inline std::vector<NamedDocument> Routes() {
+  std::vector<NamedDocument> routes;
+  auto add = [&](std::string name, const document::KindInput& input) {
+    routes.push_back({std::move(name), Calculated(input)});
+  };
+  {
+    rolled::Input in;
+    in.steps = Ticks(rolled::kSteps.size(), {0, 1, 2, 3});
+    in.part = Part("100", "30", "100", ',', 0, 0);
+    add("rolled_sectional_centres_comma", in);
+  }
+  {
+    rolled::Input in;
+    in.rolling = rolled::Rolling::kCrossHelical;
+    in.cross_helical_accuracy = 1;
+    in.cross_helical_diameter = 4;
+    in.steps = All(rolled::kSteps.size());
+    in.part = Part("240", "62.5", "19", '.', 0, 1);
+    add("rolled_cross_helical_cantilever_all_steps_point", in);
+  }
+  {
+    rolled::Input in;
+    in.sectional_accuracy = 2;
+    in.sectional_diameter = 3;
+    in.steps = Ticks(rolled::kSteps.size(), {1, 3, 8, 12});
+    in.part = Part("1250,5", "187,35", "46", ',', 1, 2);
+    add("rolled_one_sided_other_fixing_comma", in);
+  }
+  {
+    forging::Input in;
+    in.method = 1;
+    in.size_class = 2;
+    in.free_steps = All(forging::kFreeSteps.size());
+    in.part = Part("420", "96,3", "22", ',', 0, 1);
+    add("forging_free_cantilever_all_steps_comma", in);
+  }
+  {
+    forging::Input in;
+    in.forging = forging::Forging::kDie;
+    in.mass_class = 1;
+    in.die_steps = Ticks(forging::kDieSteps.size(), {0, 2, 9});
+    in.part = Part("150", "100", "22", '.', 1, 0);
+    add("forging_die_one_sided_point", in);
+  }
+  {
+    forging::Input in;
+    in.method = 2;
+    in.size_class = 5;
+    in.part = Part("150", "100", "100", ',', 0, 2);
+    add("forging_free_no_steps_comma", in);
+  }
+  {
+    casting::Input in;
+    in.material = casting::Material::kSteel;
+    in.accuracy_class = 2;
+    in.casting_range = 1;
+    in.steps[2] = All(casting::kSandClassIIISteps.size());
+    in.part = Part("500", "100", "100", ',', 0, 0);
+    add("casting_sand_class_III_all_steps_comma", in);
+  }
+  {
+    casting::Input in;
+    in.material = casting::Material::kNonFerrous;
+    in.method = 1;
+    in.steps[3] = Ticks(casting::kChillAndCentrifugalSteps.size(), {0, 1, 4, 11});
+    in.part = Part("85,5", "42,18", "16", ',', 1, 1);
+    add("casting_chill_one_sided_cantilever_comma", in);
+  }
+  {
+    casting::Input in;
+    in.material = casting::Material::kCastIron;
+    in.method = casting::kShellMoulds;
+    in.steps[4] = Ticks(casting::kShellMouldSteps.size(), {0, 2, 5, 9, 10});
+    in.part = Part("300", "7.25", "9", '.', 0, 2);
+    add("casting_shell_other_fixing_point", in);
+  }
+  {
+    casting::Input in;
+    in.material = casting::Material::kSteel;
+    in.method = 2;
+    in.steps[3] = Ticks(casting::kChillAndCentrifugalSteps.size(), {0, 3, 8});
+    in.part = Part("640", "315.5", "57", '.', 1, 0);
+    add("casting_centrifugal_one_sided_point", in);
+  }
+  {
+    // Steel in sand moulds of class I is not made over 3150 mm: the calculation goes on with
+    // Rz and h of 0.
+    casting::Input in;
+    in.material = casting::Material::kSteel;
+    in.casting_range = 3;
+    in.steps[0] = Ticks(casting::kSandClassISteps.size(), {0, 1, 6, 9});
+    in.part = Part("500", "100", "100", ',', 0, 0);
+    add("casting_not_made_comma", in);
+  }
+  return routes;
+}
+
+// The route of that name in Routes().
+inline NamedDocument FindRoute(const std::string& name) {
+  for (NamedDocument& route : Routes()) {
+    if (route.name == name) return route;
+  }
+  throw std::out_of_range("no route " + name);
+}
+
+}  // namespace report::testing

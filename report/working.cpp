@@ -1,0 +1,244 @@
+#include "working.h"
+
+#include <cmath>
+#include <utility>
+#include <variant>
+
+#include "route_steps.h"
+
+namespace report {
+namespace {
+
+using route::Column;
+
+constexpr std::string_view kMinus = " − ";
+
+// The index a table row's values carry: the blank 0, the steps from 1.
+int IndexOf(int row) { return row - route::kStockRow; }
+
+class Writer {
+ public:
+  Writer(const document::ShownResult& result, const route::NumberFormat& format, Working& working)
+      : result_(result), format_(format), w_(working), z_(working.allowance_symbol) {}
+
+  const std::string& Cell(int column, int row) const {
+    return result_.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  }
+
+  // Symbol with the index of a row: "Rz₁".
+  static std::string At(std::string_view symbol, int row) {
+    return std::string(symbol) + Subscript(IndexOf(row));
+  }
+
+  WorkingLine Line(Operation operation, std::string label, Place place,
+                   std::vector<std::string> operands) const {
+    WorkingLine line;
+    line.operation = operation;
+    line.label = std::move(label);
+    line.place = place;
+    line.operands = std::move(operands);
+    line.result = place.row == kTotalsRow ? Total(place.column) : Cell(place.column, place.row);
+    return line;
+  }
+
+  const std::string& Total(int column) const {
+    return column == Column::kMaxLimitAllowance ? result_.totals.max_allowance
+                                                : result_.totals.min_allowance;
+  }
+
+  WorkingLine MinimumAllowance(int d) const {
+    const int above = d - 1;
+    const std::string& rz = Cell(Column::kRz, above);
+    const std::string& h = Cell(Column::kH, above);
+    const std::string& rho = Cell(Column::kDeviation, above);
+    const std::string symbol = At(z_ + "(min)", d);
+    if (w_.two_sided) {
+      WorkingLine line = Line(Operation::kTwoSidedMinimumAllowance, "Минимальный припуск",
+                              {Column::kMinAllowance, d}, {rz, h, rho});
+      line.text = symbol + " = 2·(" + At("Rz", above) + " + " + At("h", above) + " + |" +
+                  At("ρ", above) + "|) = 2·(" + rz + " + " + h + " + |" + rho +
+                  "|) = " + line.result;
+      return line;
+    }
+    WorkingLine line = Line(Operation::kOneSidedMinimumAllowance, "Минимальный припуск",
+                            {Column::kMinAllowance, d}, {rz, h, rho});
+    line.text = symbol + " = " + At("Rz", above) + " + " + At("h", above) + " + " + At("ρ", above) +
+                " = " + rz + " + " + h + " + " + rho + " = " + line.result;
+    return line;
+  }
+
+  WorkingLine CalculatedSize(int d) const {
+    const std::string& size = Cell(Column::kCalculatedSize, d);
+    const std::string& allowance = Cell(Column::kMinAllowance, d);
+    WorkingLine line = Line(Operation::kCalculatedSize, "Расчётный размер",
+                            {Column::kCalculatedSize, d - 1}, {size, allowance});
+    line.text = At("d(min)", d - 1) + " = " + At("d(min)", d) + " + " + At(z_ + "(min)", d) +
+                "/1000 = " + size + " + " + allowance + "/1000 = " + line.result;
+    return line;
+  }
+
+  WorkingLine AcceptedSize(int row) const {
+    const std::string& size = Cell(Column::kCalculatedSize, row);
+    WorkingLine line =
+        Line(Operation::kAcceptedSize, "Принятый размер", {Column::kAcceptedSize, row}, {size});
+    line.digit = w_.accepted_size_digit;
+    const std::string step = Step();
+    line.text = At("d", row) + " = окр(" + At("d(min)", row) + "; " + step + ") = окр(" + size +
+                "; " + step + ") = " + line.result;
+    return line;
+  }
+
+  WorkingLine MaximumSize(int row) const {
+    const std::string& size = Cell(Column::kAcceptedSize, row);
+    const std::string& tolerance = Cell(Column::kTolerance, row);
+    WorkingLine line = Line(Operation::kMaximumSize, "Наибольший размер", {Column::kMaxSize, row},
+                            {size, tolerance});
+    line.text = At("d(max)", row) + " = " + At("d", row) + " + " + At("Td", row) +
+                "/1000 = " + size + " + " + tolerance + "/1000 = " + line.result;
+    return line;
+  }
+
+  // (above − here)·1000 of one size column, into one limit-allowance column.
+  WorkingLine LimitAllowance(int d, Operation operation, std::string label, int size_column,
+                             std::string_view size_symbol, int allowance_column,
+                             std::string_view bound) const {
+    const std::string& above = Cell(size_column, d - 1);
+    const std::string& here = Cell(size_column, d);
+    WorkingLine line = Line(operation, std::move(label), {allowance_column, d}, {above, here});
+    line.text = At(z_ + std::string(bound), d) + " = (" + At(size_symbol, d - 1) +
+                std::string(kMinus) + At(size_symbol, d) + ")·1000 = (" + above +
+                std::string(kMinus) + here + ")·1000 = " + line.result;
+    return line;
+  }
+
+  WorkingLine Sum(int column, std::string label, std::string_view bound) const {
+    std::vector<std::string> operands;
+    const int last = result_.FinalRow();
+    for (int r = route::kFirstStepRow; r <= last; ++r) operands.push_back(Cell(column, r));
+    WorkingLine line = Line(Operation::kTotal, std::move(label), {column, kTotalsRow}, operands);
+    line.text = "Σ" + z_ + std::string(bound) + " = ";
+    if (operands.size() == 1) line.text += At(z_ + std::string(bound), last) + " = ";
+    for (std::size_t i = 0; i + 1 < operands.size(); ++i) line.text += operands[i] + " + ";
+    if (operands.size() > 1) line.text += operands.back() + " = ";
+    line.text += line.result;
+    return line;
+  }
+
+  // The size the accepted sizes are rounded to, "0,01".
+  std::string Step() const {
+    return route::FormatNumber(std::pow(10.0L, w_.accepted_size_digit), format_);
+  }
+
+  Check MakeCheck() const {
+    const int last = result_.FinalRow();
+    Check check;
+    const std::string& max_total = result_.totals.max_allowance;
+    const std::string& min_total = result_.totals.min_allowance;
+    const std::string& blank_tolerance = Cell(Column::kTolerance, route::kStockRow);
+    const std::string& part_tolerance = Cell(Column::kTolerance, last);
+    try {
+      const route::Extended left = route::Checked(route::ParseNumber(max_total, format_) -
+                                                  route::ParseNumber(min_total, format_));
+      const route::Extended right = route::Checked(route::ParseNumber(blank_tolerance, format_) -
+                                                   route::ParseNumber(part_tolerance, format_));
+      check.left_value = route::FormatNumber(left, format_);
+      check.right_value = route::FormatNumber(right, format_);
+      check.equal = check.left_value == check.right_value;
+      if (!check.equal) check.difference = route::FormatNumber(left - right, format_);
+    } catch (const route::CalcError& e) {
+      check.left_value = check.right_value = "?";
+      check.difference = e.what();
+    }
+    check.left = "Σ" + z_ + "(max) − Σ" + z_ + "(min) = " + max_total + std::string(kMinus) +
+                 min_total + " = " + check.left_value;
+    check.right = At("Td", route::kStockRow) + std::string(kMinus) + At("Td", last) + " = " +
+                  blank_tolerance + std::string(kMinus) + part_tolerance + " = " +
+                  check.right_value;
+    if (check.equal) {
+      check.verdict = check.left_value + " = " + check.right_value + ": равенство выполняется.";
+    } else if (check.left_value == "?") {
+      check.verdict = "Проверка не выполнена: " + check.difference + ".";
+    } else {
+      check.verdict = check.left_value + " ≈ " + check.right_value + ": стороны расходятся на " +
+                      check.difference +
+                      " мкм. Предельные припуски — разности размеров, записанных 15 значащими "
+                      "цифрами, поэтому последние цифры сторон могут не совпадать.";
+    }
+    return check;
+  }
+
+ private:
+  const document::ShownResult& result_;
+  route::NumberFormat format_;
+  Working& w_;
+  std::string z_;
+};
+
+}  // namespace
+
+int AcceptedSizeDigit(const document::KindInput& input) {
+  // The kinds' calculations round with these digits (kAcceptedSizeDigit in each
+  // <kind>_calculation.cpp); the working test holds every accepted size against them.
+  return std::holds_alternative<forging::Input>(input) ? -1 : -2;
+}
+
+std::string Subscript(int index) {
+  static constexpr std::string_view kDigits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+  std::string text;
+  const std::string decimal = std::to_string(index);
+  for (char c : decimal) text += kDigits[c - '0'];
+  return text;
+}
+
+Working MakeWorking(const document::ShownResult& result, int accepted_size_digit,
+                    const route::NumberFormat& format) {
+  Working w;
+  const std::string& title = result.rows.at(route::kHeaderRow).at(Column::kMinAllowance);
+  w.two_sided = title.starts_with("2z");
+  w.allowance_symbol = w.two_sided ? "2z" : "z";
+  w.accepted_size_digit = accepted_size_digit;
+  Writer writer(result, format, w);
+  const std::string& z = w.allowance_symbol;
+  const int last = result.FinalRow();
+
+  w.legend = {
+      "Индекс 0 — заготовка, 1, 2, … — переходы в порядке маршрута.",
+      "Rz — шероховатость поверхности, h — глубина дефектного слоя, ρ — пространственное "
+      "отклонение (столбец «Погр.»), Td — допуск; все в мкм.",
+      z + "(min) — " +
+          (w.two_sided ? "минимальный припуск на диаметр (двусторонний)"
+                       : "минимальный припуск на сторону (односторонний)") +
+          ", " + z + "(max) — наибольший; мкм.",
+      "d(min) — расчётный размер, d — принятый размер, d(max) — наибольший размер; мм.",
+      "окр(x; " + writer.Step() + ") — x, округлённый до " + writer.Step() + " мм.",
+  };
+  w.given = {
+      "Размер детали: " + Writer::At("d(min)", last) + " = " + Writer::At("d", last) + " = " +
+          writer.Cell(Column::kAcceptedSize, last) + " мм",
+      "Допуск детали: " + Writer::At("Td", last) + " = " + writer.Cell(Column::kTolerance, last) +
+          " мкм",
+  };
+  w.final_maximum_size = writer.MaximumSize(last);
+  for (int d = last; d >= route::kFirstStepRow; --d) {
+    StepWorking step;
+    step.row = d;
+    step.heading = "Переход " + std::to_string(IndexOf(d)) + ": " + writer.Cell(Column::kName, d);
+    step.lines.push_back(writer.MinimumAllowance(d));
+    step.lines.push_back(writer.CalculatedSize(d));
+    step.lines.push_back(writer.AcceptedSize(d - 1));
+    step.lines.push_back(writer.MaximumSize(d - 1));
+    step.lines.push_back(writer.LimitAllowance(d, Operation::kMaximumLimitAllowance,
+                                               "Наибольший предельный припуск", Column::kMaxSize,
+                                               "d(max)", Column::kMaxLimitAllowance, "(max)"));
+    step.lines.push_back(
+        writer.LimitAllowance(d, Operation::kMinimumLimitAllowance, "Наименьший предельный припуск",
+                              Column::kAcceptedSize, "d", Column::kMinLimitAllowance, "(min)"));
+    w.steps.push_back(std::move(step));
+  }
+  w.total_maximum = writer.Sum(Column::kMaxLimitAllowance, "Сумма наибольших припусков", "(max)");
+  w.total_minimum = writer.Sum(Column::kMinLimitAllowance, "Сумма наименьших припусков", "(min)");
+  w.check = writer.MakeCheck();
+  return w;
+}
+
+}  // namespace report

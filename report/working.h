@@ -1,0 +1,93 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document.h"
+#include "number_text.h"
+
+// The working of a shown result in the usual notation: for every step, each cell the engine
+// wrote, as an expression of the cells it was made from with their texts put in, ending in the
+// cell's own text. The lines only restate the engine's rules (route/route_steps.cpp, R8 to R12);
+// they never compute a cell. No Qt: the note, the command line and the tests share them.
+//
+// Indices: the blank is 0, the steps 1, 2, ... in route order, so a value with index i lives in
+// table row i + 1.
+namespace report {
+
+// The rule of a line, and its operands in order.
+enum class Operation {
+  kTwoSidedMinimumAllowance,  // 2z(min)ᵢ = 2·(Rzᵢ₋₁ + hᵢ₋₁ + |ρᵢ₋₁|)        Rz, h, ρ
+  kOneSidedMinimumAllowance,  // z(min)ᵢ = Rzᵢ₋₁ + hᵢ₋₁ + ρᵢ₋₁               Rz, h, ρ
+  kCalculatedSize,  // d(min)ᵢ₋₁ = d(min)ᵢ + 2z(min)ᵢ/1000            d(min), 2z(min)
+  kAcceptedSize,    // dᵢ₋₁ = d(min)ᵢ₋₁ rounded to 10^digit mm         d(min)
+  kMaximumSize,     // d(max)ᵢ = dᵢ + Tdᵢ/1000                        d, Td
+  kMaximumLimitAllowance,  // 2z(max)ᵢ = (d(max)ᵢ₋₁ − d(max)ᵢ)·1000          d(max)ᵢ₋₁, d(max)ᵢ
+  kMinimumLimitAllowance,  // 2z(min)ᵢ = (dᵢ₋₁ − dᵢ)·1000                    dᵢ₋₁, dᵢ
+  kTotal,                  // Σ of a limit-allowance column, from the first step down
+};
+
+// Where a line's result is shown: a cell of the route table, or (row kTotalsRow) the total of
+// the column kMaxLimitAllowance or kMinLimitAllowance.
+struct Place {
+  int column;
+  int row;
+};
+inline constexpr int kTotalsRow = -1;
+
+struct WorkingLine {
+  Operation operation;
+  std::string label;                  // what the line finds, in words
+  Place place;                        // where its result is shown
+  std::vector<std::string> operands;  // the texts of the cells it is made from, in rule order
+  int digit = 0;                      // kAcceptedSize: rounded to a multiple of 10^digit mm
+  std::string result;                 // the text shown at `place`
+  std::string text;                   // symbols = numbers put in = result
+};
+
+// The lines of one step: its minimum allowance, the sizes of the row above, its limit
+// allowances.
+struct StepWorking {
+  int row;              // the step's table row
+  std::string heading;  // "Переход 2: Точен. п/чист.      IT 11"
+  std::vector<WorkingLine> lines;
+};
+
+// Σ2z(max) − Σ2z(min) against Td₀ − Tdₙ, both sides written out from the texts shown.
+struct Check {
+  std::string left;        // "Σ2z(max) − Σ2z(min) = 4265 − 2100 = 2165"
+  std::string right;       // "Td₀ − Td₄ = 2200 − 35 = 2165"
+  std::string left_value;  // "2165"
+  std::string right_value;
+  bool equal = false;      // the two values print the same
+  std::string difference;  // left − right when they do not, in µm
+  std::string verdict;     // "2165 = 2165", or "… ≈ …" with the difference and why
+};
+
+struct Working {
+  bool two_sided = true;
+  int accepted_size_digit = 0;
+  std::string allowance_symbol;     // "2z" or "z", as the table's titles say
+  std::vector<std::string> legend;  // what the symbols mean
+  std::vector<std::string> given;   // the finished part's size and tolerance as typed
+  WorkingLine final_maximum_size;   // d(max)ₙ of the last row
+  std::vector<StepWorking> steps;   // from the last step up, in the order the sizes are found
+  WorkingLine total_maximum;
+  WorkingLine total_minimum;
+  Check check;
+};
+
+// The accepted sizes of each kind are rounded to hundredths (rolled stock, casting) or tenths
+// (forging) of a millimetre: the power of ten RoundToDigit takes.
+int AcceptedSizeDigit(const document::KindInput& input);
+
+// Subscript digits of an index, "₁₂".
+std::string Subscript(int index);
+
+// The working of `result` (which must have at least the title and stock rows) as its texts
+// were written with `format`.
+Working MakeWorking(const document::ShownResult& result, int accepted_size_digit,
+                    const route::NumberFormat& format);
+
+}  // namespace report
