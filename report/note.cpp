@@ -113,7 +113,8 @@ Note MakeNote(const document::Document& doc, std::string_view date, std::string_
   note.date = date;
   note.name = name;
   const Blank blank = std::visit([](const auto& in) { return Describe(in); }, doc.input);
-  note.blank = blank.fields;
+  note.blank = {{"Вид заготовки", note.kind_name}};
+  note.blank.insert(note.blank.end(), blank.fields.begin(), blank.fields.end());
   note.steps = blank.steps;
   const route::PartInput& part = *blank.part;
   note.part = {

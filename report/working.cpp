@@ -144,7 +144,7 @@ class Writer {
       check.left_value = route::FormatNumber(left, format_);
       check.right_value = route::FormatNumber(right, format_);
       check.equal = check.left_value == check.right_value;
-      if (!check.equal) check.difference = route::FormatNumber(left - right, format_);
+      if (!check.equal) check.difference = route::FormatNumber(std::fabs(left - right), format_);
     } catch (const route::CalcError& e) {
       check.left_value = check.right_value = "?";
       check.difference = e.what();
@@ -202,7 +202,8 @@ Working MakeWorking(const document::ShownResult& result, int accepted_size_digit
   const int last = result.FinalRow();
 
   w.legend = {
-      "Индекс 0 — заготовка, 1, 2, … — переходы в порядке маршрута.",
+      "Индекс 0 — заготовка, 1, 2, … — переходы в порядке маршрута. Расчёт ведётся от "
+      "детали к заготовке: от последнего перехода к первому.",
       "Rz — шероховатость поверхности, h — глубина дефектного слоя, ρ — пространственное "
       "отклонение (столбец «Погр.»), Td — допуск; все в мкм.",
       z + "(min) — " +
@@ -210,13 +211,13 @@ Working MakeWorking(const document::ShownResult& result, int accepted_size_digit
                        : "минимальный припуск на сторону (односторонний)") +
           ", " + z + "(max) — наибольший; мкм.",
       "d(min) — расчётный размер, d — принятый размер, d(max) — наибольший размер; мм.",
-      "окр(x; " + writer.Step() + ") — x, округлённый до " + writer.Step() + " мм.",
+      "окр(x; " + writer.Step() + ") — x, округлённый до " + writer.Step() +
+          " мм (до ближайшего; ровно половина — к чётной цифре).",
   };
   w.given = {
-      "Размер детали: " + Writer::At("d(min)", last) + " = " + Writer::At("d", last) + " = " +
-          writer.Cell(Column::kAcceptedSize, last) + " мм",
-      "Допуск детали: " + Writer::At("Td", last) + " = " + writer.Cell(Column::kTolerance, last) +
-          " мкм",
+      {"Размер детали", Writer::At("d(min)", last) + " = " + Writer::At("d", last) + " = " +
+                            writer.Cell(Column::kAcceptedSize, last)},
+      {"Допуск детали", Writer::At("Td", last) + " = " + writer.Cell(Column::kTolerance, last)},
   };
   w.final_maximum_size = writer.MaximumSize(last);
   for (int d = last; d >= route::kFirstStepRow; --d) {

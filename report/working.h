@@ -61,8 +61,14 @@ struct Check {
   std::string left_value;  // "2165"
   std::string right_value;
   bool equal = false;      // the two values print the same
-  std::string difference;  // left − right when they do not, in µm
+  std::string difference;  // |left − right| when they do not, in µm
   std::string verdict;     // "2165 = 2165", or "… ≈ …" with the difference and why
+};
+
+// A value the working starts from, as typed: the finished part's size and tolerance.
+struct GivenLine {
+  std::string label;
+  std::string text;
 };
 
 struct Working {
@@ -70,7 +76,7 @@ struct Working {
   int accepted_size_digit = 0;
   std::string allowance_symbol;     // "2z" or "z", as the table's titles say
   std::vector<std::string> legend;  // what the symbols mean
-  std::vector<std::string> given;   // the finished part's size and tolerance as typed
+  std::vector<GivenLine> given;     // the finished part's size and tolerance as typed
   WorkingLine final_maximum_size;   // d(max)ₙ of the last row
   std::vector<StepWorking> steps;   // from the last step up, in the order the sizes are found
   WorkingLine total_maximum;

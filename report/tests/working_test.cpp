@@ -132,7 +132,7 @@ void ExpectWorkingHolds(const document::Document& doc) {
   const std::string relation = check.equal ? " = " : " ≈ ";
   EXPECT_TRUE(check.verdict.starts_with(check.left_value + relation + check.right_value));
   if (!check.equal) {
-    EXPECT_EQ(check.difference, route::FormatNumber(left - right, format));
+    EXPECT_EQ(check.difference, route::FormatNumber(std::fabs(left - right), format));
     EXPECT_NE(check.verdict.find(check.difference + " мкм"), std::string::npos);
   }
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "document.h"
+#include "note.h"
+
+// The note and the table written to files whole or not at all: the bytes are made in memory and
+// handed to QSaveFile, so a failed write leaves any file already at the path as it was.
+namespace report {
+
+// The note as a PDF document in memory.
+QByteArray NotePdf(const Note& note);
+
+// Each returns false and, when `error` is given, puts a Russian sentence there naming the file
+// and the reason.
+bool WriteNotePdf(const Note& note, const QString& path, QString* error);
+bool WriteTableCsv(const document::ShownResult& result, char decimal_separator, const QString& path,
+                   QString* error);
+bool WriteFileAtomically(const QByteArray& bytes, const QString& path, QString* error);
+
+}  // namespace report

@@ -1,0 +1,436 @@
+#include "note_paint.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QStringList>
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <vector>
+
+#include "route_steps.h"
+
+namespace report {
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+constexpr qreal kMarginMm = 20;
+constexpr qreal kTitlePoints = 14;
+constexpr qreal kHeadingPoints = 11;
+constexpr qreal kBodyPoints = 10;
+constexpr qreal kWorkingPoints = 8.5;
+constexpr qreal kSmallPoints = 8;
+// The table starts at this size and shrinks in steps until its columns fit the width.
+constexpr qreal kTablePoints = 8;
+constexpr qreal kSmallestTablePoints = 3;
+constexpr qreal kTablePointsStep = 0.25;
+constexpr qreal kCellPaddingMm = 1;
+
+QString Family() {
+  static const QString family = QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))
+                                    ? QStringLiteral("Liberation Sans")
+                                    : QStringLiteral("DejaVu Sans");
+  return family;
+}
+
+// A piece of the note that a page never splits: a line of text, a table row, a working line.
+struct Block {
+  qreal height = 0;
+  qreal gap_before = 0;         // left out at the top of a page
+  bool keep_with_next = false;  // a heading stays with what follows it
+  int header = -1;              // repeated first when this block starts a page (table titles)
+  std::function<void(QPainter&, qreal top)> paint;
+};
+
+class Composer {
+ public:
+  explicit Composer(QPaintDevice& device)
+      : device_(device), dpi_(device.logicalDpiY()), width_(device.width()) {}
+
+  qreal Mm(qreal mm) const { return mm * dpi_ / 25.4; }
+  qreal Width() const { return width_; }
+  std::vector<Block>& Blocks() { return blocks_; }
+
+  QFont Font(qreal points, bool bold = false) const {
+    QFont font(Family());
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setKerning(false);
+    return font;
+  }
+  QFontMetricsF Metrics(const QFont& font) const { return QFontMetricsF(font, &device_); }
+
+  // The text in lines no wider than `width`, broken at blanks; a text that fits stays as it is,
+  // its runs of blanks included.
+  QStringList Wrap(const QString& text, const QFont& font, qreal width) const {
+    const QFontMetricsF metrics = Metrics(font);
+    if (metrics.horizontalAdvance(text) <= width) return {text};
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+      if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+        lines << line;
+        line = word;
+      } else {
+        line = longer;
+      }
+    }
+    if (!line.isEmpty()) lines << line;
+    return lines;
+  }
+
+  // A paragraph from `indent`, wrapped, its continuation lines indented one step more.
+  void Paragraph(const QString& text, const QFont& font, qreal gap_before = 0, qreal indent = 0,
+                 bool keep_with_next = false) {
+    const QFontMetricsF metrics = Metrics(font);
+    const qreal hang = Mm(5);
+    const QStringList lines = Wrap(text, font, width_ - indent - hang);
+    Block block;
+    block.height = metrics.lineSpacing() * lines.size();
+    block.gap_before = gap_before;
+    block.keep_with_next = keep_with_next;
+    block.paint = [lines, font, indent, hang, metrics](QPainter& painter, qreal top) {
+      painter.setFont(font);
+      for (int i = 0; i < lines.size(); ++i) {
+        painter.drawText(QPointF(indent + (i == 0 ? 0 : hang),
+                                 top + metrics.lineSpacing() * i + metrics.ascent()),
+                         lines[i]);
+      }
+    };
+    blocks_.push_back(std::move(block));
+  }
+
+  void Heading(const QString& text) { Paragraph(text, Font(kHeadingPoints, true), Mm(5), 0, true); }
+
+  // "label: value" lines with the values in one column.
+  void Fields(const std::vector<Field>& fields) {
+    const QFont label_font = Font(kBodyPoints);
+    const QFont value_font = Font(kBodyPoints, true);
+    const QFontMetricsF metrics = Metrics(label_font);
+    qreal label_width = 0;
+    for (const Field& field : fields) {
+      label_width = std::max(label_width, metrics.horizontalAdvance(Q(field.label + ":")));
+    }
+    const qreal value_left = label_width + Mm(4);
+    for (const Field& field : fields) {
+      const QString label = Q(field.label + ":");
+      const QStringList values = Wrap(Q(field.value), value_font, width_ - value_left);
+      Block block;
+      block.height = metrics.lineSpacing() * values.size();
+      block.gap_before = Mm(0.5);
+      block.paint = [label, values, label_font, value_font, value_left, metrics](QPainter& p,
+                                                                                 qreal top) {
+        p.setFont(label_font);
+        p.drawText(QPointF(0, top + metrics.ascent()), label);
+        p.setFont(value_font);
+        for (int i = 0; i < values.size(); ++i) {
+          p.drawText(QPointF(value_left, top + metrics.lineSpacing() * i + metrics.ascent()),
+                     values[i]);
+        }
+      };
+      blocks_.push_back(std::move(block));
+    }
+  }
+
+  // A framed box of lines (the not-made notice).
+  void Notice(const QString& caption, const std::vector<std::string>& lines) {
+    const QFont caption_font = Font(kBodyPoints, true);
+    const QFont font = Font(kBodyPoints);
+    const QFontMetricsF metrics = Metrics(font);
+    const qreal padding = Mm(3);
+    QStringList texts;
+    for (const std::string& line : lines) texts << Wrap(Q(line), font, width_ - 2 * padding);
+    Block block;
+    block.gap_before = Mm(4);
+    block.height = 2 * padding + metrics.lineSpacing() * (texts.size() + 1);
+    const qreal width = width_;
+    const qreal frame = Mm(0.4);
+    block.paint = [=](QPainter& p, qreal top) {
+      p.save();
+      p.setPen(QPen(Qt::black, frame));
+      p.drawRect(QRectF(0, top, width, 2 * padding + metrics.lineSpacing() * (texts.size() + 1)));
+      p.restore();
+      p.setFont(caption_font);
+      p.drawText(QPointF(padding, top + padding + metrics.ascent()), caption);
+      p.setFont(font);
+      for (int i = 0; i < texts.size(); ++i) {
+        p.drawText(
+            QPointF(padding, top + padding + metrics.lineSpacing() * (i + 1) + metrics.ascent()),
+            texts[i]);
+      }
+    };
+    blocks_.push_back(std::move(block));
+  }
+
+  void Table(const Note& note);
+  void Working(const report::Working& working);
+
+ private:
+  QPaintDevice& device_;
+  qreal dpi_;
+  qreal width_;
+  std::vector<Block> blocks_;
+};
+
+void Composer::Table(const Note& note) {
+  constexpr int kColumns = route::RouteTable::kColumns;
+  const qreal padding = Mm(kCellPaddingMm);
+  // The widest text of each column at a font size; the totals sit under columns 9 and 10.
+  auto widths_at = [&](qreal points) {
+    std::vector<qreal> widths(kColumns, 0);
+    const QFontMetricsF plain = Metrics(Font(points));
+    const QFontMetricsF bold = Metrics(Font(points, true));
+    for (std::size_t r = 0; r < note.rows.size(); ++r) {
+      for (int c = 0; c < kColumns; ++c) {
+        const QFontMetricsF& metrics = r == route::kHeaderRow ? bold : plain;
+        widths[c] = std::max(widths[c], metrics.horizontalAdvance(Q(note.rows[r][c])));
+      }
+    }
+    widths[route::kMaxLimitAllowance] = std::max(
+        widths[route::kMaxLimitAllowance], bold.horizontalAdvance(Q(note.totals.max_allowance)));
+    widths[route::kMinLimitAllowance] = std::max(
+        widths[route::kMinLimitAllowance], bold.horizontalAdvance(Q(note.totals.min_allowance)));
+    for (qreal& width : widths) width += 2 * padding;
+    return widths;
+  };
+  qreal points = kTablePoints;
+  std::vector<qreal> widths = widths_at(points);
+  auto total = [](const std::vector<qreal>& w) { return std::accumulate(w.begin(), w.end(), 0.0); };
+  while (total(widths) > width_ && points > kSmallestTablePoints) {
+    points -= kTablePointsStep;
+    widths = widths_at(points);
+  }
+  // The room left over is shared out evenly, so the table spans the text width.
+  const qreal spare = std::max(0.0, width_ - total(widths)) / kColumns;
+  std::vector<qreal> lefts(kColumns + 1, 0);
+  for (int c = 0; c < kColumns; ++c) {
+    widths[c] += spare;
+    lefts[c + 1] = lefts[c] + widths[c];
+  }
+  const QFont font = Font(points);
+  const QFont bold = Font(points, true);
+  const QFontMetricsF metrics = Metrics(font);
+  const qreal row_height = metrics.lineSpacing() + 2 * padding;
+  const qreal line_width = Mm(0.2);
+
+  auto row_block = [&](const route::RouteTable::Row& row, bool titles) {
+    Block block;
+    block.height = row_height;
+    block.paint = [=](QPainter& p, qreal top) {
+      p.save();
+      p.setPen(QPen(Qt::black, line_width));
+      if (titles) p.fillRect(QRectF(0, top, lefts[kColumns], row_height), QColor(235, 235, 235));
+      for (int c = 0; c < kColumns; ++c) {
+        const QRectF cell(lefts[c], top, widths[c], row_height);
+        p.drawRect(cell);
+        const QRectF inside = cell.adjusted(padding, padding, -padding, -padding);
+        const Qt::Alignment align = titles              ? Qt::AlignHCenter
+                                    : c == route::kName ? Qt::AlignLeft
+                                                        : Qt::AlignRight;
+        p.setFont(titles ? bold : font);
+        p.drawText(inside, static_cast<int>(align | Qt::AlignVCenter), Q(row[c]));
+      }
+      p.restore();
+    };
+    return block;
+  };
+
+  const int titles = static_cast<int>(blocks_.size());
+  Block title_block = row_block(note.rows[route::kHeaderRow], true);
+  title_block.gap_before = Mm(2);
+  blocks_.push_back(std::move(title_block));
+  for (std::size_t r = route::kStockRow; r < note.rows.size(); ++r) {
+    Block block = row_block(note.rows[r], false);
+    block.header = titles;
+    blocks_.push_back(std::move(block));
+  }
+
+  // The totals under their columns, the label spanning the others.
+  Block totals;
+  totals.height = row_height;
+  totals.header = titles;
+  const QString label = Q(note.totals_label);
+  const QString max_total = Q(note.totals.max_allowance);
+  const QString min_total = Q(note.totals.min_allowance);
+  totals.paint = [=](QPainter& p, qreal top) {
+    p.save();
+    p.setPen(QPen(Qt::black, line_width));
+    const int first_total = route::kMaxLimitAllowance;
+    const QRectF label_cell(0, top, lefts[first_total], row_height);
+    p.drawRect(label_cell);
+    p.setFont(bold);
+    p.drawText(label_cell.adjusted(padding, padding, -padding, -padding),
+               static_cast<int>(Qt::AlignRight | Qt::AlignVCenter), label);
+    const QString values[] = {max_total, min_total};
+    for (int c = first_total; c < kColumns; ++c) {
+      const QRectF cell(lefts[c], top, widths[c], row_height);
+      p.drawRect(cell);
+      p.drawText(cell.adjusted(padding, padding, -padding, -padding),
+                 static_cast<int>(Qt::AlignRight | Qt::AlignVCenter), values[c - first_total]);
+    }
+    p.restore();
+  };
+  blocks_.push_back(std::move(totals));
+}
+
+void Composer::Working(const report::Working& working) {
+  const QFont font = Font(kWorkingPoints);
+  const QFont label_font = Font(kWorkingPoints);
+  const QFont bold = Font(kWorkingPoints, true);
+  const QFontMetricsF metrics = Metrics(font);
+  const qreal indent = Mm(4);
+
+  for (const std::string& line : working.legend) Paragraph(Q(line), Font(kSmallPoints), Mm(0.5));
+  std::vector<const WorkingLine*> all = {&working.final_maximum_size};
+  for (const StepWorking& step : working.steps) {
+    for (const WorkingLine& line : step.lines) all.push_back(&line);
+  }
+  all.push_back(&working.total_maximum);
+  all.push_back(&working.total_minimum);
+  qreal label_width = 0;
+  for (const WorkingLine* line : all) {
+    label_width = std::max(label_width, metrics.horizontalAdvance(Q(line->label + ":")));
+  }
+  for (const GivenLine& line : working.given) {
+    label_width = std::max(label_width, metrics.horizontalAdvance(Q(line.label + ":")));
+  }
+  const qreal formula_left = indent + label_width + Mm(3);
+  const qreal hang = Mm(5);
+
+  // A label and its formula; the lines of one step keep together.
+  auto line_block = [&](const std::string& label_text, const std::string& text, qreal gap_before,
+                        bool keep_with_next) {
+    const QString label = Q(label_text + ":");
+    const QStringList parts = Wrap(Q(text), font, width_ - formula_left - hang);
+    Block block;
+    block.height = metrics.lineSpacing() * parts.size();
+    block.gap_before = gap_before;
+    block.keep_with_next = keep_with_next;
+    block.paint = [=](QPainter& p, qreal top) {
+      p.setFont(label_font);
+      p.drawText(QPointF(indent, top + metrics.ascent()), label);
+      p.setFont(font);
+      for (int i = 0; i < parts.size(); ++i) {
+        p.drawText(QPointF(formula_left + (i == 0 ? 0 : hang),
+                           top + metrics.lineSpacing() * i + metrics.ascent()),
+                   parts[i]);
+      }
+    };
+    blocks_.push_back(std::move(block));
+  };
+
+  Paragraph(QStringLiteral("Деталь"), bold, Mm(3), 0, true);
+  for (const GivenLine& line : working.given) line_block(line.label, line.text, Mm(0.3), true);
+  const WorkingLine& final_size = working.final_maximum_size;
+  line_block(final_size.label, final_size.text, Mm(0.3), false);
+  for (const StepWorking& step : working.steps) {
+    Paragraph(Q(step.heading), bold, Mm(3), 0, true);
+    for (std::size_t i = 0; i < step.lines.size(); ++i) {
+      const WorkingLine& line = step.lines[i];
+      line_block(line.label, line.text, Mm(0.3), i + 1 < step.lines.size());
+    }
+  }
+  Paragraph(QStringLiteral("Суммарные припуски"), bold, Mm(3), 0, true);
+  line_block(working.total_maximum.label, working.total_maximum.text, Mm(0.3), true);
+  line_block(working.total_minimum.label, working.total_minimum.text, Mm(0.3), false);
+  Paragraph(QStringLiteral("Проверка"), bold, Mm(3), 0, true);
+  Paragraph(Q(working.check.left), font, Mm(0.3), indent);
+  Paragraph(Q(working.check.right), font, Mm(0.3), indent);
+  Paragraph(Q(working.check.verdict), font, Mm(0.3), indent);
+}
+
+// Block indices and tops, page by page.
+using Placement = std::vector<std::pair<int, qreal>>;
+
+std::vector<Placement> Paginate(const std::vector<Block>& blocks, qreal body_height) {
+  std::vector<Placement> pages(1);
+  qreal y = 0;
+  for (int i = 0; i < static_cast<int>(blocks.size()); ++i) {
+    const Block& block = blocks[i];
+    // A heading needs room for itself and the block after it.
+    qreal need = block.height;
+    for (int j = i; blocks[j].keep_with_next && j + 1 < static_cast<int>(blocks.size()); ++j) {
+      need += blocks[j + 1].gap_before + blocks[j + 1].height;
+    }
+    const qreal gap = pages.back().empty() ? 0 : block.gap_before;
+    if (!pages.back().empty() && y + gap + std::min(need, body_height) > body_height) {
+      pages.emplace_back();
+      y = 0;
+      if (block.header >= 0) {
+        pages.back().push_back({block.header, y});
+        y += blocks[block.header].height;
+      }
+    } else {
+      y += gap;
+    }
+    pages.back().push_back({i, y});
+    y += block.height;
+  }
+  return pages;
+}
+
+}  // namespace
+
+void PaintNote(const Note& note, QPagedPaintDevice& device) {
+  device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                   QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                   QPageLayout::Millimeter));
+  QPainter painter(&device);
+  Composer c(device);
+
+  c.Paragraph(Q(note.title), c.Font(kTitlePoints, true));
+  c.Paragraph(QStringLiteral("Припуски и промежуточные размеры. Заготовка: ") + Q(note.kind_name),
+              c.Font(kBodyPoints), c.Mm(2));
+  std::vector<Field> about;
+  if (!note.name.empty()) about.push_back({"Документ", note.name});
+  about.push_back({"Дата", note.date});
+  c.Fields(about);
+
+  c.Heading(QStringLiteral("1. Заготовка"));
+  c.Fields(note.blank);
+  c.Paragraph(QStringLiteral("Маршрут обработки:"), c.Font(kBodyPoints), c.Mm(2), 0,
+              !note.steps.empty());
+  if (note.steps.empty()) {
+    c.Paragraph(QStringLiteral("переходы не выбраны"), c.Font(kBodyPoints), 0, c.Mm(4));
+  }
+  for (std::size_t i = 0; i < note.steps.size(); ++i) {
+    c.Paragraph(QString::number(i + 1) + QStringLiteral(". ") + Q(note.steps[i]),
+                c.Font(kBodyPoints), c.Mm(0.5), c.Mm(4));
+  }
+  if (!note.not_made_notice.empty()) {
+    c.Notice(QStringLiteral("Информация!"), note.not_made_notice);
+  }
+
+  c.Heading(QStringLiteral("2. Деталь"));
+  c.Fields(note.part);
+
+  c.Heading(QStringLiteral("3. Таблица маршрута"));
+  c.Table(note);
+
+  c.Heading(QStringLiteral("4. Расчёт"));
+  c.Working(note.working);
+
+  const QFont footer_font = c.Font(kSmallPoints);
+  const QFontMetricsF footer = c.Metrics(footer_font);
+  const qreal footer_top = device.height() - footer.height();
+  const qreal body_height = footer_top - c.Mm(4);
+  const std::vector<Placement> pages = Paginate(c.Blocks(), body_height);
+  const QString left =
+      QStringLiteral("Варелон · ") + Q(note.kind_name) + QStringLiteral(" · ") + Q(note.date);
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    if (page > 0) device.newPage();
+    for (const auto& [index, top] : pages[page]) c.Blocks()[index].paint(painter, top);
+    painter.setFont(footer_font);
+    const QRectF foot(0, footer_top, c.Width(), footer.height());
+    painter.drawText(foot, static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), left);
+    painter.drawText(foot, static_cast<int>(Qt::AlignRight | Qt::AlignVCenter),
+                     QStringLiteral("Страница %1 из %2").arg(page + 1).arg(pages.size()));
+  }
+}
+
+}  // namespace report

@@ -1,0 +1,254 @@
+#include "note_files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <sstream>
+
+#include "csv.h"
+#include "csv_reader.h"
+#include "note.h"
+#include "routes.h"
+#include "run_program.h"
+
+namespace report {
+namespace {
+
+using testing::FindRoute;
+using testing::NamedDocument;
+
+// Runs of blanks as one space, and no blanks at either end.
+std::string Squeezed(const std::string& text) {
+  std::istringstream words(text);
+  std::string word;
+  std::string squeezed;
+  while (words >> word) squeezed += (squeezed.empty() ? "" : " ") + word;
+  return squeezed;
+}
+
+// The text of a PDF as pdftotext lays it out, one string per page.
+std::vector<std::string> PdfPages(const QString& path) {
+  const route::testing::Outcome run = route::testing::RunProgram(
+      VARELON_PDFTOTEXT, {"-layout", "-enc", "UTF-8", path.toStdString(), "-"}, {"LANG=C.UTF-8"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> pages;
+  std::istringstream text(run.out);
+  std::string page;
+  while (std::getline(text, page, '\f')) pages.push_back(page);
+  if (!pages.empty() && Squeezed(pages.back()).empty()) pages.pop_back();
+  return pages;
+}
+
+std::vector<std::string> Lines(const std::vector<std::string>& pages) {
+  std::vector<std::string> lines;
+  for (const std::string& page : pages) {
+    std::istringstream text(page);
+    for (std::string line; std::getline(text, line);) lines.push_back(Squeezed(line));
+  }
+  return lines;
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), Squeezed(line)) != lines.end();
+}
+
+class NotePdfOfRoute : public ::testing::TestWithParam<std::string> {
+ protected:
+  QTemporaryDir dir_;
+};
+
+// Every cell of the table in its row and order, every line of the working, the inputs, the
+// notice when the casting is not made, and a numbered foot on every page.
+TEST_P(NotePdfOfRoute, HoldsEveryCellAndWorkingLine) {
+  const document::Document doc = FindRoute(GetParam()).doc;
+  const Note note = MakeNote(doc, "11.06.2024", "вал-12 «черновой»");
+  const QString path = dir_.filePath(QStringLiteral("note.pdf"));
+  QString error;
+  ASSERT_TRUE(WriteNotePdf(note, path, &error)) << error.toStdString();
+  const std::vector<std::string> pages = PdfPages(path);
+  ASSERT_FALSE(pages.empty());
+  const std::vector<std::string> lines = Lines(pages);
+  std::string all;
+  for (const std::string& line : lines) all += line + " ";
+
+  for (const route::RouteTable::Row& row : note.rows) {
+    std::string cells;
+    for (const std::string& cell : row) cells += cell + " ";
+    EXPECT_TRUE(HasLine(lines, cells)) << "row: " << cells;
+  }
+  EXPECT_TRUE(HasLine(lines, "Суммарные припуски, мкм " + note.totals.max_allowance + " " +
+                                 note.totals.min_allowance));
+
+  std::vector<std::string> written;
+  for (const GivenLine& line : note.working.given) written.push_back(line.label + ": " + line.text);
+  written.push_back(note.working.final_maximum_size.text);
+  for (const StepWorking& step : note.working.steps) {
+    written.push_back(step.heading);
+    for (const WorkingLine& line : step.lines) written.push_back(line.label + ": " + line.text);
+  }
+  written.push_back(note.working.total_maximum.text);
+  written.push_back(note.working.total_minimum.text);
+  written.push_back(note.working.check.left);
+  written.push_back(note.working.check.right);
+  written.push_back(note.working.check.verdict);
+  for (const std::string& line : written) {
+    EXPECT_NE(all.find(Squeezed(line)), std::string::npos) << "working: " << line;
+  }
+
+  EXPECT_TRUE(HasLine(lines, "Расчётно-пояснительная записка"));
+  EXPECT_TRUE(HasLine(lines, "Припуски и промежуточные размеры. Заготовка: " + note.kind_name));
+  EXPECT_TRUE(HasLine(lines, "Документ: вал-12 «черновой»"));
+  EXPECT_TRUE(HasLine(lines, "Дата: 11.06.2024"));
+  for (const Field& field : note.blank)
+    EXPECT_TRUE(HasLine(lines, field.label + ": " + field.value));
+  for (const Field& field : note.part)
+    EXPECT_TRUE(HasLine(lines, field.label + ": " + field.value));
+  for (std::size_t i = 0; i < note.steps.size(); ++i) {
+    EXPECT_TRUE(HasLine(lines, std::to_string(i + 1) + ". " + note.steps[i])) << note.steps[i];
+  }
+  EXPECT_EQ(HasLine(lines, std::string(casting::kNotMadeNotice[1])), doc.result->not_made);
+  for (const std::string& line : note.not_made_notice) EXPECT_TRUE(HasLine(lines, line)) << line;
+
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    const std::string foot = "Варелон · " + note.kind_name + " · 11.06.2024 Страница " +
+                             std::to_string(page + 1) + " из " + std::to_string(pages.size());
+    EXPECT_NE(Squeezed(pages[page]).find(foot), std::string::npos) << foot;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, NotePdfOfRoute,
+                         ::testing::Values("rolled_cross_helical_cantilever_all_steps_point",
+                                           "rolled_one_sided_other_fixing_comma",
+                                           "forging_free_cantilever_all_steps_comma",
+                                           "forging_die_one_sided_point",
+                                           "forging_free_no_steps_comma",
+                                           "casting_sand_class_III_all_steps_comma",
+                                           "casting_not_made_comma"),
+                         [](const auto& info) { return info.param; });
+
+TEST(NotePdf, ALongRouteRunsOntoMorePagesWithTheTableTitlesOnEach) {
+  const Note note = MakeNote(FindRoute("casting_sand_class_III_all_steps_comma").doc, "1.1.2025");
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("long.pdf"));
+  ASSERT_TRUE(WriteNotePdf(note, path, nullptr));
+  const std::vector<std::string> pages = PdfPages(path);
+  EXPECT_GE(pages.size(), 3u);
+  std::string titles;
+  for (const std::string& cell : note.rows[0]) titles += cell + " ";
+  int pages_with_titles = 0;
+  for (const std::string& page : pages) pages_with_titles += HasLine(Lines({page}), titles);
+  // 17 steps: the table starts low on the first page and goes on at the top of the second.
+  EXPECT_EQ(pages_with_titles, 2);
+}
+
+TEST(NotePdf, ADocumentWithoutAResultHasNoNote) {
+  document::Document doc = FindRoute("rolled_sectional_centres_comma").doc;
+  doc.result.reset();
+  EXPECT_THROW(MakeNote(doc, "1.1.2025"), NoteError);
+}
+
+// Both writers, each on a path it cannot write: nothing else changes and the reason is given.
+using Writer = std::function<bool(const QString& path, QString* error)>;
+
+struct WriterCase {
+  const char* name;
+  Writer write;
+};
+
+class FailedWrite : public ::testing::TestWithParam<WriterCase> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    QFile old(dir_.filePath(QStringLiteral("old.txt")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("прежний файл\n");
+  }
+  QByteArray Old() const {
+    QFile old(dir_.filePath(QStringLiteral("old.txt")));
+    EXPECT_TRUE(old.open(QIODevice::ReadOnly));
+    return old.readAll();
+  }
+  QTemporaryDir dir_;
+};
+
+TEST_P(FailedWrite, InAFolderThatDoesNotExist) {
+  const QString path = dir_.filePath(QStringLiteral("нет/такой/note.out"));
+  QString error;
+  EXPECT_FALSE(GetParam().write(path, &error));
+  EXPECT_EQ(error, QStringLiteral("Файл «%1» не записан: папки «%2» нет.")
+                       .arg(path, dir_.filePath(QStringLiteral("нет/такой"))));
+  EXPECT_FALSE(QFileInfo::exists(dir_.filePath(QStringLiteral("нет"))));
+  EXPECT_EQ(Old(), QByteArray("прежний файл\n"));
+}
+
+TEST_P(FailedWrite, UnderARegularFile) {
+  const QString path = dir_.filePath(QStringLiteral("old.txt/note.out"));
+  QString error;
+  EXPECT_FALSE(GetParam().write(path, &error));
+  EXPECT_EQ(error, QStringLiteral("Файл «%1» не записан: «%2» — файл, а не папка.")
+                       .arg(path, dir_.filePath(QStringLiteral("old.txt"))));
+  EXPECT_EQ(Old(), QByteArray("прежний файл\n"));
+}
+
+TEST_P(FailedWrite, OnAFolder) {
+  ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("папка")));
+  const QString path = dir_.filePath(QStringLiteral("папка"));
+  QString error;
+  EXPECT_FALSE(GetParam().write(path, &error));
+  EXPECT_EQ(error, QStringLiteral("Файл «%1» не записан: по этому пути уже есть папка.").arg(path));
+  EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+TEST_P(FailedWrite, AWriteThatSucceedsReplacesTheOldFileWhole) {
+  const QString path = dir_.filePath(QStringLiteral("old.txt"));
+  QString error;
+  ASSERT_TRUE(GetParam().write(path, &error)) << error.toStdString();
+  const QByteArray now = Old();
+  EXPECT_NE(now, QByteArray("прежний файл\n"));
+  EXPECT_TRUE(now.startsWith("%PDF-") || now.startsWith(";Rz, мкм;")) << now.left(20).data();
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.txt"});
+}
+
+const document::Document& Example() {
+  static const document::Document doc = FindRoute("rolled_sectional_centres_comma").doc;
+  return doc;
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, FailedWrite,
+                         ::testing::Values(WriterCase{"pdf",
+                                                      [](const QString& path, QString* error) {
+                                                        return WriteNotePdf(
+                                                            MakeNote(Example(), "1.1.2025"), path,
+                                                            error);
+                                                      }},
+                                           WriterCase{"csv",
+                                                      [](const QString& path, QString* error) {
+                                                        return WriteTableCsv(*Example().result, ',',
+                                                                             path, error);
+                                                      }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TableCsvFile, ReadsBackAsTheGrid) {
+  const document::Document doc = FindRoute("casting_shell_other_fixing_point").doc;
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("таблица.csv"));
+  ASSERT_TRUE(WriteTableCsv(*doc.result, '.', path, nullptr));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const testing::CsvRecords records = testing::ReadCsv(file.readAll().toStdString(), ',');
+  ASSERT_EQ(records.size(), doc.result->rows.size() + 1);
+  for (std::size_t r = 0; r < doc.result->rows.size(); ++r) {
+    EXPECT_EQ(records[r],
+              std::vector<std::string>(doc.result->rows[r].begin(), doc.result->rows[r].end()));
+  }
+  EXPECT_EQ(records.back()[0], "Суммарные припуски, мкм");
+  EXPECT_EQ(records.back()[9], doc.result->totals.max_allowance);
+  EXPECT_EQ(records.back()[10], doc.result->totals.min_allowance);
+}
+
+}  // namespace
+}  // namespace report

@@ -1,0 +1,12 @@
+// The main of the report's Qt tests: one QGuiApplication on the offscreen platform, which the
+// fonts and the PDF writer need.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
