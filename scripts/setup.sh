@@ -11,6 +11,7 @@ packages=(
   nlohmann-json3-dev
   clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream
+  poppler-utils  # pdftotext reads the calculation note back in the report tests; pdftoppm shows it
   fonts-liberation2 fonts-dejavu-core  # Liberation Sans stands in for the windows' MS Sans Serif
 )
 
