@@ -6,7 +6,6 @@ namespace casting {
 namespace {
 
 constexpr int kCantileverDigit = -1;    // tenths of a micrometre
-constexpr int kAcceptedSizeDigit = -2;  // hundredths of a millimetre
 
 // The stock surface of the chosen casting, with the choices it reads checked.
 Surface ChosenSurface(const Input& in) {

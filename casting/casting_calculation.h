@@ -29,6 +29,9 @@ struct Input {
   std::function<void()> on_not_made;
 };
 
+// The digit the accepted sizes are rounded to (hundredths of a millimetre), for RoundToDigit.
+inline constexpr int kAcceptedSizeDigit = -2;
+
 // Fills the route table and returns the totals and final row. Throws route::CalcError: a choice
 // outside its list before anything is written; a text that is not a number where it is read,
 // leaving the cells written so far (and the not-made report, when due, already made).

@@ -6,7 +6,6 @@ namespace forging {
 namespace {
 
 constexpr int kCantileverDigit = -2;    // hundredths of a micrometre
-constexpr int kAcceptedSizeDigit = -1;  // tenths of a millimetre
 
 // The stock surface of the chosen forging kind, its choices checked against their lists.
 Surface ChosenSurface(const Input& in) {

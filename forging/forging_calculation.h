@@ -28,6 +28,9 @@ struct Input {
 // The step list of the chosen forging kind.
 std::span<const route::StepItem> StepsInUse(Forging forging);
 
+// The digit the accepted sizes are rounded to (tenths of a millimetre), for RoundToDigit.
+inline constexpr int kAcceptedSizeDigit = -1;
+
 // Fills the route table and returns the totals and final row. Throws route::CalcError: a choice
 // outside its list before anything is written; a text that is not a number where it is read,
 // leaving the cells written so far.

@@ -1,6 +1,7 @@
 #include "working.h"
 
 #include <cmath>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -177,9 +178,14 @@ class Writer {
 }  // namespace
 
 int AcceptedSizeDigit(const document::KindInput& input) {
-  // The kinds' calculations round with these digits (kAcceptedSizeDigit in each
-  // <kind>_calculation.cpp); the working test holds every accepted size against them.
-  return std::holds_alternative<forging::Input>(input) ? -1 : -2;
+  return std::visit(
+      [](const auto& in) {
+        using Input = std::decay_t<decltype(in)>;
+        if constexpr (std::is_same_v<Input, rolled::Input>) return rolled::kAcceptedSizeDigit;
+        if constexpr (std::is_same_v<Input, forging::Input>) return forging::kAcceptedSizeDigit;
+        if constexpr (std::is_same_v<Input, casting::Input>) return casting::kAcceptedSizeDigit;
+      },
+      input);
 }
 
 std::string Subscript(int index) {

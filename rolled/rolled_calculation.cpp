@@ -6,7 +6,6 @@ namespace rolled {
 namespace {
 
 constexpr int kCantileverDigit = -1;    // tenths of a micrometre
-constexpr int kAcceptedSizeDigit = -2;  // hundredths of a millimetre
 
 // The accuracy and diameter range of the chosen rolling kind, checked against their lists.
 Blank ChosenBlank(const Input& in) {
