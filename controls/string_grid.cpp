@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <climits>
 
@@ -15,6 +16,24 @@ namespace {
 // Each cell is followed by its one-pixel grid line.
 constexpr int kColumnStep = StringGrid::kColumnWidth + 1;
 constexpr int kRowStep = StringGrid::kRowHeight + 1;
+
+// A cell shows the start of its text on one line. Qt lays out a cell's whole text on every paint,
+// which for a size pasted a megabyte long takes most of a second; the grid paints only as many
+// letters as could ever show in a cell and its ellipsis. The cell's text stays whole for copying.
+class CellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    constexpr qsizetype kPaintedLetters = 1000;
+    if (option->text.size() <= kPaintedLetters) return;
+    qsizetype end = kPaintedLetters;
+    if (option->text.at(end - 1).isHighSurrogate()) --end;
+    option->text.truncate(end);
+  }
+};
 
 }  // namespace
 
@@ -51,6 +70,7 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent), model_(this) {
   // The font first: set after the model, it would lay the headers out once more for nothing.
   setFont(SansSerifPixels(8));
   setModel(&model_);
+  setItemDelegate(new CellDelegate(this));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setWordWrap(false);
