@@ -36,6 +36,7 @@ TForm5::TForm5() : controls::Form(QStringLiteral("Справка")) {
   SetBounds(246, 115, 459, 353);
   Memo1 = new controls::Memo(Client(), QString::fromUtf8(kHelpText));
   controls::SetBaseColor(Memo1, controls::kScrollBarColor);
+  Memo1->SetReadOnly();
   auto* layout = new QVBoxLayout(Client());  // the memo follows the window's size
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(Memo1);

@@ -3,8 +3,8 @@
 #include "form.h"
 #include "memo.h"
 
-// The help window: what an allowance is and how the program determines it. The text can be
-// edited; what the user types lasts until the program ends.
+// The help window: what an allowance is and how the program determines it. The user reads,
+// selects and copies the text; typing and pasting leave it as it is.
 class TForm5 : public controls::Form {
   Q_OBJECT
 

@@ -37,6 +37,7 @@ TForm6::TForm6() : controls::Form(QStringLiteral("?")) {
                  80, 16, 289, 113);
   Memo1->SetFlat();
   Memo1->setFont(controls::SansSerif(10));
+  Memo1->SetReadOnly();
   Memo1->setFocus();  // the only tab stop: it has the focus when the window opens
 
   QFont label_font = controls::SansSerif(9);

@@ -2,12 +2,15 @@
 
 #include <QLineEdit>
 
+#include "edit.h"
+
 namespace controls {
 
 ComboBox::ComboBox(QWidget* parent, const QStringList& items) : QComboBox(parent) {
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);  // completion would turn a partly typed text into an item's
+  TakeWholeText(lineEdit());
   addItems(items);
   SetItemIndex(0);
 }

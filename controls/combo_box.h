@@ -7,7 +7,7 @@ namespace controls {
 
 // A drop-down combo box whose edit part also takes typed text. Its item index is that of the item
 // whose text the box shows; a typed text that is no item's leaves no item selected (-1), and a
-// typed text is never added to the items.
+// typed text is never added to the items. The edit part takes a text of any length.
 class ComboBox : public QComboBox {
   Q_OBJECT
 

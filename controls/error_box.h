@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QString>
 #include <functional>
 #include <string_view>
@@ -20,5 +23,30 @@ void ShowErrorBox(std::string_view message);
 // replaces.
 using ErrorBoxHook = std::function<void(const QString& caption, const QString& text)>;
 ErrorBoxHook SetErrorBoxHook(ErrorBoxHook hook);
+
+// The box ShowErrorBox shows, made without showing it. The message wraps at the box's width, at
+// blanks where it can, and the box stays within the screen's work area whatever its length: a
+// message taller than that scrolls, with OK below it. The user can select the message with the
+// mouse. Ctrl+C copies the whole box as text, as the platform's message box does, unless part of
+// the message is selected: then that part.
+class ErrorBox : public QDialog {
+  Q_OBJECT
+
+ public:
+  ErrorBox(const QString& caption, const QString& message, QWidget* parent = nullptr);
+
+  QPlainTextEdit* Message() const { return message_; }
+  QPushButton* OkButton() const { return ok_; }
+  // The box as Ctrl+C copies it.
+  QString Text() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QPlainTextEdit* message_;
+  QPushButton* ok_;
+};
 
 }  // namespace controls

@@ -5,12 +5,36 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <climits>
 
 #include "fonts.h"
 
 namespace controls {
+namespace {
+
+// A cell shows the start of its text on one line. Qt lays out a cell's whole text on every paint,
+// which for a size pasted a megabyte long takes most of a second; the grid paints only as many
+// letters as could ever show in a cell, and one more, so that a longer text still ends in an
+// ellipsis. The cell's text stays whole for copying.
+class CellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    constexpr qsizetype kPaintedLetters = StringGrid::kWidestText + 1;
+    if (option->text.size() <= kPaintedLetters) return;
+    qsizetype end = kPaintedLetters;
+    if (option->text.at(end - 1).isHighSurrogate()) --end;
+    option->text.truncate(end);
+  }
+};
+
+}  // namespace
+
 void RouteTableModel::Reset(route::RouteTable table, int shown_rows) {
   beginResetModel();
   table_ = std::move(table);
@@ -44,6 +68,7 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent), model_(this) {
   // The font first: set after the model, it would lay the headers out once more for nothing.
   setFont(SansSerifPixels(8));
   setModel(&model_);
+  setItemDelegate(new CellDelegate(this));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setWordWrap(false);
@@ -77,7 +102,7 @@ void StringGrid::SetTable(route::RouteTable table, int final_row) {
 int StringGrid::CellWidth(const QString& text) const {
   // The item delegate draws a cell's text inside the focus frame's margin on each side.
   const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-  return fontMetrics().horizontalAdvance(text) + 2 * margin + 1;
+  return fontMetrics().horizontalAdvance(text.left(kWidestText)) + 2 * margin + 1;
 }
 
 int StringGrid::TitleWidth(const QString& text) const {

@@ -48,6 +48,9 @@ class StringGrid : public QTableView {
   static constexpr int kColumnStep = kColumnWidth + 1;
   static constexpr int kRowStep = kRowHeight + 1;
   static constexpr int kFixedShownRows = 10;
+  // A column widens to show at most this many letters of a cell: a longer text (a megabyte
+  // pasted into an edit reaches the final row) shows its start and an ellipsis.
+  static constexpr int kWidestText = 100;
   // The place the windows were drawn with for ten rows.
   static constexpr int kDrawnWidth = 785;
   static constexpr int kDrawnHeight = 257;

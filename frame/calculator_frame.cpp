@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "edit.h"
 #include "error_box.h"
 #include "item_texts.h"
 #include "placing.h"
@@ -35,13 +36,13 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l)
 
   Label6 =
       controls::MakeLabel(client, QStringLiteral("Длина детали, мм"), l.label6.left, l.label6.top);
-  Edit1 = Placed(new QLineEdit(Text(l.edit1_text), client), l.edit1.left, l.edit1.top,
+  Edit1 = Placed(controls::MakeEdit(client, Text(l.edit1_text)), l.edit1.left, l.edit1.top,
                  kPartEditWidth, kEditHeight);
   Label7 = controls::MakeLabel(client, Text(l.label7_text), l.label7.left, l.label7.top);
-  Edit2 = Placed(new QLineEdit(Text(l.edit2_text), client), l.edit2.left, l.edit2.top,
+  Edit2 = Placed(controls::MakeEdit(client, Text(l.edit2_text)), l.edit2.left, l.edit2.top,
                  kPartEditWidth, kEditHeight);
   Label8 = controls::MakeLabel(client, Text(l.label8_text), l.label8.left, l.label8.top);
-  Edit3 = Placed(new QLineEdit(Text(l.edit3_text), client), l.edit3.left, l.edit3.top,
+  Edit3 = Placed(controls::MakeEdit(client, Text(l.edit3_text)), l.edit3.left, l.edit3.top,
                  kPartEditWidth, kEditHeight);
   RG3 = Placed(new controls::RadioGroup(client, Text(route::kAllowanceKindCaption),
                                         ItemTexts(route::kAllowanceKinds)),

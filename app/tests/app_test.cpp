@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <QTimer>
 #include <string>
@@ -16,6 +17,7 @@
 #include "Unit8.h"
 #include "forms.h"
 #include "program.h"
+#include "program_testing.h"
 #include "window_testing.h"
 
 namespace {
@@ -117,32 +119,58 @@ TEST_F(ProgramTest, ClosingTheMainWindowEndsTheProgramWhateverIsOpen) {
   }
 }
 
-TEST_F(ProgramTest, HelpAndAboutAreOneWindowEachAndKeepWhatWasTyped) {
-  const struct {
-    QAction* item;
-    controls::Form* form;
-    QPlainTextEdit* memo;
-  } cases[] = {
-      {Form1->N1, Form5, Form5->Memo1},
-      {Form1->N2, Form6, Form6->Memo1},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.form->windowTitle().toStdString());
-    c.item->trigger();
-    c.item->trigger();
-    EXPECT_TRUE(c.form->isVisible());
+TEST_F(ProgramTest, HelpAndAboutAreOneWindowEach) {
+  const std::pair<QAction*, const controls::Form*> items[] = {{Form1->N1, Form5},
+                                                              {Form1->N2, Form6}};
+  for (const auto& [item, form] : items) {
+    SCOPED_TRACE(form->windowTitle().toStdString());
+    item->trigger();
+    item->trigger();
+    EXPECT_TRUE(form->isVisible());
     int shown_with_caption = 0;
     for (const QWidget* window : QApplication::topLevelWidgets()) {
-      shown_with_caption += window->isVisible() && window->windowTitle() == c.form->windowTitle();
+      shown_with_caption += window->isVisible() && window->windowTitle() == form->windowTitle();
     }
     EXPECT_EQ(shown_with_caption, 1);
+  }
+}
 
-    c.memo->moveCursor(QTextCursor::End);
-    controls::testing::TypeText(c.memo, QString::fromUtf8(" Заметка"));
-    c.form->close();
-    EXPECT_FALSE(c.form->isVisible());
-    c.item->trigger();
-    EXPECT_TRUE(c.memo->toPlainText().endsWith(QString::fromUtf8(" Заметка")));
+// No text box of the program but the edits takes what the user types or pastes: the help and
+// about texts and the notice are texts to read (and to select and copy), the casting window's
+// class link and the chooser's classes are links.
+TEST_F(ProgramTest, NoMemoTakesTypedOrPastedText) {
+  Click(Form1->RB3);
+  Click(Form1->Button1);
+  Click(Form4->RB1);
+  const struct {
+    controls::Form* form;
+    controls::Memo* memo;
+    bool link;
+  } memos[] = {
+      {Form5, Form5->Memo1, false}, {Form6, Form6->Memo1, false}, {Form8, Form8->Memo1, false},
+      {Form4, Form4->Memo1, true},  {Form7, Form7->Memo1, true},  {Form7, Form7->Memo2, true},
+      {Form7, Form7->Memo3, true},
+  };
+  for (const auto& m : memos) {
+    SCOPED_TRACE(m.memo->toPlainText().toStdString());
+    m.form->ShowAndRaise();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m.form));
+    m.memo->setFocus();
+    const QString text = m.memo->toPlainText();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Вставка 12345"));
+    QTest::keyClick(m.memo, Qt::Key_End, Qt::ControlModifier);
+    controls::testing::TypeText(m.memo, QStringLiteral("Заметка"));
+    QTest::keyClick(m.memo, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(m.memo, Qt::Key_Backspace);
+    QTest::keyClick(m.memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(m.memo, Qt::Key_Delete);
+    EXPECT_EQ(m.memo->toPlainText(), text);
+
+    // A text is selected and copied whole; a link's text is not for selecting.
+    QTest::keyClick(m.memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(m.memo, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              m.link ? QStringLiteral("Вставка 12345") : text);
   }
 }
 
@@ -203,6 +231,35 @@ TEST(StartProgram, AClickBeforeTheFirstPaintFindsItsWindow) {
   ASSERT_NE(Form4, nullptr);
   EXPECT_TRUE(Form4->isVisible());
   DestroyForms();
+}
+
+// Tab and Shift+Tab go round each window and back to where they started, the main window's
+// kinds standing for one stop (the checked one); in the help and about windows the text is the
+// only stop, and Tab never types into it.
+TEST_F(ProgramTest, TabGoesRoundTheMainHelpAndAboutWindowsBothWays) {
+  const QString help = Form5->Memo1->toPlainText();
+  const QString about = Form6->Memo1->toPlainText();
+  const struct {
+    controls::Form* form;
+    program_testing::NamedControls controls;
+    QWidget* first;
+    const char* cycle;
+  } windows[] = {
+      {Form1,
+       {{"RB1", Form1->RB1}, {"RB2", Form1->RB2}, {"RB3", Form1->RB3}, {"Button1", Form1->Button1}},
+       Form1->RB1,
+       "RB1 Button1"},
+      {Form5, {{"Memo1", Form5->Memo1}}, Form5->Memo1, "Memo1"},
+      {Form6, {{"Memo1", Form6->Memo1}}, Form6->Memo1, "Memo1"},
+  };
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w.form->windowTitle().toStdString());
+    w.form->ShowAndRaise();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.form));
+    program_testing::ExpectTabCycles(w.controls, w.first, w.cycle);
+  }
+  EXPECT_EQ(Form5->Memo1->toPlainText(), help);
+  EXPECT_EQ(Form6->Memo1->toPlainText(), about);
 }
 
 }  // namespace

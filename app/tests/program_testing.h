@@ -9,6 +9,8 @@
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <functional>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -127,9 +129,10 @@ inline std::string GridCells(const controls::StringGrid* grid, int row, int firs
   return text;
 }
 
-// The controls that Tab visits once round from `first`, by the names of `controls`, each named
-// once however many of its parts take the focus on the way. The window must be active.
-inline std::string TabCycle(const NamedControls& controls, QWidget* first) {
+// The controls that Tab (or Shift+Tab, going backwards) visits once round from `first`, by the
+// names of `controls`, each named once however many of its parts take the focus on the way; a
+// cycle that never comes back to `first` ends in "(never back)". The window must be active.
+inline std::string TabCycle(const NamedControls& controls, QWidget* first, bool backwards = false) {
   std::string cycle;
   const char* last_name = nullptr;
   first->setFocus();
@@ -139,12 +142,28 @@ inline std::string TabCycle(const NamedControls& controls, QWidget* first) {
     for (const auto& [control_name, control] : controls) {
       if (control == focus || control->isAncestorOf(focus)) name = control_name;
     }
-    if (i > 0 && focus == first) break;
+    if (i > 0 && focus == first) return cycle;
     if (name != last_name) cycle += std::string(cycle.empty() ? "" : " ") + name;
     last_name = name;
-    QTest::keyClick(focus, Qt::Key_Tab);
+    if (backwards) {
+      QTest::keyClick(focus, Qt::Key_Backtab, Qt::ShiftModifier);
+    } else {
+      QTest::keyClick(focus, Qt::Key_Tab);
+    }
   }
-  return cycle;
+  return cycle + " (never back)";
+}
+
+// Tab goes round the window in the order of `cycle`, which starts at `first`, and back to it, and
+// Shift+Tab goes round the other way: `first`, then the others last to first.
+inline void ExpectTabCycles(const NamedControls& controls, QWidget* first,
+                            const std::string& cycle) {
+  EXPECT_EQ(TabCycle(controls, first), cycle);
+  std::istringstream words(cycle);
+  const std::vector<std::string> names{std::istream_iterator<std::string>(words), {}};
+  std::string backwards = names.front();
+  for (auto name = names.rbegin(); name + 1 != names.rend(); ++name) backwards += ' ' + *name;
+  EXPECT_EQ(TabCycle(controls, first, /*backwards=*/true), backwards) << "Shift+Tab";
 }
 
 // The state a window's test describes in one line: whatever its handlers may change.
@@ -186,7 +205,7 @@ inline void ExpectRefused(const frame::CalculatorFrame* window, const StateOf& s
 }
 
 // After a calculation with each kind: no layout fault (layout_testing.h) and Tab going round in
-// the order given for that kind. The window must be active.
+// the order given for that kind, Shift+Tab the other way. The window must be active.
 struct KindTabCycle {
   QAbstractButton* kind;
   const char* tab_cycle;
@@ -200,7 +219,7 @@ inline void ExpectFitAndTabCycles(const frame::CalculatorFrame* window,
     Click(k.kind);
     Calculate(window->Button2);
     EXPECT_EQ(controls::testing::LayoutFaults(window->Client()), std::vector<std::string>{});
-    EXPECT_EQ(TabCycle(controls, window->Button1), k.tab_cycle);
+    ExpectTabCycles(controls, window->Button1, k.tab_cycle);
   }
 }
 

@@ -33,6 +33,7 @@ TForm4::TForm4() : frame::CalculatorFrame(frame::kCastingFrame) {
   Memo1 = Placed(new controls::Memo(client, QStringLiteral("Выбор класса\nточности ?")), 216, 144,
                  81, 33);
   Memo1->SetFlat();
+  Memo1->SetLink();
   QFont link_font = controls::SansSerifPixels(9);
   link_font.setUnderline(true);
   Memo1->setFont(link_font);

@@ -14,6 +14,7 @@ controls::Memo* Description(QWidget* client, const char* utf8, int top, int heig
   auto* memo = controls::Placed(new controls::Memo(client, QString::fromUtf8(utf8)), 0, top,
                                 kClientWidth, height);
   memo->SetFlat();
+  memo->SetLink();
   memo->SetCursorShape(Qt::PointingHandCursor);
   return memo;
 }

@@ -15,6 +15,7 @@ TForm8::TForm8() : controls::Form(QStringLiteral("Информация!")) {
   Memo1 =
       controls::Placed(new controls::Memo(client, lines.join(QLatin1Char('\n'))), 0, 0, 331, 65);
   Memo1->SetFlat();
+  Memo1->SetReadOnly();
   Button1 = controls::Placed(new QPushButton(QStringLiteral("OK"), client), 128, 80, 75, 25);
   connect(Button1, &QPushButton::clicked, this, &TForm8::Button1Click);
 }

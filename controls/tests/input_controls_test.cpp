@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -7,6 +9,7 @@
 
 #include "check_list_box.h"
 #include "combo_box.h"
+#include "edit.h"
 #include "memo.h"
 #include "radio_button.h"
 #include "radio_group.h"
@@ -116,6 +119,25 @@ TEST(ComboBox, TypedTextThatIsNoItemLeavesNoItemSelected) {
   box.SetItemIndex(0);
   EXPECT_EQ(box.ItemIndex(), 0);
   EXPECT_EQ(box.currentText(), QStringLiteral("До   30"));
+}
+
+// Qt's line edit keeps only the first 32,767 characters of a text by default; the windows' edits
+// and the combo boxes' edit parts take a pasted text whole.
+TEST(Edits, TakeAPastedTextWhole) {
+  QWidget window;
+  QLineEdit* edit = MakeEdit(&window, QStringLiteral("30"));
+  ComboBox box(&window, {QStringLiteral("До   30")});
+  window.show();
+  EXPECT_EQ(edit->text(), QStringLiteral("30"));
+  const QString pasted = QString(40000, QLatin1Char('0')) + QStringLiteral("30");
+  QGuiApplication::clipboard()->setText(pasted);
+  for (QLineEdit* target : {edit, box.lineEdit()}) {
+    target->selectAll();
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(target->text().size(), pasted.size());
+    EXPECT_TRUE(target->text() == pasted);
+  }
+  EXPECT_EQ(box.ItemIndex(), -1);
 }
 
 }  // namespace

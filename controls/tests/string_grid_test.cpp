@@ -157,5 +157,24 @@ TEST_F(StringGridTest, CtrlCCopiesTheSelectedCellsAsTabSeparatedLines) {
             QStringLiteral("c2r1\tc3r1\tc4r1\nc2r2\tc3r2\tc4r2"));
 }
 
+// A size pasted a megabyte long reaches a cell whole: the cell shows its start as it shows any
+// text too long for it, and Ctrl+C copies it whole.
+TEST_F(StringGridTest, ACellHoldingAMegabyteShowsItsStartAndCopiesWhole) {
+  std::string size(1 << 20, '0');
+  size.replace(size.size() - 2, 2, "30");
+  route::RouteTable table = Filled(9);
+  table.SetCell(5, 4, size.substr(0, 500));
+  grid_.SetTable(table, 9);
+  const QImage start = grid_.grab().toImage();
+  table.SetCell(5, 4, size);
+  grid_.SetTable(table, 9);
+  EXPECT_EQ(grid_.grab().toImage(), start);
+
+  grid_.setCurrentIndex(grid_.model()->index(3, 4));
+  QTest::keyClick(&grid_, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().size(), static_cast<qsizetype>(size.size()));
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().toStdString() == size);
+}
+
 }  // namespace
 }  // namespace controls

@@ -94,7 +94,6 @@ class CastingWindowTest : public program_testing::ProgramTest {
 
   static Row GridRow(int row) { return program_testing::GridRow(Form4->sg1, row); }
 
- private:
   static NamedControls Controls(const TForm4& w) {
     return {
         {"Label1", w.Label1},   {"RB1", w.RB1},         {"RB2", w.RB2},
@@ -201,6 +200,81 @@ TEST_F(CastingWindowTest, TheChooserAndTheNoticeOpenOverTheCastingWindow) {
   Calculate();
   ASSERT_TRUE(Form8->isVisible());
   EXPECT_EQ(Form8->frameGeometry().center(), Form4->frameGeometry().center());
+}
+
+// From the keyboard: Tab reaches the link and leaves it again, the link shows that it has the
+// focus, typing leaves its text alone, and Enter or Space opens the chooser as a click does.
+TEST_F(CastingWindowTest, TheClassLinkWorksFromTheKeyboard) {
+  Click(Form4->RB1);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form4));
+  controls::Memo* link = Form4->Memo1;
+  const QImage unfocused = link->grab().toImage();
+  Form4->RG2->Item(0)->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), link);
+  EXPECT_NE(link->grab().toImage(), unfocused) << "a focus frame";
+
+  controls::testing::TypeText(link, QStringLiteral("Класс"));
+  QTest::keyClick(link, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Form4->CB1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), link);
+  EXPECT_EQ(link->toPlainText(), U("Выбор класса\nточности ?"));
+  EXPECT_FALSE(Form7->isVisible());
+
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    Form7->close();
+    QTest::keyClick(link, key);
+    EXPECT_TRUE(Form7->isVisible()) << key;
+  }
+  EXPECT_EQ(link->toPlainText(), U("Выбор класса\nточности ?"));
+}
+
+// Tab and Shift+Tab go round the casting window in each material, with the link among the
+// method's controls, and round the chooser and the notice, never stopping in a text.
+TEST_F(CastingWindowTest, EveryControlFitsItsPlaceAndTabGoesRoundEachWindowBothWays) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form4));
+  program_testing::ExpectFitAndTabCycles(Form4, Controls(*Form4),
+                                         {
+                                             {Form4->RB1,
+                                              "Button1 Edit1 Edit2 RG3 Edit3 Edit4 Edit5 RG4 "
+                                              "Button2 sg1 RB1 RG1 RG2 Memo1 CB1 CListB1"},
+                                             {Form4->RB2,
+                                              "Button1 Edit1 Edit2 RG3 Edit3 Edit4 Edit5 RG4 "
+                                              "Button2 sg1 RB2 RG1 RG2 Memo1 CB1 CListB1"},
+                                             {Form4->RB3,
+                                              "Button1 Edit1 Edit2 RG3 Edit3 Edit4 Edit5 RG4 "
+                                              "Button2 sg1 RB3 RG1 RG2 Memo1 CB1 CListB1"},
+                                         });
+
+  const struct {
+    controls::Form* form;
+    NamedControls controls;
+    QWidget* first;
+    const char* cycle;
+  } windows[] = {
+      {Form7,
+       {{"Memo1", Form7->Memo1}, {"Memo2", Form7->Memo2}, {"Memo3", Form7->Memo3}},
+       Form7->Memo1,
+       "Memo1 Memo2 Memo3"},
+      {Form8,
+       {{"Memo1", Form8->Memo1}, {"Button1", Form8->Button1}},
+       Form8->Memo1,
+       "Memo1 Button1"},
+  };
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w.form->windowTitle().toStdString());
+    w.form->ShowAndRaise();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.form));
+    std::vector<std::pair<const QPlainTextEdit*, QString>> texts;
+    for (const auto& [name, control] : w.controls) {
+      if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control)) {
+        texts.emplace_back(memo, memo->toPlainText());
+      }
+    }
+    program_testing::ExpectTabCycles(w.controls, w.first, w.cycle);
+    for (const auto& [memo, text] : texts) EXPECT_EQ(memo->toPlainText(), text);
+  }
 }
 
 // Where the letters of an item end in its list, after its check box, as the style draws them.
@@ -593,6 +667,23 @@ TEST_F(CastingWindowTest, TheChooserShowsTheThreeClassesAsLinks) {
     EXPECT_EQ(m.memo->palette().color(QPalette::Base), Form7->palette().color(QPalette::Window));
     EXPECT_EQ(m.memo->viewport()->cursor().shape(), Qt::PointingHandCursor);
     controls::testing::ExpectAllLinesShown(m.memo);
+  }
+
+  // From the keyboard: Enter or Space on a class chooses it as a click does.
+  const struct {
+    controls::Memo* memo;
+    Qt::Key key;
+    int accuracy_class;
+  } keys[] = {
+      {Form7->Memo2, Qt::Key_Return, 1},
+      {Form7->Memo3, Qt::Key_Space, 2},
+      {Form7->Memo1, Qt::Key_Enter, 0},
+  };
+  for (const auto& k : keys) {
+    Form7->ShowAndRaise();
+    QTest::keyClick(k.memo, k.key);
+    EXPECT_EQ(Form4->RG2->ItemIndex(), k.accuracy_class);
+    EXPECT_FALSE(Form7->isVisible());
   }
 }
 

@@ -2,6 +2,8 @@
 // ticks and typing, the comma as the system's decimal separator.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QScrollBar>
 #include <string>
 #include <vector>
@@ -144,6 +146,45 @@ TEST_F(RolledWindowTest, WorkedExampleTwoSidedThenOneSided) {
   }
   EXPECT_EQ(Form2->Edit4->text(), QStringLiteral("2090"));
   EXPECT_EQ(Form2->Edit5->text(), QStringLiteral("890"));
+}
+
+// An edit takes a pasted text whole, however long: a megabyte of zeros ending in 30 is the size
+// 30. The final row shows the size as pasted, every other cell comes out as for "30" typed.
+TEST_F(RolledWindowTest, APastedMegabyteIsTakenWhole) {
+  Click(Form2->RB1);
+  ClickTicks(Form2->CListB1, {0, 1, 12});
+  TypeOver(Form2->Edit2, QStringLiteral("30"));
+  Calculate(Form2->Button2);
+  const route::RouteTable typed = Form2->sg1->Table();
+  const QString totals = Form2->Edit4->text() + ' ' + Form2->Edit5->text();
+
+  QString pasted(1 << 20, QLatin1Char('0'));
+  pasted.replace(pasted.size() - 2, 2, QStringLiteral("30"));
+  QGuiApplication::clipboard()->setText(pasted);
+  Form2->Edit2->setFocus();
+  Form2->Edit2->selectAll();
+  QTest::keyClick(Form2->Edit2, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Form2->Edit2->text().size(), pasted.size());
+  EXPECT_TRUE(Form2->Edit2->text() == pasted);
+  Calculate(Form2->Button2);
+
+  // The final row's two sizes (calculated and accepted) are the size as entered.
+  constexpr int kFinalRow = 4;
+  for (int row = 1; row <= kFinalRow; ++row) {
+    for (int column = 0; column < route::RouteTable::kColumns; ++column) {
+      SCOPED_TRACE("column " + std::to_string(column) + " row " + std::to_string(row));
+      const QString shown = Form2->sg1->DisplayText(column, row);
+      if (row == kFinalRow && (column == 5 || column == 8)) {
+        EXPECT_EQ(typed.Cell(column, row), "30");
+        EXPECT_EQ(shown.size(), pasted.size());
+        EXPECT_TRUE(shown == pasted);
+      } else {
+        EXPECT_EQ(shown.toStdString(), typed.Cell(column, row));
+      }
+    }
+  }
+  EXPECT_EQ(Form2->sg1->DisplayText(5, 1), QStringLiteral("31,786"));
+  EXPECT_EQ(Form2->Edit4->text() + ' ' + Form2->Edit5->text(), totals);
 }
 
 // The user's choices reach the calculation: the cross-helical kind, its accuracy and diameter
