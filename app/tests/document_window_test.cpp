@@ -682,8 +682,14 @@ TEST_F(DocumentTest, LeavingAChangedDocumentAsksAndEachAnswerDoesWhatItSays) {
     "separator": ","})");
   const std::function<void()> main_menu = [] { QTest::mouseClick(Form2->Button1, Qt::LeftButton); };
   const std::function<void()> close_box = [] { Form2->close(); };
+  const QString same_kind = Path("другой вал.varelon");
+  WriteBytes(same_kind, R"({"format": "varelon", "version": "1.0", "kind": "rolled",
+    "rolling": "cross-helical", "accuracy": 0, "diameter-range": 0, "steps": [],
+    "length": "100", "size": "30", "tolerance": "100", "allowance": 0, "fixing": 0,
+    "separator": ","})");
   const std::function<void()> open_other = [&other] { OpenWith(Form2->Open1, other); };
-  enum class Then { kStays, kReset, kHidden, kOtherShown };
+  const std::function<void()> open_same_kind = [&same_kind] { OpenWith(Form2->Open1, same_kind); };
+  enum class Then { kStays, kReset, kHidden, kOtherShown, kSameKindShown };
   const struct {
     const char* what;
     std::function<void()> leave;
@@ -702,6 +708,10 @@ TEST_F(DocumentTest, LeavingAChangedDocumentAsksAndEachAnswerDoesWhatItSays) {
       {"open another, cancel", open_other, SaveAnswer::kCancel, false, Then::kStays, false},
       {"open another, discard", open_other, SaveAnswer::kDiscard, false, Then::kOtherShown, false},
       {"open another, save", open_other, SaveAnswer::kSave, false, Then::kOtherShown, true},
+      {"open one of the same kind, cancel", open_same_kind, SaveAnswer::kCancel, false,
+       Then::kStays, false},
+      {"open one of the same kind, discard", open_same_kind, SaveAnswer::kDiscard, false,
+       Then::kSameKindShown, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -753,6 +763,12 @@ TEST_F(DocumentTest, LeavingAChangedDocumentAsksAndEachAnswerDoesWhatItSays) {
         EXPECT_TRUE(Form2->isHidden());
         EXPECT_FALSE(Form1->isHidden());
         EXPECT_EQ(Form2->windowTitle(), U("Прокат — вал-12.varelon"));
+        break;
+      case Then::kSameKindShown:
+        EXPECT_TRUE(Form2->isVisible());
+        EXPECT_EQ(Form2->windowTitle(), U("Прокат — другой вал.varelon"));
+        EXPECT_TRUE(Form2->RB2->isChecked());
+        EXPECT_TRUE(Form2->sg1->isHidden());
         break;
       case Then::kOtherShown:
         EXPECT_TRUE(Form2->isHidden());
