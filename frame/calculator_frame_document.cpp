@@ -159,7 +159,7 @@ bool CalculatorFrame::OpenDocumentFile(const QString& path, QWidget* from) {
   target->ShowDocument(doc, absolute);
   RememberFolder(absolute);
   // As the main window's OK does: the window of the kind alone.
-  controls::Form::MainForm()->hide();
+  if (controls::Form* main = controls::Form::MainForm()) main->hide();
   for (CalculatorFrame* other : Frames()) {
     if (other != target) other->hide();
   }
