@@ -1,5 +1,6 @@
 // The program body: set up the application, show the main window (the other seven windows follow
-// it) and run until the main window is closed. No command line is read.
+// it), open the document file the command line names, if any (`varelon FILE.varelon`), and run
+// until the main window is closed.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qInstallMessageHandler(previous);
   fonts.Wait();
-  StartProgram(app);
+  StartProgram(app, DocumentFileArgument(QApplication::arguments()));
   const int exit_code = QApplication::exec();
   DestroyForms();
   return exit_code;

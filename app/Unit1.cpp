@@ -30,6 +30,8 @@ TForm1::TForm1() : controls::Form(QStringLiteral("Варелон v1.0")) {
 
   MainMenu1 = menuBar();
   file1 = MainMenu1->addMenu(QStringLiteral("File"));
+  Open1 = file1->addAction(QStringLiteral("Открыть…"), this, &TForm1::Open1Click);
+  Open1->setShortcut(QKeySequence::Open);
   Exit1 = file1->addAction(QStringLiteral("Exit"), this, &TForm1::Exit1Click);
   Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
   N1 = Help1->addAction(QStringLiteral("Справка"), this, &TForm1::N1Click);
@@ -54,6 +56,11 @@ void TForm1::Button1Click() {
     Form3->hide();
     Form4->show();
   }
+}
+
+void TForm1::Open1Click() {
+  CreateForms();
+  frame::CalculatorFrame::OpenDocument(this);
 }
 
 void TForm1::Exit1Click() { close(); }

@@ -10,7 +10,7 @@
 #include "form.h"
 
 // The main window: the user chooses how the blank is made and opens its calculator window; the
-// menu opens the help and about windows and ends the program.
+// menu opens a saved calculation, the help and about windows and ends the program.
 class TForm1 : public controls::Form {
   Q_OBJECT
 
@@ -18,6 +18,7 @@ class TForm1 : public controls::Form {
   TForm1();
 
   void Button1Click();
+  void Open1Click();
   void Exit1Click();
   void N1Click();
   void N2Click();
@@ -29,6 +30,7 @@ class TForm1 : public controls::Form {
   QPushButton* Button1;
   QMenuBar* MainMenu1;
   QMenu* file1;
+  QAction* Open1;
   QAction* Exit1;
   QMenu* Help1;
   QAction* N1;

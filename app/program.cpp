@@ -5,9 +5,11 @@
 #include <QEvent>
 #include <QIcon>
 #include <QTimer>
+#include <utility>
 
 #include "Unit1.h"
 #include "application.h"
+#include "calculator_frame.h"
 #include "forms.h"
 #include "road_sign.h"
 
@@ -15,10 +17,11 @@ namespace {
 
 // Makes the other seven windows once the main window has been painted: until then they would
 // only delay it, and nothing a user sees waits for them (the main window's handlers make them
-// at once should a click come first).
+// at once should a click come first). Then opens the document the command line named.
 class CreateFormsAfterFirstPaint : public QObject {
  public:
-  explicit CreateFormsAfterFirstPaint(QWidget* window) : QObject(window) {
+  CreateFormsAfterFirstPaint(QWidget* window, QString document_file)
+      : QObject(window), document_file_(std::move(document_file)) {
     window->installEventFilter(this);
   }
 
@@ -26,21 +29,31 @@ class CreateFormsAfterFirstPaint : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
       watched->removeEventFilter(this);
-      QTimer::singleShot(0, [] { CreateForms(); });
+      QTimer::singleShot(0, [file = document_file_] {
+        CreateForms();
+        if (!file.isEmpty()) frame::CalculatorFrame::OpenDocumentFile(file, Form1);
+      });
       deleteLater();
     }
     return false;
   }
+
+ private:
+  QString document_file_;
 };
 
 }  // namespace
 
-void StartProgram(QApplication& app) {
+void StartProgram(QApplication& app, const QString& document_file) {
   controls::SetUpApplication(app);
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(RoadWorksIcon(64))));
   CreateMainForm();
   Form1->show();
-  new CreateFormsAfterFirstPaint(Form1);
+  new CreateFormsAfterFirstPaint(Form1, document_file);
+}
+
+QString DocumentFileArgument(const QStringList& arguments) {
+  return arguments.size() > 1 ? arguments.at(1) : QString();
 }
 
 FontConfigurationReader::FontConfigurationReader() : thread_([] { FcInit(); }) {}

@@ -69,8 +69,9 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l)
   connect(Button1, &QPushButton::clicked, this, &CalculatorFrame::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &CalculatorFrame::Button2Click);
 
-  // The notation menu only explains the table's titles: its items do nothing.
   MainMenu1 = menuBar();
+  MakeFileMenu();
+  // The notation menu only explains the table's titles: its items do nothing.
   N1 = MainMenu1->addMenu(QStringLiteral("Принятые обозначения"));
   Rz1 = N1->addAction(QStringLiteral("Rz - шероховатость поверхности"));
   h1 = N1->addAction(QStringLiteral("h - глубина дефектного слоя"));
@@ -96,9 +97,14 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l)
   // manager does that, and sized to the work area where none does.
   setGeometry(screen()->availableGeometry());
   setWindowState(Qt::WindowMaximized);
+  Frames().push_back(this);
 }
 
+CalculatorFrame::~CalculatorFrame() { std::erase(Frames(), this); }
+
 void CalculatorFrame::Button1Click() {
+  if (!MayLeaveDocument()) return;
+  ForgetDocument();
   controls::Form::MainForm()->show();
   hide();
   ResetControls();
@@ -108,13 +114,21 @@ void CalculatorFrame::Button1Click() {
 void CalculatorFrame::Button2Click() {
   route::RouteTable table = sg1->Table();
   route::Result result;
+  not_made_reported_ = false;
   try {
     result = Calculate(table, ReadPartInput());
   } catch (const route::CalcError& error) {
     controls::ShowErrorBox(error.what());
     return;
   }
+  ShowResult(std::move(table), result, not_made_reported_);
+}
+
+void CalculatorFrame::ShowResult(route::RouteTable table, const route::Result& result,
+                                 bool not_made) {
   sg1->SetTable(std::move(table), result.final_row);
+  shown_final_row_ = result.final_row;
+  shown_not_made_ = not_made;
   PlaceAroundGrid();
   Edit4->setText(QString::fromStdString(result.totals.max_allowance));
   Edit5->setText(QString::fromStdString(result.totals.min_allowance));
@@ -184,10 +198,12 @@ void CalculatorFrame::HideResultTable() { controls::SetVisible({sg1, Label3, Lab
 
 void CalculatorFrame::HidePartInputsAndTotals() {
   controls::SetVisible({Label6, Edit1, Label7, Edit2, Label8, Edit3, Label9, Edit4, Edit5}, false);
+  EnableSaving(false);
 }
 
 void CalculatorFrame::ShowPartInputs() {
   controls::SetVisible({Label6, Edit1, Label7, Edit2, Label8, Edit3}, true);
+  EnableSaving(true);
 }
 
 void CalculatorFrame::EmptyTotals() {
@@ -216,6 +232,10 @@ void CalculatorFrame::ApplyInitialScroll() {
 }
 
 void CalculatorFrame::closeEvent(QCloseEvent* event) {
+  if (!MayLeaveDocument()) {
+    event->ignore();
+    return;
+  }
   controls::Form::closeEvent(event);
   controls::Form::MainForm()->show();
 }

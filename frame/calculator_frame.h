@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <optional>
+#include <vector>
 
+#include "document.h"
 #include "form.h"
 #include "frame_layout.h"
 #include "number_text.h"
@@ -21,22 +23,50 @@
 namespace frame {
 
 // The frame the three calculator windows share: the route table's grid, the part's data, the
-// allowance kind and fixing method, the totals, "Главное меню", "Занести в таблицу и рассчитать"
-// and the notation menu. A window derives from it, places its own controls on Client() at their
-// pixel positions, and implements Calculate.
+// allowance kind and fixing method, the totals, "Главное меню", "Занести в таблицу и рассчитать",
+// the file menu and the notation menu. A window derives from it, places its own controls on
+// Client() at their pixel positions, and implements Calculate and the four calls through which
+// the frame saves and opens its calculation as a document (calculator_frame_document.cpp).
 class CalculatorFrame : public controls::Form {
   Q_OBJECT
 
  public:
   explicit CalculatorFrame(const FrameLayout& layout);
+  ~CalculatorFrame() override;
 
   // "Главное меню": shows the main window, hides this one, then ResetControls, and last hides
-  // Button2. The texts of Edit1 to Edit5 and the route table stay as they are.
+  // Button2. The texts of Edit1 to Edit5 and the route table stay as they are. A document with
+  // unsaved changes is asked about first (and a cancel stays); the window then has no document.
   void Button1Click();
   // "Занести в таблицу и рассчитать": runs Calculate on a copy of the route table. On success the
   // copy becomes the table, the totals go to Edit4 and Edit5 and the result controls are shown;
   // on a CalcError the error box shows its message and nothing else changes.
   void Button2Click();
+
+  // The document the window would save now: its kind's input as Calculate gathers it, the part
+  // data, and the result it shows (the grid's rows 0 to the final row, Edit4, Edit5 and whether
+  // the casting was reported not made), or no result while the grid is hidden. None while no
+  // blank kind is chosen: such a window has nothing to save.
+  std::optional<document::Document> CurrentDocument() const;
+  // The file of the document open in the window (absolute), empty when none is.
+  const QString& DocumentPath() const { return document_path_; }
+  // A document is open and what the window would save differs from it as last saved or opened.
+  bool HasUnsavedChanges() const;
+
+  // "Сохранить": to the open document's file, or as "Сохранить как…" when none is open.
+  // "Сохранить как…": asks for a file name and saves there. Each returns whether the document
+  // was saved; a failure has been told in the error box, the old file left as it was.
+  bool SaveDocument();
+  bool SaveDocumentAs();
+
+  // "Открыть…" of any window, `from` being that window: asks for a file and opens it.
+  static void OpenDocument(QWidget* from);
+  // Opens the document in the file: the calculator window of its kind shows it as saved and
+  // every other window (the main one included) is hidden. A file that is no document this
+  // program opens is told in the error box and nothing on screen changes. Unsaved changes in
+  // the window left (`from`) and in the one that shows the document are asked about first.
+  // Returns whether the document is shown.
+  static bool OpenDocumentFile(const QString& path, QWidget* from);
 
   controls::StringGrid* sg1;
   QLabel* Label3;
@@ -61,6 +91,10 @@ class CalculatorFrame : public controls::Form {
   QAction* z1;
   QAction* d1;
   QAction* d2;
+  QMenu* File1;
+  QAction* Open1;
+  QAction* Save1;
+  QAction* SaveAs1;
 
  protected:
   // The window's calculation: gathers its own inputs from its controls, takes the part the
@@ -68,6 +102,21 @@ class CalculatorFrame : public controls::Form {
   // totals and the final row (the grid shows down to it when it lies beyond row 9). Throws
   // route::CalcError on bad input; the copy is then dropped.
   virtual route::Result Calculate(route::RouteTable& table, const route::PartInput& part) = 0;
+  // The casting window's Calculate calls this when the calculation reports that such a casting is
+  // not made; a completed calculation's result then says so.
+  void ReportNotMade() { not_made_reported_ = true; }
+
+  // Whether the window's blank kind is chosen (one of its kind buttons is checked).
+  virtual bool KindChosen() const = 0;
+  // The kind's input from the window's controls and the part the frame read, as Calculate
+  // gathers it.
+  virtual document::KindInput GatherInput(const route::PartInput& part) const = 0;
+  // Whether the input is of this window's kind.
+  virtual bool TakesKind(const document::KindInput& input) const = 0;
+  // Sets the window's own controls from an input of its kind, the window having just been reset
+  // by ResetControls: clicks the kind button as a user does, so that its handler shows what
+  // follows from it, then the choices and the ticks. The frame sets the part data after it.
+  virtual void RestoreInput(const document::KindInput& input) = 0;
 
   // The middle of Button1Click, between the return to the main window and hiding Button2. The
   // frame's own part is ResetSharedGroups and HideSharedControls; a window overrides this to mix
@@ -83,7 +132,9 @@ class CalculatorFrame : public controls::Form {
   // Hides Label6, Edit1, Label7, Edit2, Label8, Edit3, Label9, Edit4, Edit5.
   void HidePartInputsAndTotals();
 
-  // For the window's choice of blank: shows Label6, Edit1, Label7, Edit2, Label8, Edit3.
+  // For the window's choice of blank: shows Label6, Edit1, Label7, Edit2, Label8, Edit3. The
+  // part inputs are shown exactly while a blank kind is chosen, so this and
+  // HidePartInputsAndTotals also enable or disable saving.
   void ShowPartInputs();
   // Empties Edit4 and Edit5.
   void EmptyTotals();
@@ -97,11 +148,15 @@ class CalculatorFrame : public controls::Form {
 
   // Closing a calculator window shows the main window again, so the program is never left
   // running without a window on screen.
+  // A document with unsaved changes is asked about first; a cancel keeps the window open.
   void closeEvent(QCloseEvent* event) override;
 
  private:
   // Edit1 to Edit3 as typed, RG3, RG4 and the system's decimal separator.
   route::PartInput ReadPartInput() const;
+  // Shows a completed calculation's table, down to its final row, and totals: what a successful
+  // "Занести в таблицу и рассчитать" and an opened document's result show.
+  void ShowResult(route::RouteTable table, const route::Result& result, bool not_made);
   void ShowResultControls();
   // Puts the controls below the grid under its bottom edge, the totals under columns 9 and 10,
   // and sizes the content to hold them all.
@@ -110,9 +165,32 @@ class CalculatorFrame : public controls::Form {
   void ShowCurrentCell();
   void ApplyInitialScroll();
 
+  void MakeFileMenu();
+  // "Сохранить" and "Сохранить как…" are there while a blank kind is chosen.
+  void EnableSaving(bool enabled);
+  // The kind's name, and the open document's file name after an em dash.
+  void UpdateCaption();
+  bool SaveTo(const QString& path);
+  // The window as the document says, every control as saved; the document becomes the open one.
+  void ShowDocument(const document::Document& doc, const QString& path);
+  // Asks about unsaved changes; true to go on (saved, or discarded), false to stay.
+  bool MayLeaveDocument();
+  void ForgetDocument();
+
+  // The calculator windows made, in the order made, for opening a document in its kind's window.
+  static std::vector<CalculatorFrame*>& Frames();
+
   const FrameLayout& layout_;
   QScrollArea* scroll_area_;
   std::optional<int> initial_scroll_;
+  // The result on view: the final row of the table the grid shows and whether that calculation
+  // reported the casting not made; the flag the running calculation sets.
+  int shown_final_row_ = 0;
+  bool shown_not_made_ = false;
+  bool not_made_reported_ = false;
+  // The open document: its file and the document as last saved or opened.
+  QString document_path_;
+  std::optional<document::Document> saved_;
 };
 
 }  // namespace frame

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   clang libclang-rt-14-dev clang-format
-  desktop-file-utils appstream
+  desktop-file-utils appstream libxml2-utils shared-mime-info
   poppler-utils  # pdftotext reads the calculation note back in the report tests; pdftoppm shows it
   fonts-liberation2 fonts-dejavu-core  # Liberation Sans stands in for the windows' MS Sans Serif
 )

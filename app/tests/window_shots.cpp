@@ -1,10 +1,14 @@
 // Renders the windows as a user sees them into PNG files, for looking at a change: the main
 // window, each calculator with a long route, the casting window's frames, the chooser, the
-// notice and the error box. Not a test: it asserts nothing.
+// notice, the error box, the file menus open and a calculator window under the caption of its
+// document. Not a test: it asserts nothing.
 // Usage: window_shots DIRECTORY   (offscreen platform unless a QT_QPA_PLATFORM is set)
 #include <QApplication>
 #include <QDir>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <cstdio>
 #include <vector>
@@ -16,8 +20,10 @@
 #include "Unit7.h"
 #include "Unit8.h"
 #include "application.h"
+#include "file_dialog.h"
 #include "forms.h"
 #include "program_testing.h"
+#include "road_sign.h"
 #include "system_number_format.h"
 
 namespace {
@@ -42,6 +48,49 @@ void ShootEnlarged(QWidget* control, const char* name) {
   std::printf("%s\n", qPrintable(path));
 }
 
+// The window with one of its menus open, the menu drawn where it drops down.
+void ShootMenuOpen(QMainWindow* window, QMenu* menu, const char* name) {
+  window->show();
+  QApplication::processEvents();
+  window->menuBar()->setActiveAction(menu->menuAction());
+  QApplication::processEvents();
+  QPixmap shot = window->grab();
+  QPainter painter(&shot);
+  painter.drawPixmap(window->mapFromGlobal(menu->pos()), menu->grab());
+  painter.end();
+  menu->hide();
+  const QString path = directory + "/" + name + ".png";
+  shot.save(path);
+  std::printf("%s\n", qPrintable(path));
+}
+
+// The window under a caption bar as the style draws one, with its title: the offscreen platform
+// draws no window frame of its own.
+void ShootWithCaption(QWidget* window, const char* name) {
+  window->show();
+  QApplication::processEvents();
+  const QPixmap content = window->grab();
+  QStyleOptionTitleBar bar;
+  bar.initFrom(window);
+  bar.text = window->windowTitle();
+  bar.icon = window->windowIcon();
+  bar.titleBarState = Qt::WindowActive;
+  bar.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+  bar.subControls = QStyle::SC_All;
+  bar.state |= QStyle::State_Active;
+  const int height = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, window);
+  bar.rect = QRect(0, 0, content.width(), height);
+  QPixmap shot(content.width(), content.height() + height);
+  QPainter painter(&shot);
+  window->style()->drawComplexControl(QStyle::CC_TitleBar, &bar, &painter, window);
+  painter.drawPixmap(0, height, content);
+  painter.end();
+  const QString path = directory + "/" + name + ".png";
+  shot.save(path);
+  std::printf("%s\n", qPrintable(path));
+}
+
 void Route(controls::CheckListBox* list, int count) {
   std::vector<int> all;
   for (int i = 0; i < count; ++i) all.push_back(i);
@@ -60,9 +109,29 @@ int main(int argc, char** argv) {
   directory = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(directory);
   controls::SetUpApplication(app);
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(RoadWorksIcon(64))));
   controls::WatchSystemLocale(app, [] { return QStringLiteral(","); });
   CreateForms();
   Shoot(Form1, "main");
+  ShootMenuOpen(Form1, Form1->file1, "main-file-menu");
+
+  // The file menu before a kind is chosen (nothing to save yet) and after; a saved calculation
+  // under its document's caption.
+  program_testing::Open(Form1->RB1);
+  Form2->showNormal();
+  Form2->resize(900, 640);
+  ShootMenuOpen(Form2, Form2->File1, "rolled-file-menu-no-kind");
+  Click(Form2->RB1);
+  program_testing::ClickTicks(Form2->CListB1, {0, 1, 12});
+  program_testing::Calculate(Form2->Button2);
+  ShootMenuOpen(Form2, Form2->File1, "rolled-file-menu");
+  const QString saved_to = directory + QString::fromUtf8("/вал-12");
+  controls::SetFileDialogHook([&saved_to](const controls::FileQuestion&) { return saved_to; });
+  Form2->SaveAs1->trigger();
+  controls::SetFileDialogHook({});
+  ShootWithCaption(Form2, "rolled-document-caption");
+  Click(Form2->Button1);
+  Form2->setWindowState(Qt::WindowMaximized);
 
   program_testing::Open(Form1->RB1);
   Click(Form2->RB1);
@@ -87,6 +156,16 @@ int main(int argc, char** argv) {
   Route(Form4->CListB3, 17);
   program_testing::Calculate(Form4->Button2);
   Shoot(Form4, "casting-17-steps");
+  // Saved, left, and opened again from the main window: the long table, the totals and the
+  // buttons below it in place, under the document's caption.
+  const QString casting_file = directory + QString::fromUtf8("/отливка-17.varelon");
+  controls::SetFileDialogHook(
+      [&casting_file](const controls::FileQuestion&) { return casting_file; });
+  Form4->SaveAs1->trigger();
+  Click(Form4->Button1);
+  Form1->Open1->trigger();
+  controls::SetFileDialogHook({});
+  ShootWithCaption(Form4, "casting-17-steps-opened");
   Form4->resize(700, 500);
   Shoot(Form4, "casting-17-steps-small-window");
   Form4->Memo1Click();

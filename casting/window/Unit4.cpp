@@ -127,6 +127,17 @@ void TForm4::ResetControls() {
 }
 
 route::Result TForm4::Calculate(route::RouteTable& table, const route::PartInput& part) {
+  casting::Input input = CastingInput(part);
+  // The notice opens without blocking and the calculation goes on.
+  input.on_not_made = [this] {
+    ReportNotMade();
+    Form8->SetShownOver(this);
+    Form8->ShowAndRaise();
+  };
+  return casting::Calculate(input, table);
+}
+
+casting::Input TForm4::CastingInput(const route::PartInput& part) const {
   casting::Input input;
   if (RB2->isChecked()) {
     input.material = casting::Material::kSteel;
@@ -139,12 +150,34 @@ route::Result TForm4::Calculate(route::RouteTable& table, const route::PartInput
   const auto lists = StepLists();
   for (std::size_t i = 0; i < lists.size(); ++i) input.steps[i] = lists[i]->Ticks();
   input.part = part;
-  // The notice opens without blocking and the calculation goes on.
-  input.on_not_made = [this] {
-    Form8->SetShownOver(this);
-    Form8->ShowAndRaise();
-  };
-  return casting::Calculate(input, table);
+  return input;
+}
+
+bool TForm4::KindChosen() const { return MaterialChosen(); }
+
+document::KindInput TForm4::GatherInput(const route::PartInput& part) const {
+  return CastingInput(part);
+}
+
+bool TForm4::TakesKind(const document::KindInput& input) const {
+  return std::holds_alternative<casting::Input>(input);
+}
+
+void TForm4::RestoreInput(const document::KindInput& kind_input) {
+  const auto& input = std::get<casting::Input>(kind_input);
+  controls::RadioButton* const materials[] = {RB1, RB2, RB3};
+  materials[static_cast<int>(input.material)]->click();
+  // In the order a user sets them: the method resets the class and the size range.
+  RG1->SetItemIndex(input.method);
+  RG2->SetItemIndex(input.accuracy_class);
+  CB1->SetItemIndex(input.casting_range);
+  const auto lists = StepLists();
+  for (std::size_t list = 0; list < lists.size(); ++list) {
+    const std::vector<bool>& ticks = input.steps[list];
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+      lists[list]->SetChecked(static_cast<int>(i), ticks[i]);
+    }
+  }
 }
 
 bool TForm4::MaterialChosen() const {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "calculator_frame.h"
+#include "casting_calculation.h"
 #include "check_list_box.h"
 #include "combo_box.h"
 #include "memo.h"
@@ -49,8 +50,14 @@ class TForm4 : public frame::CalculatorFrame {
  protected:
   route::Result Calculate(route::RouteTable& table, const route::PartInput& part) override;
   void ResetControls() override;
+  bool KindChosen() const override;
+  document::KindInput GatherInput(const route::PartInput& part) const override;
+  bool TakesKind(const document::KindInput& input) const override;
+  void RestoreInput(const document::KindInput& input) override;
 
  private:
+  // The input as the window's controls hold it, without the report of a casting not made.
+  casting::Input CastingInput(const route::PartInput& part) const;
   void MaterialClick();
   bool MaterialChosen() const;
   // CListB1 to CListB5, in the order of casting::kStepLists.

@@ -96,6 +96,10 @@ void TForm3::ResetControls() {
 }
 
 route::Result TForm3::Calculate(route::RouteTable& table, const route::PartInput& part) {
+  return forging::Calculate(ForgingInput(part), table);
+}
+
+forging::Input TForm3::ForgingInput(const route::PartInput& part) const {
   forging::Input input;
   input.forging = RB2->isChecked() ? forging::Forging::kDie : forging::Forging::kFree;
   input.method = RG1->ItemIndex();
@@ -104,5 +108,29 @@ route::Result TForm3::Calculate(route::RouteTable& table, const route::PartInput
   input.free_steps = CListB1->Ticks();
   input.die_steps = clistb2->Ticks();
   input.part = part;
-  return forging::Calculate(input, table);
+  return input;
+}
+
+bool TForm3::KindChosen() const { return RB1->isChecked() || RB2->isChecked(); }
+
+document::KindInput TForm3::GatherInput(const route::PartInput& part) const {
+  return ForgingInput(part);
+}
+
+bool TForm3::TakesKind(const document::KindInput& input) const {
+  return std::holds_alternative<forging::Input>(input);
+}
+
+void TForm3::RestoreInput(const document::KindInput& kind_input) {
+  const auto& input = std::get<forging::Input>(kind_input);
+  (input.forging == forging::Forging::kDie ? RB2 : RB1)->click();
+  RG1->SetItemIndex(input.method);
+  CB1->SetItemIndex(input.size_class);
+  CB2->SetItemIndex(input.mass_class);
+  for (std::size_t i = 0; i < input.free_steps.size(); ++i) {
+    CListB1->SetChecked(static_cast<int>(i), input.free_steps[i]);
+  }
+  for (std::size_t i = 0; i < input.die_steps.size(); ++i) {
+    clistb2->SetChecked(static_cast<int>(i), input.die_steps[i]);
+  }
 }

@@ -5,6 +5,7 @@
 #include "calculator_frame.h"
 #include "check_list_box.h"
 #include "combo_box.h"
+#include "forging_calculation.h"
 #include "radio_button.h"
 #include "radio_group.h"
 
@@ -37,8 +38,13 @@ class TForm3 : public frame::CalculatorFrame {
  protected:
   route::Result Calculate(route::RouteTable& table, const route::PartInput& part) override;
   void ResetControls() override;
+  bool KindChosen() const override;
+  document::KindInput GatherInput(const route::PartInput& part) const override;
+  bool TakesKind(const document::KindInput& input) const override;
+  void RestoreInput(const document::KindInput& input) override;
 
  private:
+  forging::Input ForgingInput(const route::PartInput& part) const;
   // What both kinds do after showing their own controls: both class boxes at their first items,
   // the kind's step list shown and the other hidden, the part's data shown, the totals emptied,
   // Button2 shown, every tick of both lists removed.

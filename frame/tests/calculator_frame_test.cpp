@@ -35,6 +35,7 @@ class FakeWindow : public CalculatorFrame {
 
   // What the window's choice of blank would do.
   void ChooseBlank() {
+    chosen = true;
     RG3->show();
     RG4->show();
     ShowPartInputs();
@@ -43,6 +44,7 @@ class FakeWindow : public CalculatorFrame {
   }
 
   int steps = 2;
+  bool chosen = false;
   route::PartInput part_seen;
   std::vector<std::string> log;
 
@@ -63,8 +65,21 @@ class FakeWindow : public CalculatorFrame {
     log.push_back(std::string("reset: main ") + (MainForm()->isHidden() ? "hidden" : "shown") +
                   ", window " + (isHidden() ? "hidden" : "shown") + ", Button2 " +
                   (Button2->isHidden() ? "hidden" : "shown"));
+    chosen = false;
     CalculatorFrame::ResetControls();
   }
+
+  // As a rolled-stock window without controls of its own.
+  bool KindChosen() const override { return chosen; }
+  document::KindInput GatherInput(const route::PartInput& part) const override {
+    rolled::Input input;
+    input.part = part;
+    return input;
+  }
+  bool TakesKind(const document::KindInput& input) const override {
+    return std::holds_alternative<rolled::Input>(input);
+  }
+  void RestoreInput(const document::KindInput&) override { ChooseBlank(); }
 };
 
 class CalculatorFrameTest : public ::testing::Test {

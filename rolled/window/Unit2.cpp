@@ -89,6 +89,10 @@ void TForm2::ResetControls() {
 }
 
 route::Result TForm2::Calculate(route::RouteTable& table, const route::PartInput& part) {
+  return rolled::Calculate(RolledInput(part), table);
+}
+
+rolled::Input TForm2::RolledInput(const route::PartInput& part) const {
   rolled::Input input;
   input.rolling = RB2->isChecked() ? rolled::Rolling::kCrossHelical : rolled::Rolling::kSectional;
   input.sectional_accuracy = RG1->ItemIndex();
@@ -97,5 +101,27 @@ route::Result TForm2::Calculate(route::RouteTable& table, const route::PartInput
   input.cross_helical_diameter = CB2->ItemIndex();
   input.steps = CListB1->Ticks();
   input.part = part;
-  return rolled::Calculate(input, table);
+  return input;
+}
+
+bool TForm2::KindChosen() const { return RB1->isChecked() || RB2->isChecked(); }
+
+document::KindInput TForm2::GatherInput(const route::PartInput& part) const {
+  return RolledInput(part);
+}
+
+bool TForm2::TakesKind(const document::KindInput& input) const {
+  return std::holds_alternative<rolled::Input>(input);
+}
+
+void TForm2::RestoreInput(const document::KindInput& kind_input) {
+  const auto& input = std::get<rolled::Input>(kind_input);
+  (input.rolling == rolled::Rolling::kCrossHelical ? RB2 : RB1)->click();
+  RG1->SetItemIndex(input.sectional_accuracy);
+  RG2->SetItemIndex(input.cross_helical_accuracy);
+  CB1->SetItemIndex(input.sectional_diameter);
+  CB2->SetItemIndex(input.cross_helical_diameter);
+  for (std::size_t i = 0; i < input.steps.size(); ++i) {
+    CListB1->SetChecked(static_cast<int>(i), input.steps[i]);
+  }
 }

@@ -7,6 +7,7 @@
 #include "combo_box.h"
 #include "radio_button.h"
 #include "radio_group.h"
+#include "rolled_calculation.h"
 
 // The rolled-stock calculator window: the user chooses the rolling kind, its accuracy and
 // diameter range and ticks the machining steps; the frame holds the part's data and the results.
@@ -36,8 +37,13 @@ class TForm2 : public frame::CalculatorFrame {
  protected:
   route::Result Calculate(route::RouteTable& table, const route::PartInput& part) override;
   void ResetControls() override;
+  bool KindChosen() const override;
+  document::KindInput GatherInput(const route::PartInput& part) const override;
+  bool TakesKind(const document::KindInput& input) const override;
+  void RestoreInput(const document::KindInput& input) override;
 
  private:
+  rolled::Input RolledInput(const route::PartInput& part) const;
   // What both kinds do after showing their own accuracy group and diameter box: both boxes at
   // their first items, the step list and the part's data shown, the totals emptied, Button2 shown.
   void FinishChoiceOfKind();

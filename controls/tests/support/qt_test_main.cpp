@@ -1,11 +1,14 @@
 // The main of every window test binary: one QApplication on the offscreen platform, set up as the
-// program sets itself up, and an error box that fails the test instead of waiting for a click.
+// program sets itself up, and an error box, a file dialog and a question about unsaved changes
+// that fail the test instead of waiting for a click.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 #include "application.h"
 #include "error_box.h"
+#include "file_dialog.h"
+#include "question_box.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -13,6 +16,14 @@ int main(int argc, char** argv) {
   controls::SetUpApplication(app);
   controls::SetErrorBoxHook([](const QString&, const QString& text) {
     ADD_FAILURE() << "unexpected error box: " << text.toStdString();
+  });
+  controls::SetFileDialogHook([](const controls::FileQuestion& question) {
+    ADD_FAILURE() << "unexpected file dialog: " << question.caption.toStdString();
+    return QString();
+  });
+  controls::SetSaveQuestionHook([](const QString&, const QString& text) {
+    ADD_FAILURE() << "unexpected question: " << text.toStdString();
+    return controls::SaveAnswer::kCancel;
   });
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

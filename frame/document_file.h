@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <variant>
+
+#include "document.h"
+
+// A calculation document as a file: read whole or not at all, written atomically, and every
+// failure as one Russian sentence that names the file.
+namespace frame {
+
+// The extension of a document file and the file dialogs' filter.
+inline constexpr char kDocumentExtension[] = ".varelon";
+QString DocumentFilter();
+
+// Reads and checks the document in the file at `path` and re-expresses its texts with
+// `separator` (document::WithSeparator). A file that cannot be read, is larger than
+// document::kMaxDocumentBytes or is no document this program opens gives the error box text
+// «Файл «вал-12.varelon» не открыт: <reason>».
+using ReadOutcome = std::variant<document::Document, QString>;
+ReadOutcome ReadDocumentFile(const QString& path, char separator);
+
+// Writes the document to `path` through a temporary file that replaces the old one only once it
+// is written whole, so a failed save leaves the old file as it was. Returns the error box text
+// «Файл «вал-12.varelon» не сохранён: <reason>.» on failure.
+std::optional<QString> WriteDocumentFile(const QString& path, const document::Document& doc);
+
+}  // namespace frame
