@@ -194,7 +194,10 @@ void CalculatorFrame::HideSharedControls() {
   HidePartInputsAndTotals();
 }
 
-void CalculatorFrame::HideResultTable() { controls::SetVisible({sg1, Label3, Label4}, false); }
+void CalculatorFrame::HideResultTable() {
+  controls::SetVisible({sg1, Label3, Label4}, false);
+  EnableReports(false);
+}
 
 void CalculatorFrame::HidePartInputsAndTotals() {
   controls::SetVisible({Label6, Edit1, Label7, Edit2, Label8, Edit3, Label9, Edit4, Edit5}, false);
@@ -219,6 +222,7 @@ void CalculatorFrame::ShowInputState() {
 
 void CalculatorFrame::ShowResultControls() {
   controls::SetVisible({Label9, Edit4, Edit5, Label3, Label4, sg1}, true);
+  EnableReports(true);
 }
 
 void CalculatorFrame::SetInitialScroll(int pixels) {

@@ -13,6 +13,7 @@
 #include "document.h"
 #include "form.h"
 #include "frame_layout.h"
+#include "note.h"
 #include "number_text.h"
 #include "part_input.h"
 #include "radio_group.h"
@@ -68,6 +69,15 @@ class CalculatorFrame : public controls::Form {
   // Returns whether the document is shown.
   static bool OpenDocumentFile(const QString& path, QWidget* from);
 
+  // "Печать…": the calculation note in Qt's print preview, from which it is printed.
+  // "Сохранить расчёт в PDF…": the note as a PDF file. "Экспорт таблицы в CSV…": the route
+  // table and the totals as a CSV file (";" between fields where numbers have a comma, ","
+  // where they have a point). Each is there while a result is shown; a file is written whole
+  // or not at all, a failure told in the error box.
+  void PrintNote();
+  void SaveNotePdf();
+  void ExportTableCsv();
+
   controls::StringGrid* sg1;
   QLabel* Label3;
   QLabel* Label4;
@@ -95,6 +105,9 @@ class CalculatorFrame : public controls::Form {
   QAction* Open1;
   QAction* Save1;
   QAction* SaveAs1;
+  QAction* Print1 = nullptr;
+  QAction* Pdf1 = nullptr;
+  QAction* Csv1 = nullptr;
 
  protected:
   // The window's calculation: gathers its own inputs from its controls, takes the part the
@@ -166,6 +179,12 @@ class CalculatorFrame : public controls::Form {
   void ApplyInitialScroll();
 
   void MakeFileMenu();
+  // The note and table items of the file menu, after the document items.
+  void AddReportActions();
+  // They are there while a result is shown.
+  void EnableReports(bool enabled);
+  // The note of the result on view, dated today, named after the open document.
+  std::optional<report::Note> CurrentNote() const;
   // "Сохранить" and "Сохранить как…" are there while a blank kind is chosen.
   void EnableSaving(bool enabled);
   // The kind's name, and the open document's file name after an em dash.

@@ -45,6 +45,7 @@ void CalculatorFrame::MakeFileMenu() {
   Save1->setShortcut(QKeySequence::Save);
   SaveAs1 = File1->addAction(QStringLiteral("Сохранить как…"), this, [this] { SaveDocumentAs(); });
   SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  AddReportActions();
 }
 
 void CalculatorFrame::EnableSaving(bool enabled) {

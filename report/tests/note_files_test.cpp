@@ -12,6 +12,7 @@
 #include "csv.h"
 #include "csv_reader.h"
 #include "note.h"
+#include "pdf_text.h"
 #include "routes.h"
 #include "run_program.h"
 
@@ -21,27 +22,8 @@ namespace {
 using testing::FindRoute;
 using testing::NamedDocument;
 
-// Runs of blanks as one space, and no blanks at either end.
-std::string Squeezed(const std::string& text) {
-  std::istringstream words(text);
-  std::string word;
-  std::string squeezed;
-  while (words >> word) squeezed += (squeezed.empty() ? "" : " ") + word;
-  return squeezed;
-}
-
-// The text of a PDF as pdftotext lays it out, one string per page.
-std::vector<std::string> PdfPages(const QString& path) {
-  const route::testing::Outcome run = route::testing::RunProgram(
-      VARELON_PDFTOTEXT, {"-layout", "-enc", "UTF-8", path.toStdString(), "-"}, {"LANG=C.UTF-8"});
-  EXPECT_EQ(run.status, 0) << run.err;
-  std::vector<std::string> pages;
-  std::istringstream text(run.out);
-  std::string page;
-  while (std::getline(text, page, '\f')) pages.push_back(page);
-  if (!pages.empty() && Squeezed(pages.back()).empty()) pages.pop_back();
-  return pages;
-}
+using testing::PdfPages;
+using testing::Squeezed;
 
 std::vector<std::string> Lines(const std::vector<std::string>& pages) {
   std::vector<std::string> lines;

@@ -1,6 +1,6 @@
 // The main of every window test binary: one QApplication on the offscreen platform, set up as the
-// program sets itself up, and an error box, a file dialog and a question about unsaved changes
-// that fail the test instead of waiting for a click.
+// program sets itself up, and an error box, a file dialog, a question about unsaved changes and
+// a print preview that fail the test instead of waiting for a click.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +8,7 @@
 #include "application.h"
 #include "error_box.h"
 #include "file_dialog.h"
+#include "print_preview.h"
 #include "question_box.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
   controls::SetSaveQuestionHook([](const QString&, const QString& text) {
     ADD_FAILURE() << "unexpected question: " << text.toStdString();
     return controls::SaveAnswer::kCancel;
+  });
+  controls::SetPrintPreviewHook([](const controls::PaintPages&) {
+    ADD_FAILURE() << "unexpected print preview";
   });
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -1,0 +1,155 @@
+// The calculation note and the table from a calculator window's "Файл" menu, as a user gets them
+// (the file dialogs and the print preview answered by hooks): there only while a result is shown,
+// the CSV read back by a CSV reader, the PDF and the printed pages by pdftotext, and a write that
+// fails told in the error box.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "Unit2.h"
+#include "Unit4.h"
+#include "csv_reader.h"
+#include "dialog_testing.h"
+#include "pdf_text.h"
+#include "print_preview.h"
+#include "program_testing.h"
+
+namespace {
+
+using controls::testing::ErrorBoxRecorder;
+using controls::testing::FileDialogAnswers;
+using program_testing::Click;
+
+class ReportWindowTest : public program_testing::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    ASSERT_TRUE(folder_.isValid());
+  }
+
+  // A casting route of 17 steps in sand moulds, class III, calculated in its window.
+  static void CalculateLongCasting() {
+    program_testing::Open(Form1->RB3);
+    Click(Form4->RB2);
+    program_testing::ClickItem(Form4->RG2, 2);
+    std::vector<int> all;
+    for (int i = 0; i < 17; ++i) all.push_back(i);
+    program_testing::ClickTicks(Form4->CListB3, all);
+    program_testing::Calculate(Form4->Button2);
+  }
+
+  // Every shown row of the grid, cell by cell.
+  static std::vector<std::vector<std::string>> GridRows(const frame::CalculatorFrame* window) {
+    std::vector<std::vector<std::string>> rows;
+    for (int row = 0; row < window->sg1->ShownRows(); ++row) {
+      std::vector<std::string> cells = program_testing::GridRow(window->sg1, row);
+      if (cells[0].empty() && cells[1].empty()) break;  // below the final row
+      rows.push_back(cells);
+    }
+    rows[0][0] = "";
+    return rows;
+  }
+
+  // Whether the PDF's text holds every cell of the grid (runs of blanks taken as one, as the
+  // layout of the text spaces them).
+  static void ExpectEveryCell(const QString& pdf, const frame::CalculatorFrame* window) {
+    std::string text;
+    for (const std::string& page : report::testing::PdfPages(pdf)) {
+      text += report::testing::Squeezed(page) + " ";
+    }
+    for (const auto& row : GridRows(window)) {
+      for (const std::string& cell : row) {
+        EXPECT_NE(text.find(report::testing::Squeezed(cell)), std::string::npos) << cell;
+      }
+    }
+  }
+
+  QString Path(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }
+
+  QTemporaryDir folder_;
+};
+
+TEST_F(ReportWindowTest, TheItemsAreThereWhileAResultIsShown) {
+  program_testing::Open(Form1->RB1);
+  const std::vector<QAction*> items = {Form2->Print1, Form2->Pdf1, Form2->Csv1};
+  const auto enabled = [&] {
+    std::string states;
+    for (const QAction* item : items) states += item->isEnabled() ? "x" : "-";
+    return states;
+  };
+  EXPECT_EQ(enabled(), "---") << "no kind chosen";
+  Click(Form2->RB1);
+  EXPECT_EQ(enabled(), "---") << "no result yet";
+  program_testing::ClickTicks(Form2->CListB1, {0, 1, 12});
+  program_testing::Calculate(Form2->Button2);
+  EXPECT_EQ(enabled(), "xxx");
+  EXPECT_EQ(Form2->Print1->shortcut(), QKeySequence(QKeySequence::Print));
+  Click(Form2->Button1);  // "Главное меню" hides the result
+  EXPECT_EQ(enabled(), "---");
+}
+
+TEST_F(ReportWindowTest, TheCsvHoldsTheGridsCellsAndTheTotals) {
+  CalculateLongCasting();
+  FileDialogAnswers answers({Path("отливка")});
+  Form4->Csv1->trigger();
+  ASSERT_EQ(answers.questions().size(), 1u);
+  QFile file(Path("отливка.csv"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  // The comma is the decimal separator here, so the fields are separated by semicolons.
+  const report::testing::CsvRecords records =
+      report::testing::ReadCsv(file.readAll().toStdString(), ';');
+  const auto rows = GridRows(Form4);
+  ASSERT_EQ(rows.size(), 19u);
+  ASSERT_EQ(records.size(), rows.size() + 1);
+  for (std::size_t row = 0; row < rows.size(); ++row) EXPECT_EQ(records[row], rows[row]) << row;
+  const std::vector<std::string>& totals = records.back();
+  EXPECT_EQ(totals[0], "Суммарные припуски, мкм");
+  EXPECT_EQ(totals[9], Form4->Edit4->text().toStdString());
+  EXPECT_EQ(totals[10], Form4->Edit5->text().toStdString());
+}
+
+TEST_F(ReportWindowTest, ThePdfAndThePrintedPagesHoldEveryCell) {
+  CalculateLongCasting();
+  FileDialogAnswers answers({Path("записка.pdf")});
+  Form4->Pdf1->trigger();
+  ExpectEveryCell(Path("записка.pdf"), Form4);
+
+  // The preview is given the painting; the printer here writes a PDF file.
+  const QString printed = Path("печать.pdf");
+  const controls::PrintPreviewHook previous =
+      controls::SetPrintPreviewHook([&printed](const controls::PaintPages& paint) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        paint(printer);
+      });
+  Form4->Print1->trigger();
+  controls::SetPrintPreviewHook(previous);
+  ExpectEveryCell(printed, Form4);
+}
+
+TEST_F(ReportWindowTest, AWriteThatFailsIsToldAndLeavesTheOldFileWhole) {
+  CalculateLongCasting();
+  QFile old(Path("старый.csv"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("old");
+  old.close();
+  for (QAction* item : {Form4->Csv1, Form4->Pdf1}) {
+    SCOPED_TRACE(item->text().toStdString());
+    ErrorBoxRecorder boxes;
+    // A folder that does not exist; the old file beside is not touched.
+    FileDialogAnswers answers({Path("нет/расчёт")});
+    item->trigger();
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_TRUE(boxes.boxes()[0].text.contains(QStringLiteral("нет")))
+        << boxes.boxes()[0].text.toStdString();
+  }
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), QByteArray("old"));
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// The calculator frame's results on paper: the calculation note printed or saved as PDF, and the
+// route table exported as CSV.
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+
+#include "calculator_frame.h"
+#include "csv.h"
+#include "error_box.h"
+#include "file_dialog.h"
+#include "note_files.h"
+#include "note_paint.h"
+#include "print_preview.h"
+
+namespace frame {
+namespace {
+
+// The folder a PDF or CSV is first offered in: beside the open document, or the home folder.
+QString StartFolder(const QString& document_path) {
+  return document_path.isEmpty() ? QDir::homePath() : QFileInfo(document_path).absolutePath();
+}
+
+}  // namespace
+
+void CalculatorFrame::AddReportActions() {
+  File1->addSeparator();
+  Print1 = File1->addAction(QStringLiteral("Печать…"), this, &CalculatorFrame::PrintNote);
+  Print1->setShortcut(QKeySequence::Print);
+  Pdf1 = File1->addAction(QStringLiteral("Сохранить расчёт в PDF…"), this,
+                          &CalculatorFrame::SaveNotePdf);
+  Csv1 = File1->addAction(QStringLiteral("Экспорт таблицы в CSV…"), this,
+                          &CalculatorFrame::ExportTableCsv);
+  EnableReports(false);
+}
+
+void CalculatorFrame::EnableReports(bool enabled) {
+  if (Print1 == nullptr) return;  // the grid is hidden before the menu is made
+  for (QAction* action : {Print1, Pdf1, Csv1}) action->setEnabled(enabled);
+}
+
+std::optional<report::Note> CalculatorFrame::CurrentNote() const {
+  const std::optional<document::Document> doc = CurrentDocument();
+  if (!doc || !doc->result) return std::nullopt;
+  const QString name = document_path_.isEmpty() ? QString() : QFileInfo(document_path_).fileName();
+  return report::MakeNote(*doc,
+                          QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString(),
+                          name.toStdString());
+}
+
+void CalculatorFrame::PrintNote() {
+  const std::optional<report::Note> note = CurrentNote();
+  if (!note) return;
+  controls::ShowPrintPreview(this, windowTitle(),
+                             [&note](QPrinter& printer) { report::PaintNote(*note, printer); });
+}
+
+void CalculatorFrame::SaveNotePdf() {
+  const std::optional<report::Note> note = CurrentNote();
+  if (!note) return;
+  const QString path = controls::AskFileName(
+      this, {controls::FileQuestion::Purpose::kSave, QStringLiteral("Сохранить расчёт в PDF"),
+             StartFolder(document_path_), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf")});
+  if (path.isEmpty()) return;
+  QString error;
+  if (!report::WriteNotePdf(*note, path, &error)) controls::ShowErrorBox(error.toStdString());
+}
+
+void CalculatorFrame::ExportTableCsv() {
+  const std::optional<document::Document> doc = CurrentDocument();
+  if (!doc || !doc->result) return;
+  const QString path = controls::AskFileName(
+      this, {controls::FileQuestion::Purpose::kSave, QStringLiteral("Экспорт таблицы в CSV"),
+             StartFolder(document_path_), QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv")});
+  if (path.isEmpty()) return;
+  const char separator =
+      std::visit([](const auto& in) { return in.part.format.decimal_separator; }, doc->input);
+  QString error;
+  if (!report::WriteTableCsv(*doc->result, separator, path, &error)) {
+    controls::ShowErrorBox(error.toStdString());
+  }
+}
+
+}  // namespace frame
