@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -117,9 +118,14 @@ class Cases {
   std::mt19937 random_;
 };
 
+struct Ran {
+  int status;          // the exit status, or -1
+  double cpu_seconds;  // user and system time of the process and its threads
+};
+
 // Runs varelon-calc with `arguments`, standard output into `output`, standard error to
-// /dev/null; its exit status, or -1.
-int RunCalc(const std::vector<std::string>& arguments, const std::string& output) {
+// /dev/null.
+Ran RunCalc(const std::vector<std::string>& arguments, const std::string& output) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -132,8 +138,14 @@ int RunCalc(const std::vector<std::string>& arguments, const std::string& output
   const int spawned = posix_spawn(&pid, VARELON_CALC_PATH, &actions, nullptr, argv.data(), envp);
   posix_spawn_file_actions_destroy(&actions);
   int status = 0;
-  if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+  rusage usage{};
+  if (spawned != 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status)) {
+    return {-1, 0};
+  }
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  return {WEXITSTATUS(status), seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
 double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
@@ -175,7 +187,7 @@ int main(int argc, char** argv) {
 
   // The mix, from the answers themselves.
   const std::string answers = folder + "/answers.jsonl";
-  if (RunCalc({"--batch", input}, answers) != 0) {
+  if (RunCalc({"--batch", input}, answers).status != 0) {
     std::cerr << "calc_process_bench: varelon-calc --batch failed\n";
     return 1;
   }
@@ -198,38 +210,49 @@ int main(int argc, char** argv) {
   std::cout << "\n";
 
   std::vector<double> batch_seconds;
+  std::vector<double> batch_cpu;
   for (int run = 0; run < runs; ++run) {
     const Clock::time_point start = Clock::now();
-    const int status = RunCalc({"--batch", input}, "/dev/null");
+    const Ran ran = RunCalc({"--batch", input}, "/dev/null");
     batch_seconds.push_back(Seconds(Clock::now() - start));
-    if (status != 0) {
+    batch_cpu.push_back(ran.cpu_seconds);
+    if (ran.status != 0) {
       std::cerr << "calc_process_bench: varelon-calc --batch failed\n";
       return 1;
     }
   }
   std::sort(batch_seconds.begin(), batch_seconds.end());
+  std::sort(batch_cpu.begin(), batch_cpu.end());
   const double batch_median = batch_seconds[batch_seconds.size() / 2];
   const double batch_rate = static_cast<double>(batch_cases) / batch_median;
+  const double batch_cpu_median = batch_cpu[batch_cpu.size() / 2];
 
   // One process a case on the first cases, each case a document file.
   for (std::size_t i = 0; i < process_cases; ++i) {
     std::ofstream(folder + "/case" + std::to_string(i) + ".varelon") << lines[i] << '\n';
   }
+  double process_cpu = 0;
   const Clock::time_point start = Clock::now();
   for (std::size_t i = 0; i < process_cases; ++i) {
-    RunCalc({"--open", folder + "/case" + std::to_string(i) + ".varelon", "--tsv"}, "/dev/null");
+    process_cpu +=
+        RunCalc({"--open", folder + "/case" + std::to_string(i) + ".varelon", "--tsv"}, "/dev/null")
+            .cpu_seconds;
   }
   const double process_seconds = Seconds(Clock::now() - start);
   const double process_rate = static_cast<double>(process_cases) / process_seconds;
 
+  // Wall-clock rates depend on what else the machine runs; the CPU time a case takes (the
+  // program's own, without the kernel's work of starting it) is less so.
   std::printf(
-      "batch, varelon-calc --batch FILE > /dev/null: %zu cases in %.3f s (median of %d;"
-      " best %.3f s): %.0f calculations/s\n",
-      batch_cases, batch_median, runs, batch_seconds.front(), batch_rate);
+      "batch, varelon-calc --batch FILE > /dev/null: %zu cases in %.3f s (median of %d; best"
+      " %.3f s): %.0f calculations/s; CPU %.1f µs a case\n",
+      batch_cases, batch_median, runs, batch_seconds.front(), batch_rate,
+      1e6 * batch_cpu_median / static_cast<double>(batch_cases));
   std::printf(
       "one process a case, varelon-calc --open FILE --tsv > /dev/null: %zu cases in %.3f s:"
-      " %.0f calculations/s\n",
-      process_cases, process_seconds, process_rate);
+      " %.0f calculations/s; CPU %.1f µs a case\n",
+      process_cases, process_seconds, process_rate,
+      1e6 * process_cpu / static_cast<double>(process_cases));
   std::printf("ratio: %.0f\n", batch_rate / process_rate);
   std::cout << "load average after: " << LoadAverage() << "\n";
   std::filesystem::remove_all(folder);
