@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -10,6 +9,7 @@
 
 #include "decimal_separator.h"
 #include "part_input.h"
+#include "shown_text.h"
 
 namespace cli {
 namespace {
@@ -26,27 +26,6 @@ constexpr std::array<std::array<std::string_view, 4>, 3> kKindOptions = {{
     {"--forging", "--method", "--size-class", "--mass-class"},
     {"--material", "--method", "--class", "--casting-range"},
 }};
-
-// A text the user gave, for a message: at most 40 characters (cut between UTF-8 sequences) and
-// "…", control characters as \xNN so the message stays on one line.
-std::string Shown(std::string_view text) {
-  constexpr std::size_t kMostCharacters = 40;
-  std::string shown;
-  std::size_t characters = 0;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    const bool starts_character = (byte & 0xC0) != 0x80;
-    if (starts_character && characters++ == kMostCharacters) return shown + "…";
-    if (byte < 0x20 || byte == 0x7F) {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      shown += escaped;
-    } else {
-      shown += c;
-    }
-  }
-  return shown;
-}
 
 // "--option value" for a message; an empty value shows as "".
 std::string Given(std::string_view option, std::string_view value) {
@@ -73,12 +52,40 @@ struct Arguments {
   std::map<std::string, std::string, std::less<>> values;
   bool help = false;
   bool tsv = false;
+  bool batch = false;
+  std::optional<std::string> batch_file;
+  std::optional<std::string> open_file;
+  std::optional<std::string> save_file;
+  // The first kind word or option of a kind given, to name in a message when the case comes
+  // from a document instead.
+  std::string first_of_case;
 
   const std::string* Find(std::string_view name) const {
     const auto it = values.find(name);
     return it == values.end() ? nullptr : &it->second;
   }
 };
+
+// Refuses anything beside --open or --batch that gives a case or goes with one.
+void CheckDocumentMode(const Arguments& sorted) {
+  if (sorted.batch) {
+    if (!sorted.first_of_case.empty()) {
+      throw UsageError(sorted.first_of_case +
+                       " cannot be given with --batch: each line of its input is a document");
+    }
+    if (sorted.open_file) throw UsageError("--open cannot be given with --batch");
+    if (sorted.save_file) throw UsageError("--save cannot be given with --batch");
+    if (sorted.tsv) {
+      throw UsageError("--tsv cannot be given with --batch: it answers in JSON Lines");
+    }
+  } else if (sorted.open_file) {
+    if (!sorted.first_of_case.empty()) {
+      throw UsageError(sorted.first_of_case +
+                       " cannot be given with --open: the document holds the calculation");
+    }
+    if (sorted.save_file) throw UsageError("--save cannot be given with --open");
+  }
+}
 
 Arguments Sort(std::span<const std::string> args) {
   Arguments sorted;
@@ -89,17 +96,31 @@ Arguments Sort(std::span<const std::string> args) {
       sorted.help = true;
     } else if (arg == "--tsv") {
       sorted.tsv = true;
+    } else if (arg == "--batch") {
+      // The file may be left out: the next argument names it unless it is another option.
+      sorted.batch = true;
+      sorted.batch_file.reset();
+      if (i + 1 < args.size() && (args[i + 1] == "-" || !args[i + 1].starts_with("-"))) {
+        if (args[++i] != "-") sorted.batch_file = args[i];
+      }
+    } else if (arg == "--open" || arg == "--save") {
+      if (i + 1 == args.size()) throw UsageError(arg + " needs a value");
+      (arg == "--open" ? sorted.open_file : sorted.save_file) = args[++i];
     } else if (arg.starts_with("-")) {
       if (!IsKnownOption(arg)) throw UsageError("unknown option '" + Shown(arg) + "'");
       if (i + 1 == args.size()) throw UsageError(arg + " needs a value");
+      if (sorted.first_of_case.empty()) sorted.first_of_case = arg;
       sorted.values[arg] = args[++i];
     } else if (kind.empty() && Contains(kKinds, arg)) {
       kind = arg;
+      if (sorted.first_of_case.empty()) sorted.first_of_case = arg;
     } else {
       throw UsageError("unexpected argument '" + Shown(arg) + "'");
     }
   }
   if (sorted.help) return sorted;
+  CheckDocumentMode(sorted);
+  if (sorted.batch || sorted.open_file) return sorted;
   if (kind.empty()) throw UsageError("name the calculation: rolled, forging or casting");
   sorted.kind =
       static_cast<std::size_t>(std::find(kKinds.begin(), kKinds.end(), kind) - kKinds.begin());
@@ -256,6 +277,17 @@ Options ParseOptions(std::span<const std::string> args, char default_separator) 
   options.help = sorted.help;
   options.tsv = sorted.tsv;
   if (options.help) return options;
+  if (sorted.batch) {
+    options.mode = Mode::kBatch;
+    options.batch_file = sorted.batch_file;
+    return options;
+  }
+  if (sorted.open_file) {
+    options.mode = Mode::kOpen;
+    options.open_file = *sorted.open_file;
+    return options;
+  }
+  options.save_file = sorted.save_file;
   switch (sorted.kind) {
     case 0:
       options.input = ReadRolled(sorted);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -39,14 +40,23 @@ inline constexpr std::array<std::string_view, 5> kCastingStepLists = {
 
 using document::KindInput;
 
+// Where the calculation comes from: the options (and, with --save, goes to a document too), a
+// document (--open) or JSON Lines of documents (--batch).
+enum class Mode { kOptions, kOpen, kBatch };
+
 struct Options {
   bool help = false;
   bool tsv = false;
-  KindInput input;
+  Mode mode = Mode::kOptions;
+  KindInput input;                        // kOptions
+  std::optional<std::string> save_file;   // kOptions with --save
+  std::string open_file;                  // kOpen
+  std::optional<std::string> batch_file;  // kBatch; standard input when absent
 };
 
 // Reads the arguments after the program name. Choices left out take item 0 and edits the
-// window's default texts; the separator defaults to `default_separator`. Throws UsageError.
+// window's default texts; the separator defaults to `default_separator`. --open and --batch
+// take no kind and no option of a kind. Throws UsageError.
 Options ParseOptions(std::span<const std::string> args, char default_separator);
 
 }  // namespace cli

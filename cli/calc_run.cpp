@@ -1,8 +1,14 @@
 #include "calc_run.h"
 
+#include <optional>
+
+#include "batch.h"
 #include "calc_options.h"
+#include "document.h"
+#include "document_files.h"
 #include "help_text.h"
 #include "number_text.h"
+#include "shown_text.h"
 #include "table_output.h"
 
 namespace cli {
@@ -20,10 +26,63 @@ int Delivered(std::ostream& out, std::ostream& err) {
   return kExitWriteFailed;
 }
 
+// "varelon-calc: <file>: <reason>", the one line that says which file and what is wrong.
+void FileMessage(std::ostream& err, std::string_view file, std::string_view reason) {
+  err << "varelon-calc: " << ShownFile(file) << ": " << reason << '\n';
+}
+
+// The input of the document in `file`; nullopt once the message is on `err`.
+std::optional<KindInput> OpenDocument(const std::string& file, std::ostream& err) {
+  try {
+    // One byte over the limit is enough for the reader to refuse the document as too large.
+    return document::Read(ReadFileText(file, document::kMaxDocumentBytes)).input;
+  } catch (const FileError& e) {
+    FileMessage(err, file, e.what());
+  } catch (const document::DocumentError& e) {
+    FileMessage(err, file, e.what());
+  }
+  return std::nullopt;
+}
+
+int RunBatch(const std::optional<std::string>& file, std::istream& in, std::ostream& out,
+             std::ostream& err) {
+  const std::string_view name = file ? std::string_view(*file) : kStandardInputName;
+  try {
+    if (file) {
+      DescriptorReader reader(*file);
+      std::istream file_in(&reader);
+      document::RunBatch(file_in, out, 0);
+    } else {
+      document::RunBatch(in, out, 0);
+    }
+  } catch (const FileError& e) {
+    // The answers to the lines read so far have gone out; the rest of the input is unread.
+    out.flush();
+    FileMessage(err, name, e.what());
+    return kExitUsage;
+  }
+  return Delivered(out, err);
+}
+
+// Saves the calculation behind the table printed; kExitWriteFailed once the message is on `err`.
+int Save(const std::string& file, const KindInput& input, const route::RouteTable& table,
+         const route::Result& result, bool not_made, std::ostream& err) {
+  try {
+    SaveFileAtomically(file,
+                       document::Write(document::MakeDocument(input, table, result, not_made)));
+    return kExitDone;
+  } catch (const FileError& e) {
+    FileMessage(err, file, "not saved: " + std::string(e.what()));
+  } catch (const document::DocumentError& e) {
+    FileMessage(err, file, "not saved: " + std::string(e.what()));
+  }
+  return kExitWriteFailed;
+}
+
 }  // namespace
 
-int RunCalc(std::span<const std::string> args, char default_separator, std::ostream& out,
-            std::ostream& err) {
+int RunCalc(std::span<const std::string> args, char default_separator, std::istream& in,
+            std::ostream& out, std::ostream& err) {
   Options options;
   try {
     options = ParseOptions(args, default_separator);
@@ -35,21 +94,29 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::ostr
     out << HelpText();
     return Delivered(out, err);
   }
+  if (options.mode == Mode::kBatch) return RunBatch(options.batch_file, in, out, err);
+  if (options.mode == Mode::kOpen) {
+    std::optional<KindInput> opened = OpenDocument(options.open_file, err);
+    if (!opened) return kExitUsage;
+    options.input = std::move(*opened);
+  }
 
   route::RouteTable table;
   route::Result result;
+  bool not_made = false;
   try {
     result = std::visit(Overloaded{
-                            [&](casting::Input& in) {
+                            [&](casting::Input& input) {
                               // The notice window's text, at the moment the casting calculation
                               // reports it.
-                              in.on_not_made = [&err] {
+                              input.on_not_made = [&err, &not_made] {
+                                not_made = true;
                                 for (std::string_view line : casting::kNotMadeNotice)
                                   err << line << '\n';
                               };
-                              return casting::Calculate(in, table);
+                              return casting::Calculate(input, table);
                             },
-                            [&](auto& in) { return Calculate(in, table); },
+                            [&](auto& input) { return Calculate(input, table); },
                         },
                         options.input);
   } catch (const route::CalcError& e) {
@@ -61,7 +128,13 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::ostr
   } else {
     WriteTable(table, result.final_row, result.totals, out);
   }
-  return Delivered(out, err);
+  int status = Delivered(out, err);
+  // The document is saved even when the table did not arrive: the file is another output.
+  if (options.save_file &&
+      Save(*options.save_file, options.input, table, result, not_made, err) != kExitDone) {
+    status = kExitWriteFailed;
+  }
+  return status;
 }
 
 }  // namespace cli

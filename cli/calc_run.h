@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <span>
 #include <string>
@@ -9,17 +10,20 @@ namespace cli {
 
 inline constexpr int kExitDone = 0;
 inline constexpr int kExitCalculationError = 1;
+// A wrong command line, or a file to read (--open, --batch) that cannot be read or is no
+// document.
 inline constexpr int kExitUsage = 2;
-// The table or the help went to standard output and did not all arrive: the disk is full, the
-// output closed, a pipe broken.
+// The table, the answers or the help went to standard output and did not all arrive (the disk
+// is full, the output closed, a pipe broken), or the --save file could not be written.
 inline constexpr int kExitWriteFailed = 3;
 inline constexpr std::string_view kWriteFailedMessage =
     "varelon-calc: the output could not be written\n";
 
 // varelon-calc without its process: the arguments after the program name in, the exit status
-// out. The table goes to `out` only when the calculation succeeds; messages go to `err`. `out`
-// is flushed at the end, and a write or flush it refuses makes kExitWriteFailed.
-int RunCalc(std::span<const std::string> args, char default_separator, std::ostream& out,
-            std::ostream& err);
+// out. A batch without a file reads `in`. The table goes to `out` only when the calculation
+// succeeds; messages go to `err`. `out` is flushed at the end, and a write or flush it refuses
+// makes kExitWriteFailed.
+int RunCalc(std::span<const std::string> args, char default_separator, std::istream& in,
+            std::ostream& out, std::ostream& err);
 
 }  // namespace cli

@@ -21,6 +21,8 @@ constexpr std::string_view kUsage = R"(Usage:
   varelon-calc rolled  --rolling sectional|cross-helical [--accuracy N] [--diameter-range N]
   varelon-calc forging --forging free|die [--method N] [--size-class N] [--mass-class N]
   varelon-calc casting --material 1|2|3 [--method N] [--class N] [--casting-range N]
+  varelon-calc --open FILE [--tsv]
+  varelon-calc --batch [FILE|-]
   varelon-calc --help
 
 Runs the allowance calculation of one blank, as its window does, and prints the route table
@@ -41,11 +43,24 @@ Common options:
   --tsv              rows 0 to f of the table, each row's 11 cells joined by TAB, then the
                      line totals<TAB>Edit4<TAB>Edit5
 
-Exit status: 0 done (a casting that is not made prints its notice on standard error),
+Documents (.varelon, JSON; docs/document-format.md):
+  --save FILE        also save the calculation as a document: its inputs and the result
+                     printed. FILE is replaced whole or, when it cannot be, left as it was;
+                     nothing is saved when the calculation fails
+  --open FILE        calculate the inputs of the document FILE (its stored result is not
+                     used) and print the table as above; takes no kind and no option but --tsv
+  --batch [FILE|-]   JSON Lines: one document a line from FILE (- or left out: standard
+                     input), one answer a line to standard output in input order, computed on
+                     every core; a line refused or whose calculation fails gets an answer
+                     saying so. Takes no other option
+
+Exit status: 0 done (a casting that is not made prints its notice on standard error; a batch
+that ran, whatever its lines' answers),
 1 calculation error (the message on standard error, nothing on standard output),
-2 wrong command line,
-3 the output could not be written (standard output full, closed or broken; whatever part of
-it arrived is incomplete).
+2 wrong command line, a file to read (--open, --batch) that cannot be read, or an --open
+document that is refused (one line on standard error names the file and says why),
+3 the output could not be written: standard output full, closed or broken (whatever part of
+it arrived is incomplete), or the --save file (a file there is left as it was).
 )";
 
 // "  <heading> «<caption>»:" and one line per item with its index.

@@ -1,16 +1,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <istream>
 #include <string>
 #include <vector>
 
 #include "calc_run.h"
+#include "document_files.h"
 #include "locale_separator.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  // Standard input read so that a failed read is told from its end (a batch).
+  cli::DescriptorReader input_reader(0, false);
+  std::istream input(&input_reader);
   // The separator of the locale the environment names, by the rule the program follows.
-  int status = cli::RunCalc(args, route::EnvironmentSeparator(std::getenv), std::cout, std::cerr);
+  int status =
+      cli::RunCalc(args, route::EnvironmentSeparator(std::getenv), input, std::cout, std::cerr);
   // std::cout writes through C stdio, which RunCalc's flush empties; what stdio holds or failed
   // to write after that is lost output too.
   if (status != cli::kExitWriteFailed && (std::fflush(stdout) != 0 || std::ferror(stdout))) {

@@ -18,8 +18,9 @@ struct Outcome {
 };
 
 Outcome Calc(std::vector<std::string> args) {
+  std::istringstream in;
   std::ostringstream out, err;
-  const int status = RunCalc(args, '.', out, err);
+  const int status = RunCalc(args, '.', in, out, err);
   return {status, out.str(), err.str()};
 }
 
@@ -122,6 +123,19 @@ TEST(VarelonCalc, WrongCommandLineSaysWhatIsWrong) {
        "the step list in use (die forging, clistb2) has the items 0 to 9"},
       {{"rolled", "--rolling", "sectional", "--fixing", "3"}, "«Способ закреления детали»"},
       {{"rolled", "--rolling", "sectional", "--size"}, "--size needs a value"},
+      // A document holds the whole case; a batch's lines are documents.
+      {{"--open", "a.varelon", "rolled", "--rolling", "sectional"},
+       "rolled cannot be given with --open: the document holds the calculation"},
+      {{"--steps", "1", "--open", "a.varelon"}, "--steps cannot be given with --open"},
+      {{"--open", "a.varelon", "--save", "b.varelon"}, "--save cannot be given with --open"},
+      {{"--open"}, "--open needs a value"},
+      {{"rolled", "--rolling", "sectional", "--save"}, "--save needs a value"},
+      {{"--batch", "-", "--separator", ","},
+       "--separator cannot be given with --batch: each line of its input is a document"},
+      {{"--batch", "lines.jsonl", "--open", "a.varelon"}, "--open cannot be given with --batch"},
+      {{"--batch", "--save", "b.varelon"}, "--save cannot be given with --batch"},
+      {{"--batch", "--tsv"}, "--tsv cannot be given with --batch: it answers in JSON Lines"},
+      {{"--batch", "-", "-"}, "unknown option '-'"},
   };
   for (const auto& c : cases) {
     const Outcome run = Calc(c.args);
@@ -288,8 +302,9 @@ TEST(VarelonCalc, OutputThatDoesNotArriveIsAnError) {
     for (const auto& args : runs) {
       RefusingBuffer buffer(at_flush);
       std::ostream out(&buffer);
+      std::istringstream in;
       std::ostringstream err;
-      EXPECT_EQ(RunCalc(args, '.', out, err), kExitWriteFailed) << args[0] << " " << at_flush;
+      EXPECT_EQ(RunCalc(args, '.', in, out, err), kExitWriteFailed) << args[0] << " " << at_flush;
       EXPECT_TRUE(err.str().ends_with("varelon-calc: the output could not be written\n"))
           << err.str();
     }
@@ -297,9 +312,10 @@ TEST(VarelonCalc, OutputThatDoesNotArriveIsAnError) {
   // Nothing to write, nothing lost: the calculation error keeps its status.
   RefusingBuffer buffer(false);
   std::ostream out(&buffer);
+  std::istringstream in;
   std::ostringstream err;
   EXPECT_EQ(RunCalc(std::vector<std::string>{"rolled", "--rolling", "sectional", "--size", "x"},
-                    '.', out, err),
+                    '.', in, out, err),
             kExitCalculationError);
   EXPECT_EQ(err.str(), "'x' is not a valid floating point value.\n");
 }

@@ -33,10 +33,11 @@ struct Outcome {
 enum class Output { kFile, kFullDisk, kClosed };
 
 // Runs `path` with exactly these arguments and environment variables ("NAME=value"), standard
-// error into a file and standard output as `output` says.
+// error into a file and standard output as `output` says. Standard input is the file
+// `input_file` when one is named, else this process's own.
 inline Outcome RunProgram(const char* path, const std::vector<std::string>& arguments,
                           const std::vector<std::string>& environment,
-                          Output output = Output::kFile) {
+                          Output output = Output::kFile, const std::string& input_file = "") {
   // Named by the test process: ctest runs tests of several binaries side by side.
   const std::string stem = ::testing::TempDir() + "run_program_" + std::to_string(getpid());
   const std::string out = stem + "_out";
@@ -45,6 +46,9 @@ inline Outcome RunProgram(const char* path, const std::vector<std::string>& argu
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (!input_file.empty()) {
+    posix_spawn_file_actions_addopen(&actions, 0, input_file.c_str(), O_RDONLY, 0);
+  }
   switch (output) {
     case Output::kFile:
       posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
