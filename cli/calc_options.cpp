@@ -56,6 +56,8 @@ struct Arguments {
   std::optional<std::string> batch_file;
   std::optional<std::string> open_file;
   std::optional<std::string> save_file;
+  std::optional<std::string> csv_file;
+  std::optional<std::string> note_file;
   // The first kind word or option of a kind given, to name in a message when the case comes
   // from a document instead.
   std::string first_of_case;
@@ -75,6 +77,8 @@ void CheckDocumentMode(const Arguments& sorted) {
     }
     if (sorted.open_file) throw UsageError("--open cannot be given with --batch");
     if (sorted.save_file) throw UsageError("--save cannot be given with --batch");
+    if (sorted.csv_file) throw UsageError("--csv cannot be given with --batch");
+    if (sorted.note_file) throw UsageError("--note cannot be given with --batch");
     if (sorted.tsv) {
       throw UsageError("--tsv cannot be given with --batch: it answers in JSON Lines");
     }
@@ -103,9 +107,13 @@ Arguments Sort(std::span<const std::string> args) {
       if (i + 1 < args.size() && (args[i + 1] == "-" || !args[i + 1].starts_with("-"))) {
         if (args[++i] != "-") sorted.batch_file = args[i];
       }
-    } else if (arg == "--open" || arg == "--save") {
+    } else if (arg == "--open" || arg == "--save" || arg == "--csv" || arg == "--note") {
       if (i + 1 == args.size()) throw UsageError(arg + " needs a value");
-      (arg == "--open" ? sorted.open_file : sorted.save_file) = args[++i];
+      std::optional<std::string>& file = arg == "--open"   ? sorted.open_file
+                                         : arg == "--save" ? sorted.save_file
+                                         : arg == "--csv"  ? sorted.csv_file
+                                                           : sorted.note_file;
+      file = args[++i];
     } else if (arg.starts_with("-")) {
       if (!IsKnownOption(arg)) throw UsageError("unknown option '" + Shown(arg) + "'");
       if (i + 1 == args.size()) throw UsageError(arg + " needs a value");
@@ -277,6 +285,8 @@ Options ParseOptions(std::span<const std::string> args, char default_separator) 
   options.help = sorted.help;
   options.tsv = sorted.tsv;
   if (options.help) return options;
+  options.csv_file = sorted.csv_file;
+  options.note_file = sorted.note_file;
   if (sorted.batch) {
     options.mode = Mode::kBatch;
     options.batch_file = sorted.batch_file;

@@ -50,6 +50,8 @@ struct Options {
   Mode mode = Mode::kOptions;
   KindInput input;                        // kOptions
   std::optional<std::string> save_file;   // kOptions with --save
+  std::optional<std::string> csv_file;    // kOptions or kOpen with --csv
+  std::optional<std::string> note_file;   // kOptions or kOpen with --note
   std::string open_file;                  // kOpen
   std::optional<std::string> batch_file;  // kBatch; standard input when absent
 };

@@ -4,6 +4,7 @@
 
 #include "batch.h"
 #include "calc_options.h"
+#include "csv.h"
 #include "document.h"
 #include "document_files.h"
 #include "help_text.h"
@@ -64,25 +65,32 @@ int RunBatch(const std::optional<std::string>& file, std::istream& in, std::ostr
   return Delivered(out, err);
 }
 
-// Saves the calculation behind the table printed; kExitWriteFailed once the message is on `err`.
-int Save(const std::string& file, const KindInput& input, const route::RouteTable& table,
-         const route::Result& result, bool not_made, std::ostream& err) {
+// Writes one more output of the calculation printed (the document, its table as CSV, its note),
+// the text made by `make`, to `file` whole or not at all; kExitWriteFailed once the message is on
+// `err`.
+template <class Make>
+int WriteOutput(const std::string& file, Make make, std::ostream& err) {
   try {
-    SaveFileAtomically(file,
-                       document::Write(document::MakeDocument(input, table, result, not_made)));
+    SaveFileAtomically(file, make());
     return kExitDone;
   } catch (const FileError& e) {
     FileMessage(err, file, "not saved: " + std::string(e.what()));
-  } catch (const document::DocumentError& e) {
+  } catch (const std::exception& e) {  // the document or the note refused to be made
     FileMessage(err, file, "not saved: " + std::string(e.what()));
   }
   return kExitWriteFailed;
 }
 
+// The file name of a path, for the note's heading.
+std::string FileName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace
 
 int RunCalc(std::span<const std::string> args, char default_separator, std::istream& in,
-            std::ostream& out, std::ostream& err) {
+            std::ostream& out, std::ostream& err, const NotePdfMaker& make_note) {
   Options options;
   try {
     options = ParseOptions(args, default_separator);
@@ -95,6 +103,11 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::istr
     return Delivered(out, err);
   }
   if (options.mode == Mode::kBatch) return RunBatch(options.batch_file, in, out, err);
+  if (options.note_file && !make_note) {
+    err << "varelon-calc: --note needs a varelon-calc built with the program's windows (Qt), "
+           "which this one is not\n";
+    return kExitUsage;
+  }
   if (options.mode == Mode::kOpen) {
     std::optional<KindInput> opened = OpenDocument(options.open_file, err);
     if (!opened) return kExitUsage;
@@ -129,11 +142,22 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::istr
     WriteTable(table, result.final_row, result.totals, out);
   }
   int status = Delivered(out, err);
-  // The document is saved even when the table did not arrive: the file is another output.
-  if (options.save_file &&
-      Save(*options.save_file, options.input, table, result, not_made, err) != kExitDone) {
-    status = kExitWriteFailed;
-  }
+  // The files are written even when the table did not arrive: each is another output.
+  const document::Document doc = document::MakeDocument(options.input, table, result, not_made);
+  const char separator =
+      std::visit([](const auto& input) { return input.part.format.decimal_separator; }, doc.input);
+  const auto write = [&](const std::optional<std::string>& file, auto make) {
+    if (file && WriteOutput(*file, make, err) != kExitDone) status = kExitWriteFailed;
+  };
+  write(options.save_file, [&] { return document::Write(doc); });
+  write(options.csv_file, [&] { return report::CsvText(*doc.result, separator); });
+  write(options.note_file, [&] {
+    // The note is headed by the document's name: the one opened, or the one saved.
+    const std::string* named = options.mode == Mode::kOpen ? &options.open_file
+                               : options.save_file         ? &*options.save_file
+                                                           : nullptr;
+    return make_note(doc, named ? FileName(*named) : std::string());
+  });
   return status;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "document.h"
 
 namespace cli {
 
@@ -19,11 +22,17 @@ inline constexpr int kExitWriteFailed = 3;
 inline constexpr std::string_view kWriteFailedMessage =
     "varelon-calc: the output could not be written\n";
 
+// Makes the calculation note of a calculated document as PDF bytes; `name` is the document's
+// file name, empty when it has none. Throws std::exception with the reason it cannot. Only a
+// varelon-calc built with the program's windows has one (the note is painted with Qt).
+using NotePdfMaker =
+    std::function<std::string(const document::Document& doc, const std::string& name)>;
+
 // varelon-calc without its process: the arguments after the program name in, the exit status
 // out. A batch without a file reads `in`. The table goes to `out` only when the calculation
 // succeeds; messages go to `err`. `out` is flushed at the end, and a write or flush it refuses
-// makes kExitWriteFailed.
+// makes kExitWriteFailed. --note uses `make_note`, and is refused without one.
 int RunCalc(std::span<const std::string> args, char default_separator, std::istream& in,
-            std::ostream& out, std::ostream& err);
+            std::ostream& out, std::ostream& err, const NotePdfMaker& make_note = {});
 
 }  // namespace cli

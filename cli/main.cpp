@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <istream>
 #include <string>
@@ -8,6 +9,9 @@
 #include "calc_run.h"
 #include "document_files.h"
 #include "locale_separator.h"
+#ifdef VARELON_NOTE
+#include "note_maker.h"
+#endif
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -15,8 +19,13 @@ int main(int argc, char** argv) {
   cli::DescriptorReader input_reader(0, false);
   std::istream input(&input_reader);
   // The separator of the locale the environment names, by the rule the program follows.
-  int status =
-      cli::RunCalc(args, route::EnvironmentSeparator(std::getenv), input, std::cout, std::cerr);
+  cli::NotePdfMaker make_note;
+#ifdef VARELON_NOTE
+  cli::NotePainter note_painter;
+  make_note = std::ref(note_painter);
+#endif
+  int status = cli::RunCalc(args, route::EnvironmentSeparator(std::getenv), input, std::cout,
+                            std::cerr, make_note);
   // std::cout writes through C stdio, which RunCalc's flush empties; what stdio holds or failed
   // to write after that is lost output too.
   if (status != cli::kExitWriteFailed && (std::fflush(stdout) != 0 || std::ferror(stdout))) {

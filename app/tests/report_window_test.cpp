@@ -58,7 +58,7 @@ class ReportWindowTest : public program_testing::ProgramTest {
   // layout of the text spaces them).
   static void ExpectEveryCell(const QString& pdf, const frame::CalculatorFrame* window) {
     std::string text;
-    for (const std::string& page : report::testing::PdfPages(pdf)) {
+    for (const std::string& page : report::testing::PdfPages(pdf.toStdString())) {
       text += report::testing::Squeezed(page) + " ";
     }
     for (const auto& row : GridRows(window)) {

@@ -51,7 +51,7 @@ TEST_P(NotePdfOfRoute, HoldsEveryCellAndWorkingLine) {
   const QString path = dir_.filePath(QStringLiteral("note.pdf"));
   QString error;
   ASSERT_TRUE(WriteNotePdf(note, path, &error)) << error.toStdString();
-  const std::vector<std::string> pages = PdfPages(path);
+  const std::vector<std::string> pages = PdfPages(path.toStdString());
   ASSERT_FALSE(pages.empty());
   const std::vector<std::string> lines = Lines(pages);
   std::string all;
@@ -117,7 +117,7 @@ TEST(NotePdf, ALongRouteRunsOntoMorePagesWithTheTableTitlesOnEach) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("long.pdf"));
   ASSERT_TRUE(WriteNotePdf(note, path, nullptr));
-  const std::vector<std::string> pages = PdfPages(path);
+  const std::vector<std::string> pages = PdfPages(path.toStdString());
   EXPECT_GE(pages.size(), 3u);
   std::string titles;
   for (const std::string& cell : note.rows[0]) titles += cell + " ";

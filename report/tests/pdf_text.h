@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QString>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,9 +21,9 @@ inline std::string Squeezed(const std::string& text) {
 }
 
 // The text of a PDF as pdftotext lays it out, one string per page.
-inline std::vector<std::string> PdfPages(const QString& path) {
+inline std::vector<std::string> PdfPages(const std::string& path) {
   const route::testing::Outcome run = route::testing::RunProgram(
-      VARELON_PDFTOTEXT, {"-layout", "-enc", "UTF-8", path.toStdString(), "-"}, {"LANG=C.UTF-8"});
+      VARELON_PDFTOTEXT, {"-layout", "-enc", "UTF-8", path, "-"}, {"LANG=C.UTF-8"});
   EXPECT_EQ(run.status, 0) << run.err;
   std::vector<std::string> pages;
   std::istringstream text(run.out);
