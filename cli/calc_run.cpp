@@ -9,16 +9,14 @@
 #include "document_files.h"
 #include "help_text.h"
 #include "number_text.h"
+#include "overloaded.h"
 #include "shown_text.h"
 #include "table_output.h"
 
 namespace cli {
 namespace {
 
-template <class... Ts>
-struct Overloaded : Ts... {
-  using Ts::operator()...;
-};
+using route::Overloaded;
 
 // The status of a run that wrote everything it had to `out`: done when it has all arrived.
 int Delivered(std::ostream& out, std::ostream& err) {

@@ -1,17 +1,10 @@
 #include "compute.h"
 
+#include "overloaded.h"
+
 namespace document {
-namespace {
 
-template <class... Ts>
-struct Overloaded : Ts... {
-  using Ts::operator()...;
-};
-// Clang 14, which builds the fuzzers, deduces no aggregate's template arguments by itself.
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
-
-}  // namespace
+using route::Overloaded;
 
 Outcome Compute(const KindInput& input) {
   Outcome outcome;

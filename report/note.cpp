@@ -3,17 +3,13 @@
 #include <span>
 #include <variant>
 
+#include "overloaded.h"
 #include "part_input.h"
 
 namespace report {
 namespace {
 
-template <class... Ts>
-struct Overloaded : Ts... {
-  using Ts::operator()...;
-};
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
+using route::Overloaded;
 
 // The text of item `index` of a list; a combo box typed over (or any index outside the list)
 // has none.
