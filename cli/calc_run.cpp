@@ -102,8 +102,7 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::istr
   }
   if (options.mode == Mode::kBatch) return RunBatch(options.batch_file, in, out, err);
   if (options.note_file && !make_note) {
-    err << "varelon-calc: --note needs a varelon-calc built with the program's windows (Qt), "
-           "which this one is not\n";
+    err << "varelon-calc: --note needs a painter of the note, which this one has not\n";
     return kExitUsage;
   }
   if (options.mode == Mode::kOpen) {

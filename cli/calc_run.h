@@ -23,8 +23,8 @@ inline constexpr std::string_view kWriteFailedMessage =
     "varelon-calc: the output could not be written\n";
 
 // Makes the calculation note of a calculated document as PDF bytes; `name` is the document's
-// file name, empty when it has none. Throws std::exception with the reason it cannot. Only a
-// varelon-calc built with the program's windows has one (the note is painted with Qt).
+// file name, empty when it has none. Throws std::exception with the reason it cannot. The
+// program's is RunNoteProgram (note_runner.h).
 using NotePdfMaker =
     std::function<std::string(const document::Document& doc, const std::string& name)>;
 

@@ -53,7 +53,7 @@ Documents (.varelon, JSON; docs/document-format.md):
   --csv FILE         also write the table as CSV: rows 0 to f and the totals, ";" between
                      fields where numbers have a comma, "," where they have a point, UTF-8
   --note FILE        also write the calculation note as PDF: the blank, the part, the table
-                     and the working of every step (a varelon-calc built with the windows)
+                     and the working of every step (painted by varelon-note, beside varelon-calc)
   --batch [FILE|-]   JSON Lines: one document a line from FILE (- or left out: standard
                      input), one answer a line to standard output in input order, computed on
                      every core; a line refused or whose calculation fails gets an answer

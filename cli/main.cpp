@@ -1,6 +1,5 @@
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <iostream>
 #include <istream>
 #include <string>
@@ -9,9 +8,7 @@
 #include "calc_run.h"
 #include "document_files.h"
 #include "locale_separator.h"
-#ifdef VARELON_NOTE
-#include "note_maker.h"
-#endif
+#include "note_runner.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,13 +16,8 @@ int main(int argc, char** argv) {
   cli::DescriptorReader input_reader(0, false);
   std::istream input(&input_reader);
   // The separator of the locale the environment names, by the rule the program follows.
-  cli::NotePdfMaker make_note;
-#ifdef VARELON_NOTE
-  cli::NotePainter note_painter;
-  make_note = std::ref(note_painter);
-#endif
   int status = cli::RunCalc(args, route::EnvironmentSeparator(std::getenv), input, std::cout,
-                            std::cerr, make_note);
+                            std::cerr, cli::RunNoteProgram);
   // std::cout writes through C stdio, which RunCalc's flush empties; what stdio holds or failed
   // to write after that is lost output too.
   if (status != cli::kExitWriteFailed && (std::fflush(stdout) != 0 || std::ferror(stdout))) {

@@ -85,15 +85,14 @@ TEST(VarelonCalcReports, AFileThatCannotBeWrittenIsToldWithStatusThree) {
   EXPECT_NE(batch.err.find("--csv cannot be given with --batch"), std::string::npos);
 }
 
-// A varelon-calc without the windows' painting refuses --note before it calculates.
+// A run without a painter of the note refuses --note before it calculates.
 TEST(VarelonCalcReports, WithoutAPainterTheNoteIsRefused) {
   std::istringstream in;
   std::ostringstream out, err;
   const std::vector<std::string> args = {"rolled", "--rolling", "sectional", "--note", "n.pdf"};
   EXPECT_EQ(cli::RunCalc(args, '.', in, out, err), cli::kExitUsage);
   EXPECT_EQ(out.str(), "");
-  EXPECT_NE(err.str().find("--note needs a varelon-calc built with the program's windows"),
-            std::string::npos);
+  EXPECT_NE(err.str().find("--note needs a painter of the note"), std::string::npos);
 }
 
 #ifdef VARELON_NOTE

@@ -1,0 +1,58 @@
+// varelon-note: paints the calculation note of a calculated document as PDF. varelon-calc runs it
+// for --note, so that varelon-calc itself starts without Qt.
+// Usage: varelon-note NAME < DOCUMENT > PDF   (NAME heads the note; "" for none)
+// Exit status: 0 done, 1 the document or the note refused (the reason on standard error),
+// 2 wrong command line, 3 the PDF could not be written.
+#include <QDate>
+#include <QGuiApplication>
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include "document.h"
+#include "note.h"
+#include "note_files.h"
+
+namespace {
+
+// Qt's own warnings (a runtime folder it would like, fonts it looks for) are not the user's
+// business; standard error says only why a note was not made.
+void QuietQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg) qt_message_output(type, context, message);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: varelon-note NAME < DOCUMENT > PDF\n";
+    return 2;
+  }
+  std::string text;
+  char buffer[1 << 16];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;) {
+    text.append(buffer, n);
+    if (text.size() > document::kMaxDocumentBytes) break;  // the reader refuses it as too large
+  }
+  // The note is painted with QtGui; nothing is shown, so no display is needed.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QuietQtMessage);
+  QGuiApplication app(argc, argv);
+  QByteArray pdf;
+  try {
+    const std::string date =
+        QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
+    pdf = report::NotePdf(report::MakeNote(document::Read(text), date, argv[1]));
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << '\n';
+    return 1;
+  }
+  if (std::fwrite(pdf.constData(), 1, static_cast<std::size_t>(pdf.size()), stdout) !=
+          static_cast<std::size_t>(pdf.size()) ||
+      std::fflush(stdout) != 0) {
+    std::cerr << "the note could not be written\n";
+    return 3;
+  }
+  return 0;
+}
