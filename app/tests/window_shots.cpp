@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPainter>
 #include <QStyleOptionTitleBar>
 #include <QTest>
@@ -20,6 +19,7 @@
 #include "Unit7.h"
 #include "Unit8.h"
 #include "application.h"
+#include "error_box.h"
 #include "file_dialog.h"
 #include "forms.h"
 #include "program_testing.h"
@@ -173,10 +173,14 @@ int main(int argc, char** argv) {
   Form8->ShowAndRaise();
   Shoot(Form8, "notice");
 
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Varelon"),
-                  QStringLiteral("'пятьсот' is not a valid floating point value."),
-                  QMessageBox::Ok);
+  controls::ErrorBox box(QStringLiteral("Varelon"),
+                         QStringLiteral("'пятьсот' is not a valid floating point value."));
   Shoot(&box, "error-box");
+  // A message of tens of thousands of characters stays within the screen, wrapped, OK below it.
+  QString long_message;
+  for (int i = 0; i < 6000; ++i) long_message += QStringLiteral("'1234567' ");
+  controls::ErrorBox long_box(QStringLiteral("Varelon"), long_message);
+  Shoot(&long_box, "error-box-long");
   DestroyForms();
   return 0;
 }
