@@ -5,7 +5,7 @@
 namespace casting {
 namespace {
 
-constexpr int kCantileverDigit = -1;    // tenths of a micrometre
+constexpr int kCantileverDigit = -1;  // tenths of a micrometre
 
 // The stock surface of the chosen casting, with the choices it reads checked.
 Surface ChosenSurface(const Input& in) {

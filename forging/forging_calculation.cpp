@@ -5,7 +5,7 @@
 namespace forging {
 namespace {
 
-constexpr int kCantileverDigit = -2;    // hundredths of a micrometre
+constexpr int kCantileverDigit = -2;  // hundredths of a micrometre
 
 // The stock surface of the chosen forging kind, its choices checked against their lists.
 Surface ChosenSurface(const Input& in) {

@@ -5,7 +5,7 @@
 namespace rolled {
 namespace {
 
-constexpr int kCantileverDigit = -1;    // tenths of a micrometre
+constexpr int kCantileverDigit = -1;  // tenths of a micrometre
 
 // The accuracy and diameter range of the chosen rolling kind, checked against their lists.
 Blank ChosenBlank(const Input& in) {

@@ -26,9 +26,8 @@ int main(int argc, char** argv) {
     ADD_FAILURE() << "unexpected question: " << text.toStdString();
     return controls::SaveAnswer::kCancel;
   });
-  controls::SetPrintPreviewHook([](const controls::PaintPages&) {
-    ADD_FAILURE() << "unexpected print preview";
-  });
+  controls::SetPrintPreviewHook(
+      [](const controls::PaintPages&) { ADD_FAILURE() << "unexpected print preview"; });
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
