@@ -115,17 +115,20 @@ void CalculatorFrame::Button2Click() {
   route::RouteTable table = sg1->Table();
   route::Result result;
   not_made_reported_ = false;
+  const route::PartInput part = ReadPartInput();
   try {
-    result = Calculate(table, ReadPartInput());
+    result = Calculate(table, part);
   } catch (const route::CalcError& error) {
     controls::ShowErrorBox(error.what());
     return;
   }
-  ShowResult(std::move(table), result, not_made_reported_);
+  ShowResult(GatherInput(part), std::move(table), result, not_made_reported_);
 }
 
-void CalculatorFrame::ShowResult(route::RouteTable table, const route::Result& result,
-                                 bool not_made) {
+void CalculatorFrame::ShowResult(document::KindInput input, route::RouteTable table,
+                                 const route::Result& result, bool not_made) {
+  shown_calculation_ =
+      document::Document{std::move(input), document::MakeShownResult(table, result, not_made)};
   sg1->SetTable(std::move(table), result.final_row);
   shown_final_row_ = result.final_row;
   shown_not_made_ = not_made;

@@ -168,8 +168,10 @@ class CalculatorFrame : public controls::Form {
   // Edit1 to Edit3 as typed, RG3, RG4 and the system's decimal separator.
   route::PartInput ReadPartInput() const;
   // Shows a completed calculation's table, down to its final row, and totals: what a successful
-  // "Занести в таблицу и рассчитать" and an opened document's result show.
-  void ShowResult(route::RouteTable table, const route::Result& result, bool not_made);
+  // "Занести в таблицу и рассчитать" and an opened document's result show. `input` is what the
+  // calculation read, kept for the note and the CSV.
+  void ShowResult(document::KindInput input, route::RouteTable table, const route::Result& result,
+                  bool not_made);
   void ShowResultControls();
   // Puts the controls below the grid under its bottom edge, the totals under columns 9 and 10,
   // and sizes the content to hold them all.
@@ -183,7 +185,7 @@ class CalculatorFrame : public controls::Form {
   void AddReportActions();
   // They are there while a result is shown.
   void EnableReports(bool enabled);
-  // The note of the result on view, dated today, named after the open document.
+  // The note of the calculation on view, dated today, named after the open document.
   std::optional<report::Note> CurrentNote() const;
   // "Сохранить" and "Сохранить как…" are there while a blank kind is chosen.
   void EnableSaving(bool enabled);
@@ -205,6 +207,9 @@ class CalculatorFrame : public controls::Form {
   // The result on view: the final row of the table the grid shows and whether that calculation
   // reported the casting not made; the flag the running calculation sets.
   int shown_final_row_ = 0;
+  // The calculation on view as it was made: the inputs it read and its result, whatever has been
+  // typed or chosen since. The note and the CSV describe it.
+  std::optional<document::Document> shown_calculation_;
   bool shown_not_made_ = false;
   bool not_made_reported_ = false;
   // The open document: its file and the document as last saved or opened.

@@ -39,8 +39,8 @@ void CalculatorFrame::EnableReports(bool enabled) {
 }
 
 std::optional<report::Note> CalculatorFrame::CurrentNote() const {
-  const std::optional<document::Document> doc = CurrentDocument();
-  if (!doc || !doc->result) return std::nullopt;
+  const std::optional<document::Document>& doc = shown_calculation_;
+  if (sg1->isHidden() || !doc) return std::nullopt;
   const QString name = document_path_.isEmpty() ? QString() : QFileInfo(document_path_).fileName();
   return report::MakeNote(*doc,
                           QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString(),
@@ -66,8 +66,8 @@ void CalculatorFrame::SaveNotePdf() {
 }
 
 void CalculatorFrame::ExportTableCsv() {
-  const std::optional<document::Document> doc = CurrentDocument();
-  if (!doc || !doc->result) return;
+  const std::optional<document::Document>& doc = shown_calculation_;
+  if (sg1->isHidden() || !doc) return;
   const QString path = controls::AskFileName(
       this, {controls::FileQuestion::Purpose::kSave, QStringLiteral("Экспорт таблицы в CSV"),
              StartFolder(document_path_), QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv")});

@@ -132,6 +132,24 @@ TEST_F(ReportWindowTest, ThePdfAndThePrintedPagesHoldEveryCell) {
   ExpectEveryCell(printed, Form4);
 }
 
+// The note describes the calculation on view: inputs changed since, not yet calculated, are not
+// its inputs.
+TEST_F(ReportWindowTest, TheNoteTellsTheInputsOfTheCalculationOnView) {
+  CalculateLongCasting();
+  program_testing::TypeOver(Form4->Edit1, QStringLiteral("777"));
+  program_testing::ClickItem(Form4->RG3, 1);
+  FileDialogAnswers answers({Path("записка.pdf")});
+  Form4->Pdf1->trigger();
+  std::string text;
+  for (const std::string& page : report::testing::PdfPages(Path("записка.pdf").toStdString())) {
+    text += report::testing::Squeezed(page) + "\n";
+  }
+  EXPECT_NE(text.find("Длина детали, мм: 500"), std::string::npos) << text.substr(0, 800);
+  EXPECT_EQ(text.find("777"), std::string::npos);
+  EXPECT_NE(text.find("двусторонний припуск"), std::string::npos);
+  EXPECT_EQ(text.find("односторонний припуск"), std::string::npos);
+}
+
 TEST_F(ReportWindowTest, AWriteThatFailsIsToldAndLeavesTheOldFileWhole) {
   CalculateLongCasting();
   QFile old(Path("старый.csv"));
