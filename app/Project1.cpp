@@ -22,11 +22,9 @@ void StartingWithoutDisplay(QtMsgType type, const QMessageLogContext&, const QSt
 }  // namespace
 
 int main(int argc, char** argv) {
-  FontConfigurationReader fonts;
   const QtMessageHandler previous = qInstallMessageHandler(StartingWithoutDisplay);
   QApplication app(argc, argv);
   qInstallMessageHandler(previous);
-  fonts.Wait();
   StartProgram(app, DocumentFileArgument(QApplication::arguments()));
   const int exit_code = QApplication::exec();
   DestroyForms();

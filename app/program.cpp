@@ -1,7 +1,5 @@
 #include "program.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <QEvent>
 #include <QIcon>
 #include <QTimer>
@@ -54,10 +52,4 @@ void StartProgram(QApplication& app, const QString& document_file) {
 
 QString DocumentFileArgument(const QStringList& arguments) {
   return arguments.size() > 1 ? arguments.at(1) : QString();
-}
-
-FontConfigurationReader::FontConfigurationReader() : thread_([] { FcInit(); }) {}
-
-void FontConfigurationReader::Wait() {
-  if (thread_.joinable()) thread_.join();
 }

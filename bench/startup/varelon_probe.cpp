@@ -1,12 +1,10 @@
-// The program's own start: the eight windows created, the main window shown.
+// The program's own start: the main window made and shown, the other windows after its paint.
 #include "Unit1.h"
 #include "program.h"
 #include "startup_probe.h"
 
 int main(int argc, char** argv) {
-  FontConfigurationReader fonts;  // as the program's own main
-  return RunStartupProbe(argc, argv, [&fonts](QApplication& app) -> QWidget* {
-    fonts.Wait();
+  return RunStartupProbe(argc, argv, [](QApplication& app) -> QWidget* {
     StartProgram(app);
     return Form1;
   });
