@@ -1,5 +1,6 @@
-// Start-up cost of the program beside an empty Qt Widgets window built the same way: the time
-// from starting the process to its main window painted, and the resident memory once it rests.
+// Start-up cost of the program beside an empty Qt Widgets window, and one with a line of text,
+// built the same way: the time from starting the process to its main window painted, and the
+// resident memory once it rests.
 // Usage: startup_bench [RUNS]   (the probes sit beside it; offscreen platform unless a
 // QT_QPA_PLATFORM is set)
 #include <fcntl.h>
@@ -75,12 +76,18 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   std::string dir = argv[0];
   dir = dir.substr(0, dir.rfind('/') + 1);
-  const std::string probes[] = {dir + "startup_probe_varelon", dir + "startup_probe_empty"};
+  // The program, and two baselines built the same way: an empty window, and one that shows a
+  // line of text (and so pays for the font configuration and a text's first paint as any window
+  // with text does).
+  const char* const names[] = {"varelon", "empty Qt window", "Qt window, one label"};
+  const std::string probes[] = {dir + "startup_probe_varelon", dir + "startup_probe_empty",
+                                dir + "startup_probe_label"};
+  constexpr int kProbes = 3;
 
-  std::vector<double> times[2];
-  std::vector<long> memory[2];
+  std::vector<double> times[kProbes];
+  std::vector<long> memory[kProbes];
   for (int run = 0; run < runs; ++run) {
-    for (int p = 0; p < 2; ++p) {  // alternate, so that a busy moment hits both alike
+    for (int p = 0; p < kProbes; ++p) {  // alternate, so that a busy moment hits all alike
       Sample sample{};
       if (!Run(probes[p], sample)) {
         std::fprintf(stderr, "startup_bench: %s did not start and rest\n", probes[p].c_str());
@@ -90,12 +97,18 @@ int main(int argc, char** argv) {
       memory[p].push_back(sample.rss_kb);
     }
   }
-  const double t0 = Median(times[0]), t1 = Median(times[1]);
-  const long m0 = Median(memory[0]), m1 = Median(memory[1]);
   std::printf("median of %d runs, platform %s\n", runs, std::getenv("QT_QPA_PLATFORM"));
-  std::printf("%-22s %12s %14s\n", "", "start-up, ms", "memory, kB");
-  std::printf("%-22s %12.1f %14ld\n", "varelon", t0, m0);
-  std::printf("%-22s %12.1f %14ld\n", "empty Qt window", t1, m1);
-  std::printf("%-22s %12.2f %14.2f\n", "ratio", t0 / t1, static_cast<double>(m0) / m1);
+  std::printf("%-24s %12s %14s\n", "", "start-up, ms", "memory, kB");
+  double t[kProbes];
+  long m[kProbes];
+  for (int p = 0; p < kProbes; ++p) {
+    t[p] = Median(times[p]);
+    m[p] = Median(memory[p]);
+    std::printf("%-24s %12.1f %14ld\n", names[p], t[p], m[p]);
+  }
+  for (int p = 1; p < kProbes; ++p) {
+    std::printf("ratio to the %-11s %12.2f %14.2f\n", p == 1 ? "empty one" : "label one",
+                t[0] / t[p], static_cast<double>(m[0]) / m[p]);
+  }
   return 0;
 }
