@@ -18,6 +18,9 @@ TForm8::TForm8() : controls::Form(QStringLiteral("Информация!")) {
   Memo1->SetReadOnly();
   Button1 = controls::Placed(new QPushButton(QStringLiteral("OK"), client), 128, 80, 75, 25);
   connect(Button1, &QPushButton::clicked, this, &TForm8::Button1Click);
+  // OK takes the keys when the notice opens, and Enter presses it, as in a message box.
+  Button1->setAutoDefault(true);
+  Button1->setFocus();
 }
 
 void TForm8::Button1Click() { close(); }

@@ -487,6 +487,12 @@ TEST_F(CastingWindowTest, TheNoticeComesAgainOnEveryPressAndOkOrTheCloseBoxHides
       {"OK", [] { QTest::mouseClick(Form8->Button1, Qt::LeftButton); }},
       {"close box", [] { Form8->close(); }},
       {"OK again", [] { QTest::mouseClick(Form8->Button1, Qt::LeftButton); }},
+      // The notice opens with OK taking the keys: Enter closes it, as a message box's OK does.
+      {"Enter",
+       [] {
+         ASSERT_TRUE(QTest::qWaitForWindowActive(Form8));
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+       }},
   };
   for (const auto& [name, close] : closings) {
     SCOPED_TRACE(name);
