@@ -1,15 +1,15 @@
-#include "program.h"
+#include "app/program.h"
 
 #include <QEvent>
 #include <QIcon>
 #include <QTimer>
 #include <utility>
 
-#include "Unit1.h"
-#include "application.h"
-#include "calculator_frame.h"
-#include "forms.h"
-#include "road_sign.h"
+#include "app/forms.h"
+#include "app/main_window.h"
+#include "app/road_sign.h"
+#include "controls/application.h"
+#include "frame/calculator_frame.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "road_sign.h"
+#include "app/road_sign.h"
 
 #include <QPainter>
 #include <QPainterPath>

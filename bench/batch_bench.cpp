@@ -7,8 +7,8 @@
 #include <string>
 #include <thread>
 
-#include "batch.h"
-#include "document.h"
+#include "document/batch.h"
+#include "document/document.h"
 
 namespace {
 

@@ -28,10 +28,10 @@
 #include <thread>
 #include <vector>
 
-#include "casting_data.h"
-#include "forging_data.h"
-#include "format_words.h"
-#include "rolled_data.h"
+#include "casting/casting_data.h"
+#include "document/format_words.h"
+#include "forging/forging_data.h"
+#include "rolled/rolled_data.h"
 
 namespace {
 

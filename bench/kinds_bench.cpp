@@ -2,9 +2,9 @@
 // free-forging steps, 17 steps of a class III sand-mould casting.
 #include <benchmark/benchmark.h>
 
-#include "casting_calculation.h"
-#include "forging_calculation.h"
-#include "rolled_calculation.h"
+#include "casting/casting_calculation.h"
+#include "forging/forging_calculation.h"
+#include "rolled/rolled_calculation.h"
 
 namespace {
 

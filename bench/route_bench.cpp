@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "number_text.h"
-#include "route_steps.h"
-#include "tolerance.h"
+#include "route/number_text.h"
+#include "route/route_steps.h"
+#include "route/tolerance.h"
 
 namespace {
 

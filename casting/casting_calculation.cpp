@@ -1,6 +1,6 @@
-#include "casting_calculation.h"
+#include "casting/casting_calculation.h"
 
-#include "choice.h"
+#include "route/choice.h"
 
 namespace casting {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "casting_data.h"
-#include "part_input.h"
-#include "route_steps.h"
-#include "route_table.h"
+#include "casting/casting_data.h"
+#include "route/part_input.h"
+#include "route/route_steps.h"
+#include "route/route_table.h"
 
 namespace casting {
 

@@ -1,4 +1,4 @@
-#include "casting_data.h"
+#include "casting/casting_data.h"
 
 namespace casting {
 namespace {

@@ -4,8 +4,8 @@
 #include <span>
 #include <string_view>
 
-#include "route_steps.h"
-#include "tolerance.h"
+#include "route/route_steps.h"
+#include "route/tolerance.h"
 
 // What the casting window shows and the calculation reads: item texts of its choices, the
 // machining steps of its five lists, the not-made notice, and the stock data of a casting.

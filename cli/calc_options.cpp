@@ -1,4 +1,4 @@
-#include "calc_options.h"
+#include "cli/calc_options.h"
 
 #include <algorithm>
 #include <array>
@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "decimal_separator.h"
-#include "part_input.h"
-#include "shown_text.h"
+#include "cli/shown_text.h"
+#include "route/decimal_separator.h"
+#include "route/part_input.h"
 
 namespace cli {
 namespace {

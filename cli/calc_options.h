@@ -8,11 +8,11 @@
 #include <string_view>
 #include <variant>
 
-#include "casting_calculation.h"
-#include "document.h"
-#include "forging_calculation.h"
-#include "format_words.h"
-#include "rolled_calculation.h"
+#include "casting/casting_calculation.h"
+#include "document/document.h"
+#include "document/format_words.h"
+#include "forging/forging_calculation.h"
+#include "rolled/rolled_calculation.h"
 
 // The command line of varelon-calc, read into the input of one calculation.
 namespace cli {

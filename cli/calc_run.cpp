@@ -1,17 +1,17 @@
-#include "calc_run.h"
+#include "cli/calc_run.h"
 
 #include <optional>
 
-#include "batch.h"
-#include "calc_options.h"
-#include "csv.h"
-#include "document.h"
-#include "document_files.h"
-#include "help_text.h"
-#include "number_text.h"
-#include "overloaded.h"
-#include "shown_text.h"
-#include "table_output.h"
+#include "cli/calc_options.h"
+#include "cli/document_files.h"
+#include "cli/help_text.h"
+#include "cli/shown_text.h"
+#include "cli/table_output.h"
+#include "document/batch.h"
+#include "document/document.h"
+#include "report/csv.h"
+#include "route/number_text.h"
+#include "route/overloaded.h"
 
 namespace cli {
 namespace {

@@ -1,4 +1,4 @@
-#include "document_files.h"
+#include "cli/document_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

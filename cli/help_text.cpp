@@ -1,4 +1,4 @@
-#include "help_text.h"
+#include "cli/help_text.h"
 
 #include <iomanip>
 #include <ostream>
@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "calc_options.h"
-#include "casting_data.h"
-#include "forging_data.h"
-#include "part_input.h"
-#include "rolled_data.h"
+#include "casting/casting_data.h"
+#include "cli/calc_options.h"
+#include "forging/forging_data.h"
+#include "rolled/rolled_data.h"
+#include "route/part_input.h"
 
 namespace cli {
 namespace {

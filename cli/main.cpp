@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "calc_run.h"
-#include "document_files.h"
-#include "locale_separator.h"
-#include "note_runner.h"
+#include "cli/calc_run.h"
+#include "cli/document_files.h"
+#include "cli/note_runner.h"
+#include "route/locale_separator.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);

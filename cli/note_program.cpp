@@ -10,9 +10,9 @@
 #include <iterator>
 #include <string>
 
-#include "document.h"
-#include "note.h"
-#include "note_files.h"
+#include "document/document.h"
+#include "report/note.h"
+#include "report/note_files.h"
 
 namespace {
 

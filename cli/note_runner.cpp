@@ -1,4 +1,4 @@
-#include "note_runner.h"
+#include "cli/note_runner.h"
 
 #include <fcntl.h>
 #include <spawn.h>

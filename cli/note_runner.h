@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "document.h"
+#include "document/document.h"
 
 namespace cli {
 

@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "route_steps.h"
-#include "route_table.h"
+#include "route/route_steps.h"
+#include "route/route_table.h"
 
 namespace cli {
 

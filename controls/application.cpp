@@ -1,7 +1,7 @@
-#include "application.h"
+#include "controls/application.h"
 
-#include "fonts.h"
-#include "system_number_format.h"
+#include "controls/fonts.h"
+#include "controls/system_number_format.h"
 
 namespace controls {
 

@@ -1,4 +1,4 @@
-#include "check_list_box.h"
+#include "controls/check_list_box.h"
 
 #include <QProxyStyle>
 

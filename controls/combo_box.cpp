@@ -1,8 +1,8 @@
-#include "combo_box.h"
+#include "controls/combo_box.h"
 
 #include <QLineEdit>
 
-#include "edit.h"
+#include "controls/edit.h"
 
 namespace controls {
 

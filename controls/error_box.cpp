@@ -1,4 +1,4 @@
-#include "error_box.h"
+#include "controls/error_box.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,7 +15,7 @@
 #include <cmath>
 #include <string>
 
-#include "number_text.h"
+#include "route/number_text.h"
 
 namespace controls {
 namespace {

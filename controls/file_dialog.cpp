@@ -1,4 +1,4 @@
-#include "file_dialog.h"
+#include "controls/file_dialog.h"
 
 #include <QFileDialog>
 #include <utility>

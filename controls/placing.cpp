@@ -1,4 +1,4 @@
-#include "placing.h"
+#include "controls/placing.h"
 
 namespace controls {
 

@@ -1,4 +1,4 @@
-#include "print_preview.h"
+#include "controls/print_preview.h"
 
 #include <QPrintPreviewDialog>
 #include <utility>

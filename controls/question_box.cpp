@@ -1,4 +1,4 @@
-#include "question_box.h"
+#include "controls/question_box.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <utility>
 
-#include "error_box.h"
+#include "controls/error_box.h"
 
 namespace controls {
 namespace {

@@ -1,4 +1,4 @@
-#include "radio_button.h"
+#include "controls/radio_button.h"
 
 namespace controls {
 

@@ -1,4 +1,4 @@
-#include "string_grid.h"
+#include "controls/string_grid.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "fonts.h"
+#include "controls/fonts.h"
 
 namespace controls {
 namespace {

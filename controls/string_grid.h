@@ -3,7 +3,7 @@
 #include <QAbstractTableModel>
 #include <QTableView>
 
-#include "route_table.h"
+#include "route/route_table.h"
 
 namespace controls {
 

@@ -1,12 +1,12 @@
-#include "system_number_format.h"
+#include "controls/system_number_format.h"
 
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
 #include <cstdlib>
 
-#include "decimal_separator.h"
-#include "locale_separator.h"
+#include "route/decimal_separator.h"
+#include "route/locale_separator.h"
 
 namespace controls {
 namespace {

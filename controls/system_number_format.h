@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "number_text.h"
+#include "route/number_text.h"
 
 namespace controls {
 

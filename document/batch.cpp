@@ -1,4 +1,4 @@
-#include "batch.h"
+#include "document/batch.h"
 
 #include <algorithm>
 #include <atomic>
@@ -9,10 +9,10 @@
 #include <thread>
 #include <vector>
 
-#include "batch_answer.h"
-#include "document.h"
-#include "line_reader.h"
-#include "refusals.h"
+#include "document/batch_answer.h"
+#include "document/document.h"
+#include "document/line_reader.h"
+#include "document/refusals.h"
 
 namespace document {
 namespace {

@@ -1,8 +1,8 @@
-#include "batch_answer.h"
+#include "document/batch_answer.h"
 
-#include "compute.h"
-#include "document.h"
-#include "json_text.h"
+#include "document/compute.h"
+#include "document/document.h"
+#include "document/json_text.h"
 
 namespace document {
 namespace {

@@ -1,11 +1,11 @@
-#include "bounded_json.h"
+#include "document/bounded_json.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "document.h"
-#include "refusals.h"
+#include "document/document.h"
+#include "document/refusals.h"
 
 namespace document {
 namespace {

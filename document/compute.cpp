@@ -1,6 +1,6 @@
-#include "compute.h"
+#include "document/compute.h"
 
-#include "overloaded.h"
+#include "route/overloaded.h"
 
 namespace document {
 

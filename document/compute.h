@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "document.h"
+#include "document/document.h"
 
 namespace document {
 

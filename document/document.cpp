@@ -1,6 +1,6 @@
-#include "document.h"
+#include "document/document.h"
 
-#include "stored_input.h"
+#include "document/stored_input.h"
 
 namespace document {
 namespace {

@@ -8,11 +8,11 @@
 #include <variant>
 #include <vector>
 
-#include "casting_calculation.h"
-#include "forging_calculation.h"
-#include "rolled_calculation.h"
-#include "route_steps.h"
-#include "route_table.h"
+#include "casting/casting_calculation.h"
+#include "forging/forging_calculation.h"
+#include "rolled/rolled_calculation.h"
+#include "route/route_steps.h"
+#include "route/route_table.h"
 
 // A calculation as a document: the inputs of one calculator window and, when it has been
 // calculated, the result it showed. Saved as a `.varelon` file (docs/document-format.md).

@@ -3,12 +3,12 @@
 #include <limits>
 #include <string>
 
-#include "bounded_json.h"
-#include "document.h"
-#include "format_words.h"
-#include "refusals.h"
-#include "separator.h"
-#include "stored_input.h"
+#include "document/bounded_json.h"
+#include "document/document.h"
+#include "document/format_words.h"
+#include "document/refusals.h"
+#include "document/separator.h"
+#include "document/stored_input.h"
 
 namespace document {
 namespace {

@@ -1,11 +1,11 @@
 #include <string>
 
-#include "document.h"
-#include "format_words.h"
-#include "json_text.h"
-#include "refusals.h"
-#include "separator.h"
-#include "stored_input.h"
+#include "document/document.h"
+#include "document/format_words.h"
+#include "document/json_text.h"
+#include "document/refusals.h"
+#include "document/separator.h"
+#include "document/stored_input.h"
 
 namespace document {
 namespace {

@@ -1,4 +1,4 @@
-#include "json_text.h"
+#include "document/json_text.h"
 
 namespace document {
 

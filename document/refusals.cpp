@@ -1,7 +1,7 @@
-#include "refusals.h"
+#include "document/refusals.h"
 
-#include "document.h"
-#include "route_table.h"
+#include "document/document.h"
+#include "route/route_table.h"
 
 namespace document::refusal {
 namespace {

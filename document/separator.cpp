@@ -1,8 +1,8 @@
-#include "separator.h"
+#include "document/separator.h"
 
-#include "format_words.h"
-#include "number_text.h"
-#include "refusals.h"
+#include "document/format_words.h"
+#include "document/refusals.h"
+#include "route/number_text.h"
 
 namespace document {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "decimal_separator.h"
-#include "document.h"
+#include "document/document.h"
+#include "route/decimal_separator.h"
 
 namespace document {
 

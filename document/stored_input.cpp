@@ -1,4 +1,4 @@
-#include "stored_input.h"
+#include "document/stored_input.h"
 
 #include <algorithm>
 

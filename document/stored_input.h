@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "document.h"
+#include "document/document.h"
 
 // What a document stores of a kind's input besides the named and indexed choices: the step list
 // the calculation uses and its tick marks.

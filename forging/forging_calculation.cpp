@@ -1,6 +1,6 @@
-#include "forging_calculation.h"
+#include "forging/forging_calculation.h"
 
-#include "choice.h"
+#include "route/choice.h"
 
 namespace forging {
 namespace {

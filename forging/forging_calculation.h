@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "forging_data.h"
-#include "part_input.h"
-#include "route_steps.h"
-#include "route_table.h"
+#include "forging/forging_data.h"
+#include "route/part_input.h"
+#include "route/route_steps.h"
+#include "route/route_table.h"
 
 namespace forging {
 

@@ -1,4 +1,4 @@
-#include "forging_data.h"
+#include "forging/forging_data.h"
 
 namespace forging {
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "route_steps.h"
-#include "tolerance.h"
+#include "route/route_steps.h"
+#include "route/tolerance.h"
 
 // What the forging window shows and the calculation reads: item texts of its choices, the
 // machining steps of CListB1 and clistb2, and the stock data of a forging.

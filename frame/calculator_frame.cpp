@@ -1,4 +1,4 @@
-#include "calculator_frame.h"
+#include "frame/calculator_frame.h"
 
 #include <QCloseEvent>
 #include <QItemSelectionModel>
@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "edit.h"
-#include "error_box.h"
-#include "item_texts.h"
-#include "placing.h"
-#include "system_number_format.h"
+#include "controls/edit.h"
+#include "controls/error_box.h"
+#include "controls/placing.h"
+#include "controls/system_number_format.h"
+#include "frame/item_texts.h"
 
 namespace frame {
 namespace {

@@ -10,16 +10,16 @@
 #include <optional>
 #include <vector>
 
-#include "document.h"
-#include "form.h"
-#include "frame_layout.h"
-#include "note.h"
-#include "number_text.h"
-#include "part_input.h"
-#include "radio_group.h"
-#include "route_steps.h"
-#include "route_table.h"
-#include "string_grid.h"
+#include "controls/form.h"
+#include "controls/radio_group.h"
+#include "controls/string_grid.h"
+#include "document/document.h"
+#include "frame/frame_layout.h"
+#include "report/note.h"
+#include "route/number_text.h"
+#include "route/part_input.h"
+#include "route/route_steps.h"
+#include "route/route_table.h"
 
 namespace frame {
 

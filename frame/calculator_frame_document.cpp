@@ -7,13 +7,13 @@
 #include <utility>
 #include <variant>
 
-#include "calculator_frame.h"
-#include "document_file.h"
-#include "error_box.h"
-#include "file_dialog.h"
-#include "item_texts.h"
-#include "question_box.h"
-#include "system_number_format.h"
+#include "controls/error_box.h"
+#include "controls/file_dialog.h"
+#include "controls/question_box.h"
+#include "controls/system_number_format.h"
+#include "frame/calculator_frame.h"
+#include "frame/document_file.h"
+#include "frame/item_texts.h"
 
 namespace frame {
 namespace {

@@ -4,13 +4,13 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "calculator_frame.h"
-#include "csv.h"
-#include "error_box.h"
-#include "file_dialog.h"
-#include "note_files.h"
-#include "note_paint.h"
-#include "print_preview.h"
+#include "controls/error_box.h"
+#include "controls/file_dialog.h"
+#include "controls/print_preview.h"
+#include "frame/calculator_frame.h"
+#include "report/csv.h"
+#include "report/note_files.h"
+#include "report/note_paint.h"
 
 namespace frame {
 namespace {

@@ -1,4 +1,4 @@
-#include "document_file.h"
+#include "frame/document_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,7 +7,7 @@
 #include <QStorageInfo>
 #include <string>
 
-#include "separator.h"
+#include "document/separator.h"
 
 namespace frame {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <variant>
 
-#include "document.h"
+#include "document/document.h"
 
 // A calculation document as a file: read whole or not at all, written atomically, and every
 // failure as one Russian sentence that names the file.

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "casting_data.h"
-#include "forging_data.h"
-#include "rolled_data.h"
+#include "casting/casting_data.h"
+#include "forging/forging_data.h"
+#include "rolled/rolled_data.h"
 
 namespace frame {
 

@@ -1,4 +1,4 @@
-#include "item_texts.h"
+#include "frame/item_texts.h"
 
 namespace frame {
 

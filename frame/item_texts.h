@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "route_steps.h"
+#include "route/route_steps.h"
 
 namespace frame {
 

@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "batch.h"
-#include "compute.h"
-#include "document.h"
-#include "separator.h"
+#include "document/batch.h"
+#include "document/compute.h"
+#include "document/document.h"
+#include "document/separator.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The forging calculation on arbitrary choices and edit texts.
-#include "forging_calculation.h"
-#include "fuzz_input.h"
+#include "forging/forging_calculation.h"
+#include "fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   FuzzedDataProvider data(bytes, size);

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "number_text.h"
-#include "part_input.h"
-#include "route_steps.h"
-#include "route_table.h"
+#include "route/number_text.h"
+#include "route/part_input.h"
+#include "route/route_steps.h"
+#include "route/route_table.h"
 
 namespace fuzz {
 

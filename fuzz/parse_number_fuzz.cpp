@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "number_text.h"
+#include "route/number_text.h"
 
 namespace {
 

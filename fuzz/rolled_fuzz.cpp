@@ -1,6 +1,6 @@
 // The rolled-stock calculation on arbitrary choices and edit texts.
-#include "fuzz_input.h"
-#include "rolled_calculation.h"
+#include "fuzz/fuzz_input.h"
+#include "rolled/rolled_calculation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   FuzzedDataProvider data(bytes, size);

@@ -1,7 +1,7 @@
-#include "csv.h"
+#include "report/csv.h"
 
-#include "note.h"
-#include "route_steps.h"
+#include "report/note.h"
+#include "route/route_steps.h"
 
 namespace report {
 namespace {

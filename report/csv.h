@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "document.h"
+#include "document/document.h"
 
 // The route table of a shown result as CSV text (RFC 4180): rows 0 to the final row, the column
 // titles of row 0 first, then the line of the totals («Суммарные припуски, мкм» and the two

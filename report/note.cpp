@@ -1,10 +1,10 @@
-#include "note.h"
+#include "report/note.h"
 
 #include <span>
 #include <variant>
 
-#include "overloaded.h"
-#include "part_input.h"
+#include "route/overloaded.h"
+#include "route/part_input.h"
 
 namespace report {
 namespace {

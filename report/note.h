@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "document.h"
-#include "working.h"
+#include "document/document.h"
+#include "report/working.h"
 
 // The calculation note (расчётно-пояснительная записка) of one shown result, as texts: what the
 // note says, not how it is laid out on paper. Made from the document's inputs and the result it

@@ -1,4 +1,4 @@
-#include "note_files.h"
+#include "report/note_files.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -6,8 +6,8 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
-#include "csv.h"
-#include "note_paint.h"
+#include "report/csv.h"
+#include "report/note_paint.h"
 
 namespace report {
 namespace {

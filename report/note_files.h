@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-#include "document.h"
-#include "note.h"
+#include "document/document.h"
+#include "report/note.h"
 
 // The note and the table written to files whole or not at all: the bytes are made in memory and
 // handed to QSaveFile, so a failed write leaves any file already at the path as it was.

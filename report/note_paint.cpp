@@ -1,4 +1,4 @@
-#include "note_paint.h"
+#include "report/note_paint.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -11,7 +11,7 @@
 #include <numeric>
 #include <vector>
 
-#include "route_steps.h"
+#include "route/route_steps.h"
 
 namespace report {
 namespace {

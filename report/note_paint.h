@@ -2,7 +2,7 @@
 
 #include <QPagedPaintDevice>
 
-#include "note.h"
+#include "report/note.h"
 
 // The note laid out on paper: A4 portrait, 20 mm margins, Liberation Sans (DejaVu Sans where it
 // is missing). The route table's columns take their widest text, the table's font shrinking

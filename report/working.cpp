@@ -1,11 +1,11 @@
-#include "working.h"
+#include "report/working.h"
 
 #include <cmath>
 #include <type_traits>
 #include <utility>
 #include <variant>
 
-#include "route_steps.h"
+#include "route/route_steps.h"
 
 namespace report {
 namespace {

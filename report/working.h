@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "document.h"
-#include "number_text.h"
+#include "document/document.h"
+#include "route/number_text.h"
 
 // The working of a shown result in the usual notation: for every step, each cell the engine
 // wrote, as an expression of the cells it was made from with their texts put in, ending in the

@@ -1,6 +1,6 @@
-#include "rolled_calculation.h"
+#include "rolled/rolled_calculation.h"
 
-#include "choice.h"
+#include "route/choice.h"
 
 namespace rolled {
 namespace {

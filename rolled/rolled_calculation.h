@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "part_input.h"
-#include "rolled_data.h"
-#include "route_steps.h"
-#include "route_table.h"
+#include "rolled/rolled_data.h"
+#include "route/part_input.h"
+#include "route/route_steps.h"
+#include "route/route_table.h"
 
 namespace rolled {
 

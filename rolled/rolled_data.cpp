@@ -1,4 +1,4 @@
-#include "rolled_data.h"
+#include "rolled/rolled_data.h"
 
 namespace rolled {
 namespace {

@@ -1,6 +1,6 @@
-#include "choice.h"
+#include "route/choice.h"
 
-#include "number_text.h"
+#include "route/number_text.h"
 
 namespace route {
 

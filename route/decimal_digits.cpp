@@ -1,4 +1,4 @@
-#include "decimal_digits.h"
+#include "route/decimal_digits.h"
 
 #include <cfloat>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "number_text.h"
+#include "route/number_text.h"
 
 namespace route {
 

@@ -1,4 +1,4 @@
-#include "decimal_separator.h"
+#include "route/decimal_separator.h"
 
 namespace route {
 

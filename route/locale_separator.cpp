@@ -1,10 +1,10 @@
-#include "locale_separator.h"
+#include "route/locale_separator.h"
 
 #include <algorithm>
 #include <span>
 
-#include "decimal_separator.h"
-#include "locale_decimal_points.h"
+#include "route/decimal_separator.h"
+#include "route/locale_decimal_points.h"
 
 namespace route {
 namespace {

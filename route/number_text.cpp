@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "route/number_text.h"
 
 #include <locale.h>
 
@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "decimal_digits.h"
+#include "route/decimal_digits.h"
 
 namespace route {
 namespace {

@@ -1,6 +1,6 @@
-#include "part_input.h"
+#include "route/part_input.h"
 
-#include "choice.h"
+#include "route/choice.h"
 
 namespace route {
 

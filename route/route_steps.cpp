@@ -1,8 +1,8 @@
-#include "route_steps.h"
+#include "route/route_steps.h"
 
 #include <cmath>
 
-#include "tolerance.h"
+#include "route/tolerance.h"
 
 namespace route {
 namespace {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "number_text.h"
-#include "route_table.h"
+#include "route/number_text.h"
+#include "route/route_table.h"
 
 namespace route {
 

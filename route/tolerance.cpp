@@ -1,4 +1,4 @@
-#include "tolerance.h"
+#include "route/tolerance.h"
 
 #include <array>
 #include <stdexcept>

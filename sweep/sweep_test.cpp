@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "casting_calculation.h"
-#include "forging_calculation.h"
-#include "number_text.h"
-#include "rolled_calculation.h"
-#include "route_steps.h"
+#include "casting/casting_calculation.h"
+#include "forging/forging_calculation.h"
+#include "rolled/rolled_calculation.h"
+#include "route/number_text.h"
+#include "route/route_steps.h"
 
 namespace {
 

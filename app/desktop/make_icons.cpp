@@ -4,7 +4,7 @@
 #include <QFile>
 #include <cstdio>
 
-#include "road_sign.h"
+#include "app/road_sign.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

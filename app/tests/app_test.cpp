@@ -7,18 +7,18 @@
 #include <string>
 #include <utility>
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
-#include "Unit8.h"
-#include "forms.h"
-#include "program.h"
-#include "program_testing.h"
-#include "window_testing.h"
+#include "app/about_window.h"
+#include "app/forms.h"
+#include "app/help_window.h"
+#include "app/main_window.h"
+#include "app/program.h"
+#include "app/tests/program_testing.h"
+#include "casting/window/casting_window.h"
+#include "casting/window/class_chooser.h"
+#include "casting/window/not_made_notice.h"
+#include "controls/tests/support/window_testing.h"
+#include "forging/window/forging_window.h"
+#include "rolled/window/rolled_window.h"
 
 namespace {
 

@@ -20,16 +20,16 @@
 #include <string>
 #include <vector>
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit8.h"
-#include "dialog_testing.h"
-#include "program.h"
-#include "program_testing.h"
-#include "run_program.h"
+#include "app/help_window.h"
+#include "app/main_window.h"
+#include "app/program.h"
+#include "app/tests/program_testing.h"
+#include "casting/window/casting_window.h"
+#include "casting/window/not_made_notice.h"
+#include "controls/tests/support/dialog_testing.h"
+#include "forging/window/forging_window.h"
+#include "rolled/window/rolled_window.h"
+#include "route/tests/run_program.h"
 
 // QString in a failure message as its text.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
@@ -961,7 +961,7 @@ TEST(StartWithAFile, ABadFileIsToldAndTheMainWindowStaysAsAtStart) {
   EXPECT_EQ(boxes.boxes()[0].text, U("Файл «нет.varelon» не открыт: такого файла нет."));
   EXPECT_TRUE(Form1->isVisible());
   EXPECT_TRUE(Form1->RB1->isChecked());
-  const TForm2 fresh_rolled;
+  const ::RolledWindow fresh_rolled;
   EXPECT_EQ(Snapshot(Form2), Snapshot(&fresh_rolled));
   for (const QWidget* w :
        {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form3), static_cast<QWidget*>(Form4)}) {

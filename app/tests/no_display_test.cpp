@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "program.h"
-#include "run_program.h"
+#include "app/program.h"
+#include "route/tests/run_program.h"
 
 namespace {
 

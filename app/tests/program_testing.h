@@ -15,16 +15,16 @@
 #include <utility>
 #include <vector>
 
-#include "Unit1.h"
-#include "calculator_frame.h"
-#include "check_list_box.h"
-#include "combo_box.h"
-#include "forms.h"
-#include "layout_testing.h"
-#include "radio_group.h"
-#include "string_grid.h"
-#include "system_number_format.h"
-#include "window_testing.h"
+#include "app/forms.h"
+#include "app/main_window.h"
+#include "controls/check_list_box.h"
+#include "controls/combo_box.h"
+#include "controls/radio_group.h"
+#include "controls/string_grid.h"
+#include "controls/system_number_format.h"
+#include "controls/tests/support/layout_testing.h"
+#include "controls/tests/support/window_testing.h"
+#include "frame/calculator_frame.h"
 
 // What the calculator windows' tests share: the program as it starts, with the comma as the
 // system's decimal separator, and the user's clicks, ticks and typing.

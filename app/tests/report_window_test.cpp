@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "Unit2.h"
-#include "Unit4.h"
-#include "csv_reader.h"
-#include "dialog_testing.h"
-#include "pdf_text.h"
-#include "print_preview.h"
-#include "program_testing.h"
+#include "app/tests/program_testing.h"
+#include "casting/window/casting_window.h"
+#include "controls/print_preview.h"
+#include "controls/tests/support/dialog_testing.h"
+#include "report/tests/csv_reader.h"
+#include "report/tests/pdf_text.h"
+#include "rolled/window/rolled_window.h"
 
 namespace {
 

@@ -12,19 +12,19 @@
 #include <cstdio>
 #include <vector>
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit7.h"
-#include "Unit8.h"
-#include "application.h"
-#include "error_box.h"
-#include "file_dialog.h"
-#include "forms.h"
-#include "program_testing.h"
-#include "road_sign.h"
-#include "system_number_format.h"
+#include "app/forms.h"
+#include "app/main_window.h"
+#include "app/road_sign.h"
+#include "app/tests/program_testing.h"
+#include "casting/window/casting_window.h"
+#include "casting/window/class_chooser.h"
+#include "casting/window/not_made_notice.h"
+#include "controls/application.h"
+#include "controls/error_box.h"
+#include "controls/file_dialog.h"
+#include "controls/system_number_format.h"
+#include "forging/window/forging_window.h"
+#include "rolled/window/rolled_window.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The baseline: an empty Qt Widgets window of the main window's size, built the same way.
-#include "startup_probe.h"
+#include "bench/startup/startup_probe.h"
 
 int main(int argc, char** argv) {
   return RunStartupProbe(argc, argv, [](QApplication&) -> QWidget* {

@@ -2,7 +2,7 @@
 // main window's first line, built the same way.
 #include <QLabel>
 
-#include "startup_probe.h"
+#include "bench/startup/startup_probe.h"
 
 int main(int argc, char** argv) {
   return RunStartupProbe(argc, argv, [](QApplication&) -> QWidget* {

@@ -1,4 +1,4 @@
-#include "startup_probe.h"
+#include "bench/startup/startup_probe.h"
 
 #include <QEvent>
 #include <QFile>

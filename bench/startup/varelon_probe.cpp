@@ -1,7 +1,7 @@
 // The program's own start: the main window made and shown, the other windows after its paint.
-#include "Unit1.h"
-#include "program.h"
-#include "startup_probe.h"
+#include "app/main_window.h"
+#include "app/program.h"
+#include "bench/startup/startup_probe.h"
 
 int main(int argc, char** argv) {
   return RunStartupProbe(argc, argv, [](QApplication& app) -> QWidget* {

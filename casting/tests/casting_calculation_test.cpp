@@ -1,11 +1,11 @@
-#include "casting_calculation.h"
+#include "casting/casting_calculation.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "table_testing.h"
+#include "route/tests/table_testing.h"
 
 namespace casting {
 namespace {

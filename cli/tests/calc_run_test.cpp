@@ -1,4 +1,4 @@
-#include "calc_run.h"
+#include "cli/calc_run.h"
 
 #include <gtest/gtest.h>
 

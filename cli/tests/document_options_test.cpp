@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "calc_run.h"
-#include "run_program.h"
+#include "cli/calc_run.h"
+#include "route/tests/run_program.h"
 
 namespace cli {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "calc_run.h"
-#include "csv_reader.h"
-#include "run_program.h"
+#include "cli/calc_run.h"
+#include "report/tests/csv_reader.h"
+#include "route/tests/run_program.h"
 #ifdef VARELON_NOTE
-#include "pdf_text.h"
+#include "report/tests/pdf_text.h"
 #endif
 
 namespace {

@@ -1,4 +1,4 @@
-#include "error_box.h"
+#include "controls/error_box.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <QTextCursor>
 #include <algorithm>
 
-#include "window_testing.h"
+#include "controls/tests/support/window_testing.h"
 
 namespace controls {
 namespace {

@@ -1,6 +1,6 @@
 // Where a form opens: inside the screen's available area, over its owner when it has no place of
 // its own.
-#include "form.h"
+#include "controls/form.h"
 
 #include <gtest/gtest.h>
 

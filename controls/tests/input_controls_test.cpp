@@ -7,13 +7,13 @@
 #include <QTest>
 #include <QWidget>
 
-#include "check_list_box.h"
-#include "combo_box.h"
-#include "edit.h"
-#include "memo.h"
-#include "radio_button.h"
-#include "radio_group.h"
-#include "window_testing.h"
+#include "controls/check_list_box.h"
+#include "controls/combo_box.h"
+#include "controls/edit.h"
+#include "controls/memo.h"
+#include "controls/radio_button.h"
+#include "controls/radio_group.h"
+#include "controls/tests/support/window_testing.h"
 
 namespace controls {
 namespace {

@@ -1,4 +1,4 @@
-#include "string_grid.h"
+#include "controls/string_grid.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "layout_testing.h"
+#include "controls/tests/support/layout_testing.h"
 
 namespace controls {
 namespace {

@@ -1,4 +1,4 @@
-#include "system_number_format.h"
+#include "controls/system_number_format.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "locale_decimal_points.h"
-#include "locale_separator.h"
+#include "route/locale_decimal_points.h"
+#include "route/locale_separator.h"
 
 namespace controls {
 namespace {

@@ -1,5 +1,5 @@
 // RunBatch: JSON Lines of documents in, one answer a line out, in input order.
-#include "batch.h"
+#include "document/batch.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "compute.h"
-#include "document_testing.h"
+#include "document/compute.h"
+#include "document/tests/document_testing.h"
 
 namespace document {
 namespace {

@@ -1,9 +1,9 @@
 // Compute: the kind's calculation on a document's input, its error text and the not-made report.
-#include "compute.h"
+#include "document/compute.h"
 
 #include <gtest/gtest.h>
 
-#include "document_testing.h"
+#include "document/tests/document_testing.h"
 
 namespace document {
 namespace {

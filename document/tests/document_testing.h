@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "compute.h"
-#include "document.h"
+#include "document/compute.h"
+#include "document/document.h"
 
 // Inputs and documents for the tests of the document library.
 namespace document::testing {

@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "compute.h"
-#include "document.h"
-#include "document_testing.h"
+#include "document/compute.h"
+#include "document/document.h"
+#include "document/tests/document_testing.h"
 
 namespace document {
 namespace {

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "document.h"
-#include "document_testing.h"
+#include "document/document.h"
+#include "document/tests/document_testing.h"
 
 namespace document {
 namespace {

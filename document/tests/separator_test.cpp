@@ -1,10 +1,10 @@
 // WithSeparator: a document re-expressed under another decimal separator.
-#include "separator.h"
+#include "document/separator.h"
 
 #include <gtest/gtest.h>
 
-#include "compute.h"
-#include "document_testing.h"
+#include "document/compute.h"
+#include "document/tests/document_testing.h"
 
 namespace document {
 namespace {

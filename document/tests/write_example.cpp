@@ -2,7 +2,7 @@
 // the engine computes for it. Usage: document_example > docs/example.varelon
 #include <iostream>
 
-#include "document_testing.h"
+#include "document/tests/document_testing.h"
 
 int main() {
   std::cout << document::Write(document::testing::Calculated(document::testing::CastingInput()));

@@ -1,11 +1,11 @@
-#include "forging_calculation.h"
+#include "forging/forging_calculation.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "table_testing.h"
+#include "route/tests/table_testing.h"
 
 namespace forging {
 namespace {

@@ -1,4 +1,4 @@
-#include "calculator_frame.h"
+#include "frame/calculator_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "layout_testing.h"
-#include "system_number_format.h"
-#include "window_testing.h"
+#include "controls/system_number_format.h"
+#include "controls/tests/support/layout_testing.h"
+#include "controls/tests/support/window_testing.h"
 
 namespace frame {
 namespace {

@@ -1,10 +1,10 @@
-#include "csv.h"
+#include "report/csv.h"
 
 #include <gtest/gtest.h>
 
-#include "csv_reader.h"
-#include "note.h"
-#include "routes.h"
+#include "report/note.h"
+#include "report/tests/csv_reader.h"
+#include "report/tests/routes.h"
 
 namespace report {
 namespace {

@@ -1,4 +1,4 @@
-#include "note_files.h"
+#include "report/note_files.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,12 +9,12 @@
 #include <functional>
 #include <sstream>
 
-#include "csv.h"
-#include "csv_reader.h"
-#include "note.h"
-#include "pdf_text.h"
-#include "routes.h"
-#include "run_program.h"
+#include "report/csv.h"
+#include "report/note.h"
+#include "report/tests/csv_reader.h"
+#include "report/tests/pdf_text.h"
+#include "report/tests/routes.h"
+#include "route/tests/run_program.h"
 
 namespace report {
 namespace {

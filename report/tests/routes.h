@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "compute.h"
-#include "document.h"
+#include "document/compute.h"
+#include "document/document.h"
 
 // The routes the report tests run through the engine: every kind, both allowance kinds, every
 // fixing method, both separators, long routes, a route without steps and a casting that is not

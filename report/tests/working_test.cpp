@@ -1,4 +1,4 @@
-#include "working.h"
+#include "report/working.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <sstream>
 #include <utility>
 
-#include "note.h"
-#include "route_steps.h"
-#include "routes.h"
+#include "report/note.h"
+#include "report/tests/routes.h"
+#include "route/route_steps.h"
 
 namespace report {
 namespace {

@@ -1,11 +1,11 @@
-#include "locale_separator.h"
+#include "route/locale_separator.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
-#include "decimal_separator.h"
+#include "route/decimal_separator.h"
 
 namespace route {
 namespace {

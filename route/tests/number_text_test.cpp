@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "route/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "route_steps.h"
+#include "route/route_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tolerance.h"
+#include "route/tolerance.h"
 
 namespace route {
 namespace {

@@ -1,4 +1,4 @@
-#include "route_table.h"
+#include "route/route_table.h"
 
 #include <gtest/gtest.h>
 

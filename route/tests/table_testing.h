@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "number_text.h"
-#include "route_table.h"
+#include "route/number_text.h"
+#include "route/route_table.h"
 
 // Helpers for the tests of the calculations: whole rows as texts, tick lists and failures.
 namespace route::testing {

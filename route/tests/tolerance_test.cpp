@@ -1,8 +1,8 @@
-#include "tolerance.h"
+#include "route/tolerance.h"
 
 #include <gtest/gtest.h>
 
-#include "number_text.h"
+#include "route/number_text.h"
 
 namespace route {
 namespace {

@@ -1,6 +1,8 @@
 // The casting window, its accuracy-class chooser and its notice driven as a user drives them:
 // opened from the main window, with clicks, ticks and typing, the comma as the system's decimal
 // separator.
+#include "casting/window/casting_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,12 +17,11 @@
 #include <utility>
 #include <vector>
 
-#include "Unit4.h"
-#include "Unit7.h"
-#include "Unit8.h"
-#include "layout_testing.h"
-#include "program_testing.h"
-#include "table_testing.h"
+#include "app/tests/program_testing.h"
+#include "casting/window/class_chooser.h"
+#include "casting/window/not_made_notice.h"
+#include "controls/tests/support/layout_testing.h"
+#include "route/tests/table_testing.h"
 
 namespace {
 
@@ -57,11 +58,11 @@ class CastingWindowTest : public program_testing::ProgramTest {
     }
   }
 
-  static std::string ShownControls(const TForm4& w) { return ShownNames(Controls(w)); }
+  static std::string ShownControls(const CastingWindow& w) { return ShownNames(Controls(w)); }
 
   // The controls that follow the method and the class.
   static std::string MethodControlsShown() {
-    const TForm4& w = *Form4;
+    const CastingWindow& w = *Form4;
     return ShownNames({{"RG2", w.RG2},
                        {"Memo1", w.Memo1},
                        {"Label2", w.Label2},
@@ -75,7 +76,7 @@ class CastingWindowTest : public program_testing::ProgramTest {
 
   // Everything a user can see or set in the window but the texts of the edits and the table:
   // shown or hidden, the choices and the ticks.
-  static std::string State(const TForm4& w) {
+  static std::string State(const CastingWindow& w) {
     std::string state = ShownControls(w);
     for (const controls::RadioButton* material : {w.RB1, w.RB2, w.RB3}) {
       state += material->isChecked() ? " x" : " o";
@@ -94,7 +95,7 @@ class CastingWindowTest : public program_testing::ProgramTest {
 
   static Row GridRow(int row) { return program_testing::GridRow(Form4->sg1, row); }
 
-  static NamedControls Controls(const TForm4& w) {
+  static NamedControls Controls(const CastingWindow& w) {
     return {
         {"Label1", w.Label1},   {"RB1", w.RB1},         {"RB2", w.RB2},
         {"RB3", w.RB3},         {"RG1", w.RG1},         {"RG2", w.RG2},
@@ -328,7 +329,7 @@ TEST_F(CastingWindowTest, EveryTextFitsItsPlace) {
 TEST_F(CastingWindowTest, TheStepListFollowsMethodAndClassFromTheWindowAndTheChooser) {
   const auto method = [](int index) { return [index] { Click(Form4->RG1->Item(index)); }; };
   const auto window_class = [](int index) { return [index] { Click(Form4->RG2->Item(index)); }; };
-  const auto chooser = [](controls::Memo* TForm7::*memo) {
+  const auto chooser = [](controls::Memo* ClassChooser::*memo) {
     return [memo] { ClickMemo(Form7->*memo); };
   };
   const auto open_chooser = [] { ClickMemo(Form4->Memo1); };
@@ -343,21 +344,22 @@ TEST_F(CastingWindowTest, TheStepListFollowsMethodAndClassFromTheWindowAndTheCho
       {"class II", window_class(1), kSand + std::string("CListB2"), 1, false},
       {"open the chooser", open_chooser, kSand + std::string("CListB2"), 1, true},
       {"chill mould", method(1), "CListB4", 0, true},
-      {"chooser: II", chooser(&TForm7::Memo2), "CListB4", 1, false},
+      {"chooser: II", chooser(&ClassChooser::Memo2), "CListB4", 1, false},
       {"centrifugal", method(2), "CListB4", 0, false},
       {"shell moulds", method(3), "CListB5", 0, false},
       {"sand moulds", method(0), kSand + std::string("CListB1"), 0, false},
       {"open the chooser", open_chooser, kSand + std::string("CListB1"), 0, true},
       {"shell moulds", method(3), "CListB5", 0, true},
-      {"chooser: III", chooser(&TForm7::Memo3), "CListB5", 2, false},
+      {"chooser: III", chooser(&ClassChooser::Memo3), "CListB5", 2, false},
       {"sand moulds", method(0), kSand + std::string("CListB1"), 0, false},
       {"class III", window_class(2), kSand + std::string("CListB3"), 2, false},
       {"open the chooser", open_chooser, kSand + std::string("CListB3"), 2, true},
-      {"chooser: II", chooser(&TForm7::Memo2), kSand + std::string("CListB2"), 1, false},
+      {"chooser: II", chooser(&ClassChooser::Memo2), kSand + std::string("CListB2"), 1, false},
       {"open the chooser", open_chooser, kSand + std::string("CListB2"), 1, true},
-      {"chooser: II again", chooser(&TForm7::Memo2), kSand + std::string("CListB2"), 1, false},
+      {"chooser: II again", chooser(&ClassChooser::Memo2), kSand + std::string("CListB2"), 1,
+       false},
       {"open the chooser", open_chooser, kSand + std::string("CListB2"), 1, true},
-      {"chooser: I", chooser(&TForm7::Memo1), kSand + std::string("CListB1"), 0, false},
+      {"chooser: I", chooser(&ClassChooser::Memo1), kSand + std::string("CListB1"), 0, false},
   };
   Click(Form4->RB2);
   for (const auto& step : steps) {
@@ -607,7 +609,7 @@ TEST_F(CastingWindowTest, BadInputShowsTheMessageAndKeepsTheLastResults) {
 // selecting item 0 again runs its handler) and whatever the chooser does meanwhile; only the
 // edits and the table keep what they held.
 TEST_F(CastingWindowTest, MainMenuLeavesTheWindowAsNewButForTheEditsAndTheTable) {
-  const TForm4 fresh;
+  const CastingWindow fresh;
   for (int method = 0; method < 4; ++method) {
     SCOPED_TRACE("method " + std::to_string(method));
     Form4->show();

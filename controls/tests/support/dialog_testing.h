@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "file_dialog.h"
-#include "question_box.h"
+#include "controls/file_dialog.h"
+#include "controls/question_box.h"
 
 namespace controls::testing {
 

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "radio_group.h"
-#include "route_steps.h"
-#include "string_grid.h"
-#include "window_testing.h"
+#include "controls/radio_group.h"
+#include "controls/string_grid.h"
+#include "controls/tests/support/window_testing.h"
+#include "route/route_steps.h"
 
 namespace controls::testing {
 

@@ -5,11 +5,11 @@
 
 #include <QApplication>
 
-#include "application.h"
-#include "error_box.h"
-#include "file_dialog.h"
-#include "print_preview.h"
-#include "question_box.h"
+#include "controls/application.h"
+#include "controls/error_box.h"
+#include "controls/file_dialog.h"
+#include "controls/print_preview.h"
+#include "controls/question_box.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

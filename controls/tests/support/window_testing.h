@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "error_box.h"
-#include "radio_group.h"
+#include "controls/error_box.h"
+#include "controls/radio_group.h"
 
 namespace controls::testing {
 

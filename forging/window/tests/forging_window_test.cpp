@@ -1,12 +1,13 @@
 // The forging window driven as a user drives it: opened from the main window, with clicks, ticks
 // and typing, the comma as the system's decimal separator.
+#include "forging/window/forging_window.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "Unit3.h"
-#include "program_testing.h"
+#include "app/tests/program_testing.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ using program_testing::GridCells;
 using program_testing::TypeOver;
 
 program_testing::NamedControls Controls() {
-  const TForm3& w = *Form3;
+  const ForgingWindow& w = *Form3;
   return {
       {"Label1", w.Label1},   {"RB1", w.RB1},         {"RB2", w.RB2},         {"RG1", w.RG1},
       {"Label10", w.Label10}, {"CB2", w.CB2},         {"Label2", w.Label2},   {"CB1", w.CB1},
@@ -34,7 +35,7 @@ program_testing::NamedControls Controls() {
 // kind checked, the items of RG1, RG3, RG4 and of CB1, CB2, the ticks of both lists and the
 // totals.
 std::string State() {
-  const TForm3& w = *Form3;
+  const ForgingWindow& w = *Form3;
   const char* kind = w.RB1->isChecked() ? "RB1" : w.RB2->isChecked() ? "RB2" : "none";
   return "shown: " + program_testing::ShownNames(Controls()) + "; kind: " + kind +
          "; RG1 RG3 RG4: " + std::to_string(w.RG1->ItemIndex()) + " " +
@@ -110,7 +111,7 @@ TEST_F(ForgingWindowTest, FreeForgingHeldAsACantilever) {
 
 // Each kind's own choices and step list reach the stock row and the step rows.
 TEST_F(ForgingWindowTest, EachKindReadsItsOwnChoicesAndList) {
-  const TForm3& w = *Form3;
+  const ForgingWindow& w = *Form3;
   Click(w.RB1);
   ClickItem(w.RG1, 2);  // "На подкладных штампах"
   ChooseItem(w.CB1, 2);
@@ -128,7 +129,7 @@ TEST_F(ForgingWindowTest, EachKindReadsItsOwnChoicesAndList) {
 }
 
 TEST_F(ForgingWindowTest, TheHandlersMakeTheirChanges) {
-  const TForm3& w = *Form3;
+  const ForgingWindow& w = *Form3;
   Click(w.RB1);
   EXPECT_EQ(State(), std::string("shown: ") + kFreeInput +
                          "; kind: RB1; RG1 RG3 RG4: 0 0 0; CB1 CB2: 0 0; ticks:  / ; totals:  ");
@@ -190,7 +191,7 @@ TEST_F(ForgingWindowTest, TheHandlersMakeTheirChanges) {
 }
 
 TEST_F(ForgingWindowTest, ClickingTheCheckedKindAgainChangesNothing) {
-  const TForm3& w = *Form3;
+  const ForgingWindow& w = *Form3;
   const struct {
     QAbstractButton* kind;
     QComboBox* size_or_mass;
@@ -212,7 +213,7 @@ TEST_F(ForgingWindowTest, ClickingTheCheckedKindAgainChangesNothing) {
 // A bad input: the error box with the exact message, and the table, the totals and every control
 // on screen as they were, the bad text included.
 TEST_F(ForgingWindowTest, ABadInputShowsItsErrorAndChangesNothing) {
-  const TForm3& w = *Form3;
+  const ForgingWindow& w = *Form3;
   const program_testing::BadInput cases[] = {
       {"length", w.RB1, w.Edit1, "abc", "'abc' is not a valid floating point value."},
       {"minimum size", w.RB2, w.Edit2, "1 00", "'1 00' is not a valid floating point value."},

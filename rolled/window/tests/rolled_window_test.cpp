@@ -1,5 +1,7 @@
 // The rolled-stock window driven as a user drives it: opened from the main window, with clicks,
 // ticks and typing, the comma as the system's decimal separator.
+#include "rolled/window/rolled_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -8,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Unit2.h"
-#include "program_testing.h"
+#include "app/tests/program_testing.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using program_testing::GridCells;
 using program_testing::TypeOver;
 
 program_testing::NamedControls Controls() {
-  const TForm2& w = *Form2;
+  const RolledWindow& w = *Form2;
   return {
       {"Label1", w.Label1},   {"RB1", w.RB1},         {"RB2", w.RB2},       {"RG1", w.RG1},
       {"RG2", w.RG2},         {"Label2", w.Label2},   {"CB1", w.CB1},       {"CB2", w.CB2},
@@ -36,7 +37,7 @@ program_testing::NamedControls Controls() {
 // Everything a handler may change, in one line for a readable failure: the controls shown, the
 // kind checked, the items of RG1 to RG4 and of CB1 and CB2, the ticks and the totals.
 std::string State() {
-  const TForm2& w = *Form2;
+  const RolledWindow& w = *Form2;
   const char* kind = w.RB1->isChecked() ? "RB1" : w.RB2->isChecked() ? "RB2" : "none";
   return "shown: " + program_testing::ShownNames(Controls()) + "; kind: " + kind +
          "; RG1-RG4: " + std::to_string(w.RG1->ItemIndex()) + " " +
@@ -199,7 +200,7 @@ TEST_F(RolledWindowTest, CrossHelicalChoicesReachTheStockRow) {
 }
 
 TEST_F(RolledWindowTest, TheHandlersMakeTheirChanges) {
-  const TForm2& w = *Form2;
+  const RolledWindow& w = *Form2;
   Click(w.RB1);
   EXPECT_EQ(State(), std::string("shown: ") + kSectionalInput +
                          "; kind: RB1; RG1-RG4: 0 0 0 0; CB1 CB2: 0 0; ticks: ; totals:  ");
@@ -260,7 +261,7 @@ TEST_F(RolledWindowTest, TheHandlersMakeTheirChanges) {
 }
 
 TEST_F(RolledWindowTest, ClickingTheCheckedKindAgainChangesNothing) {
-  const TForm2& w = *Form2;
+  const RolledWindow& w = *Form2;
   const struct {
     QAbstractButton* kind;
     controls::RadioGroup* accuracy;
@@ -282,7 +283,7 @@ TEST_F(RolledWindowTest, ClickingTheCheckedKindAgainChangesNothing) {
 // A bad input: the error box with the exact message, and the table, the totals and every control
 // on screen as they were, the bad text included.
 TEST_F(RolledWindowTest, ABadInputShowsItsErrorAndChangesNothing) {
-  const TForm2& w = *Form2;
+  const RolledWindow& w = *Form2;
   const program_testing::BadInput cases[] = {
       {"length", w.RB1, w.Edit1, "abc", "'abc' is not a valid floating point value."},
       {"minimum diameter", w.RB1, w.Edit2, "3O", "'3O' is not a valid floating point value."},

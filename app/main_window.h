@@ -7,15 +7,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "form.h"
+#include "controls/form.h"
 
 // The main window: the user chooses how the blank is made and opens its calculator window; the
 // menu opens a saved calculation, the help and about windows and ends the program.
-class TForm1 : public controls::Form {
+class MainWindow : public controls::Form {
   Q_OBJECT
 
  public:
-  TForm1();
+  MainWindow();
 
   void Button1Click();
   void Open1Click();
@@ -37,4 +37,4 @@ class TForm1 : public controls::Form {
   QAction* N2;
 };
 
-extern TForm1* Form1;
+extern MainWindow* Form1;

@@ -1,9 +1,9 @@
-#include "Unit7.h"
+#include "casting/window/class_chooser.h"
 
-#include "Unit4.h"
-#include "placing.h"
+#include "casting/window/casting_window.h"
+#include "controls/placing.h"
 
-TForm7* Form7 = nullptr;
+ClassChooser* Form7 = nullptr;
 
 namespace {
 
@@ -21,7 +21,7 @@ controls::Memo* Description(QWidget* client, const char* utf8, int top, int heig
 
 }  // namespace
 
-TForm7::TForm7() : controls::Form(QStringLiteral("Выбор класса точности")) {
+ClassChooser::ClassChooser() : controls::Form(QStringLiteral("Выбор класса точности")) {
   SetOuterSize(310, 136);
   QWidget* client = Client();
   // The blanks at the ends of the first lines are part of the texts.
@@ -37,16 +37,16 @@ TForm7::TForm7() : controls::Form(QStringLiteral("Выбор класса точ
                       "III - литьё в формы, изготовленные ручной формовкой  по \n"
                       "деревянным моделям.",
                       74, 33);
-  connect(Memo1, &controls::Memo::Click, this, &TForm7::Memo1Click);
-  connect(Memo2, &controls::Memo::Click, this, &TForm7::Memo2Click);
-  connect(Memo3, &controls::Memo::Click, this, &TForm7::Memo3Click);
+  connect(Memo1, &controls::Memo::Click, this, &ClassChooser::Memo1Click);
+  connect(Memo2, &controls::Memo::Click, this, &ClassChooser::Memo2Click);
+  connect(Memo3, &controls::Memo::Click, this, &ClassChooser::Memo3Click);
 }
 
-void TForm7::Memo1Click() { ChooseClass(0); }
-void TForm7::Memo2Click() { ChooseClass(1); }
-void TForm7::Memo3Click() { ChooseClass(2); }
+void ClassChooser::Memo1Click() { ChooseClass(0); }
+void ClassChooser::Memo2Click() { ChooseClass(1); }
+void ClassChooser::Memo3Click() { ChooseClass(2); }
 
-void TForm7::ChooseClass(int accuracy_class) {
+void ClassChooser::ChooseClass(int accuracy_class) {
   Form4->RG2->SetItemIndex(accuracy_class);  // runs the casting window's RG2Click on a change
   close();
 }

@@ -1,19 +1,19 @@
-#include "Unit1.h"
+#include "app/main_window.h"
 
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "fonts.h"
-#include "forms.h"
-#include "placing.h"
+#include "app/about_window.h"
+#include "app/forms.h"
+#include "app/help_window.h"
+#include "casting/window/casting_window.h"
+#include "controls/fonts.h"
+#include "controls/placing.h"
+#include "forging/window/forging_window.h"
+#include "rolled/window/rolled_window.h"
 
-TForm1* Form1 = nullptr;
+MainWindow* Form1 = nullptr;
 
 using controls::Placed;
 
-TForm1::TForm1() : controls::Form(QStringLiteral("Варелон v1.0")) {
+MainWindow::MainWindow() : controls::Form(QStringLiteral("Варелон v1.0")) {
   SetBounds(262, 224, 378, 231);
   QWidget* client = Client();
 
@@ -25,20 +25,20 @@ TForm1::TForm1() : controls::Form(QStringLiteral("Варелон v1.0")) {
   RB1->setChecked(true);
   Button1 = Placed(new QPushButton(QStringLiteral("OK"), client), 152, 136, 75, 25);
   Button1->setCursor(Qt::PointingHandCursor);
-  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  connect(Button1, &QPushButton::clicked, this, &MainWindow::Button1Click);
   controls::SetTabOrder({RB1, RB2, RB3, Button1});
 
   MainMenu1 = menuBar();
   file1 = MainMenu1->addMenu(QStringLiteral("File"));
-  Open1 = file1->addAction(QStringLiteral("Открыть…"), this, &TForm1::Open1Click);
+  Open1 = file1->addAction(QStringLiteral("Открыть…"), this, &MainWindow::Open1Click);
   Open1->setShortcut(QKeySequence::Open);
-  Exit1 = file1->addAction(QStringLiteral("Exit"), this, &TForm1::Exit1Click);
+  Exit1 = file1->addAction(QStringLiteral("Exit"), this, &MainWindow::Exit1Click);
   Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
-  N1 = Help1->addAction(QStringLiteral("Справка"), this, &TForm1::N1Click);
-  N2 = Help1->addAction(QStringLiteral("О программе"), this, &TForm1::N2Click);
+  N1 = Help1->addAction(QStringLiteral("Справка"), this, &MainWindow::N1Click);
+  N2 = Help1->addAction(QStringLiteral("О программе"), this, &MainWindow::N2Click);
 }
 
-void TForm1::Button1Click() {
+void MainWindow::Button1Click() {
   CreateForms();  // made after the main window's first paint, or now if a click came first
   if (RB1->isChecked()) {
     hide();
@@ -58,19 +58,19 @@ void TForm1::Button1Click() {
   }
 }
 
-void TForm1::Open1Click() {
+void MainWindow::Open1Click() {
   CreateForms();
   frame::CalculatorFrame::OpenDocument(this);
 }
 
-void TForm1::Exit1Click() { close(); }
+void MainWindow::Exit1Click() { close(); }
 
-void TForm1::N1Click() {
+void MainWindow::N1Click() {
   CreateForms();
   Form5->ShowAndRaise();
 }
 
-void TForm1::N2Click() {
+void MainWindow::N2Click() {
   CreateForms();
   Form6->ShowAndRaise();
 }

@@ -1,10 +1,10 @@
-#include "Unit6.h"
+#include "app/about_window.h"
 
-#include "fonts.h"
-#include "placing.h"
-#include "road_sign.h"
+#include "app/road_sign.h"
+#include "controls/fonts.h"
+#include "controls/placing.h"
 
-TForm6* Form6 = nullptr;
+AboutWindow* Form6 = nullptr;
 
 using controls::Placed;
 
@@ -21,7 +21,7 @@ QString BuildEnvironment() {
   return QStringList{qt, cpp, compiler}.join(QLatin1Char('\n')).trimmed();
 }
 
-TForm6::TForm6() : controls::Form(QStringLiteral("?")) {
+AboutWindow::AboutWindow() : controls::Form(QStringLiteral("?")) {
   SetBounds(226, 259, 440, 169);
   QWidget* client = Client();
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "form.h"
-#include "memo.h"
+#include "controls/form.h"
+#include "controls/memo.h"
 
 // The accuracy-class chooser of the casting window: three descriptions of the sand-mould classes;
 // a click on one selects its class in the casting window's RG2 and closes the chooser.
-class TForm7 : public controls::Form {
+class ClassChooser : public controls::Form {
   Q_OBJECT
 
  public:
-  TForm7();
+  ClassChooser();
 
   void Memo1Click();
   void Memo2Click();
@@ -23,4 +23,4 @@ class TForm7 : public controls::Form {
   void ChooseClass(int accuracy_class);
 };
 
-extern TForm7* Form7;
+extern ClassChooser* Form7;

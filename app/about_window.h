@@ -2,23 +2,23 @@
 
 #include <QLabel>
 
-#include "form.h"
-#include "memo.h"
+#include "controls/form.h"
+#include "controls/memo.h"
 
 // The about window: the program's title and what it does, its picture, and the environment it
 // was built with.
-class TForm6 : public controls::Form {
+class AboutWindow : public controls::Form {
   Q_OBJECT
 
  public:
-  TForm6();
+  AboutWindow();
 
   QLabel* Image1;
   controls::Memo* Memo1;
   QLabel* Label1;
 };
 
-extern TForm6* Form6;
+extern AboutWindow* Form6;
 
 // The environment the program is built with: Qt, the C++ standard and the compiler, a line each.
 QString BuildEnvironment();

@@ -2,20 +2,20 @@
 
 #include <QLabel>
 
-#include "calculator_frame.h"
-#include "check_list_box.h"
-#include "combo_box.h"
-#include "radio_button.h"
-#include "radio_group.h"
-#include "rolled_calculation.h"
+#include "controls/check_list_box.h"
+#include "controls/combo_box.h"
+#include "controls/radio_button.h"
+#include "controls/radio_group.h"
+#include "frame/calculator_frame.h"
+#include "rolled/rolled_calculation.h"
 
 // The rolled-stock calculator window: the user chooses the rolling kind, its accuracy and
 // diameter range and ticks the machining steps; the frame holds the part's data and the results.
-class TForm2 : public frame::CalculatorFrame {
+class RolledWindow : public frame::CalculatorFrame {
   Q_OBJECT
 
  public:
-  TForm2();
+  RolledWindow();
 
   // "Сортовой" or "Поперечно-винтовой" became checked: that kind's accuracy and diameter range
   // at their first items, the steps and the part's data shown, the totals emptied. The ticks
@@ -49,4 +49,4 @@ class TForm2 : public frame::CalculatorFrame {
   void FinishChoiceOfKind();
 };
 
-extern TForm2* Form2;
+extern RolledWindow* Form2;

@@ -2,21 +2,21 @@
 
 #include <QLabel>
 
-#include "calculator_frame.h"
-#include "check_list_box.h"
-#include "combo_box.h"
-#include "forging_calculation.h"
-#include "radio_button.h"
-#include "radio_group.h"
+#include "controls/check_list_box.h"
+#include "controls/combo_box.h"
+#include "controls/radio_button.h"
+#include "controls/radio_group.h"
+#include "forging/forging_calculation.h"
+#include "frame/calculator_frame.h"
 
 // The forging calculator window: the user chooses free forging (method and size class) or die
 // forging (mass class) and ticks the machining steps of that kind's own list; the frame holds the
 // part's data and the results.
-class TForm3 : public frame::CalculatorFrame {
+class ForgingWindow : public frame::CalculatorFrame {
   Q_OBJECT
 
  public:
-  TForm3();
+  ForgingWindow();
 
   // "Ковка" or "Штамповка" became checked: that kind's controls and step list shown, every
   // choice at its first item, the totals emptied and every tick of both lists removed.
@@ -51,4 +51,4 @@ class TForm3 : public frame::CalculatorFrame {
   void FinishChoiceOfKind(controls::CheckListBox* steps, controls::CheckListBox* other_steps);
 };
 
-extern TForm3* Form3;
+extern ForgingWindow* Form3;

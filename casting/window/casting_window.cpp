@@ -1,20 +1,20 @@
-#include "Unit4.h"
+#include "casting/window/casting_window.h"
 
-#include "Unit7.h"
-#include "Unit8.h"
-#include "casting_calculation.h"
-#include "casting_data.h"
-#include "fonts.h"
-#include "item_texts.h"
-#include "placing.h"
+#include "casting/casting_calculation.h"
+#include "casting/casting_data.h"
+#include "casting/window/class_chooser.h"
+#include "casting/window/not_made_notice.h"
+#include "controls/fonts.h"
+#include "controls/placing.h"
+#include "frame/item_texts.h"
 
-TForm4* Form4 = nullptr;
+CastingWindow* Form4 = nullptr;
 
 using controls::Placed;
 using frame::ItemTexts;
 using frame::Text;
 
-TForm4::TForm4() : frame::CalculatorFrame(frame::kCastingFrame) {
+CastingWindow::CastingWindow() : frame::CalculatorFrame(frame::kCastingFrame) {
   QWidget* client = Client();
 
   Label1 = controls::MakeLabel(client, QStringLiteral("Материал отливки:"), 24, 8,
@@ -56,12 +56,12 @@ TForm4::TForm4() : frame::CalculatorFrame(frame::kCastingFrame) {
   CListB4 = step_list(3);
   CListB5 = step_list(4);
 
-  connect(RB1, &controls::RadioButton::Click, this, &TForm4::RB1Click);
-  connect(RB2, &controls::RadioButton::Click, this, &TForm4::RB2Click);
-  connect(RB3, &controls::RadioButton::Click, this, &TForm4::RB3Click);
-  connect(RG1, &controls::RadioGroup::Click, this, &TForm4::RG1Click);
-  connect(RG2, &controls::RadioGroup::Click, this, &TForm4::RG2Click);
-  connect(Memo1, &controls::Memo::Click, this, &TForm4::Memo1Click);
+  connect(RB1, &controls::RadioButton::Click, this, &CastingWindow::RB1Click);
+  connect(RB2, &controls::RadioButton::Click, this, &CastingWindow::RB2Click);
+  connect(RB3, &controls::RadioButton::Click, this, &CastingWindow::RB3Click);
+  connect(RG1, &controls::RadioGroup::Click, this, &CastingWindow::RG1Click);
+  connect(RG2, &controls::RadioGroup::Click, this, &CastingWindow::RG2Click);
+  connect(Memo1, &controls::Memo::Click, this, &CastingWindow::Memo1Click);
 
   controls::SetTabOrder(
       {RB1, RB2, RB3, RG1, RG2, Memo1, CB1, CListB1, CListB2, CListB3, CListB4, CListB5, Button1});
@@ -71,11 +71,11 @@ TForm4::TForm4() : frame::CalculatorFrame(frame::kCastingFrame) {
       {RG1, RG2, Memo1, Label2, CB1, Label5, CListB1, CListB2, CListB3, CListB4, CListB5}, false);
 }
 
-void TForm4::RB1Click() { MaterialClick(); }
-void TForm4::RB2Click() { MaterialClick(); }
-void TForm4::RB3Click() { MaterialClick(); }
+void CastingWindow::RB1Click() { MaterialClick(); }
+void CastingWindow::RB2Click() { MaterialClick(); }
+void CastingWindow::RB3Click() { MaterialClick(); }
 
-void TForm4::MaterialClick() {
+void CastingWindow::MaterialClick() {
   controls::SetVisible({RG1, RG2, RG3, RG4}, true);
   RG4->SetItemIndex(0);
   RG1->SetItemIndex(0);
@@ -91,7 +91,7 @@ void TForm4::MaterialClick() {
   controls::SetVisible({CListB2, CListB3, CListB4, CListB5}, false);
 }
 
-void TForm4::RG1Click() {
+void CastingWindow::RG1Click() {
   RG2->SetItemIndex(0);
   // Only a chosen material lets the method show its controls: "Главное меню" selects item 0 here
   // after hiding them, and the window must come back with the material choice alone.
@@ -103,18 +103,18 @@ void TForm4::RG1Click() {
   if (shown) ShowChosenStepList();
 }
 
-void TForm4::RG2Click() {
+void CastingWindow::RG2Click() {
   // The chooser may set the class while no material is chosen (after "Главное меню"); that
   // shows nothing, as a class set under another method does.
   if (MaterialChosen() && RG1->ItemIndex() == casting::kSandMoulds) ShowChosenStepList();
 }
 
-void TForm4::Memo1Click() {
+void CastingWindow::Memo1Click() {
   Form7->SetShownOver(this);
   Form7->ShowAndRaise();
 }
 
-void TForm4::ResetControls() {
+void CastingWindow::ResetControls() {
   for (controls::RadioButton* material : {RB1, RB2, RB3}) material->SetChecked(false);
   controls::SetVisible({RG1, RG2}, false);
   ResetSharedGroups();
@@ -126,7 +126,7 @@ void TForm4::ResetControls() {
   controls::SetVisible({CListB2, CListB3, CListB4, CListB5}, false);
 }
 
-route::Result TForm4::Calculate(route::RouteTable& table, const route::PartInput& part) {
+route::Result CastingWindow::Calculate(route::RouteTable& table, const route::PartInput& part) {
   casting::Input input = CastingInput(part);
   // The notice opens without blocking and the calculation goes on.
   input.on_not_made = [this] {
@@ -137,7 +137,7 @@ route::Result TForm4::Calculate(route::RouteTable& table, const route::PartInput
   return casting::Calculate(input, table);
 }
 
-casting::Input TForm4::CastingInput(const route::PartInput& part) const {
+casting::Input CastingWindow::CastingInput(const route::PartInput& part) const {
   casting::Input input;
   if (RB2->isChecked()) {
     input.material = casting::Material::kSteel;
@@ -153,17 +153,17 @@ casting::Input TForm4::CastingInput(const route::PartInput& part) const {
   return input;
 }
 
-bool TForm4::KindChosen() const { return MaterialChosen(); }
+bool CastingWindow::KindChosen() const { return MaterialChosen(); }
 
-document::KindInput TForm4::GatherInput(const route::PartInput& part) const {
+document::KindInput CastingWindow::GatherInput(const route::PartInput& part) const {
   return CastingInput(part);
 }
 
-bool TForm4::TakesKind(const document::KindInput& input) const {
+bool CastingWindow::TakesKind(const document::KindInput& input) const {
   return std::holds_alternative<casting::Input>(input);
 }
 
-void TForm4::RestoreInput(const document::KindInput& kind_input) {
+void CastingWindow::RestoreInput(const document::KindInput& kind_input) {
   const auto& input = std::get<casting::Input>(kind_input);
   controls::RadioButton* const materials[] = {RB1, RB2, RB3};
   materials[static_cast<int>(input.material)]->click();
@@ -180,20 +180,20 @@ void TForm4::RestoreInput(const document::KindInput& kind_input) {
   }
 }
 
-bool TForm4::MaterialChosen() const {
+bool CastingWindow::MaterialChosen() const {
   return RB1->isChecked() || RB2->isChecked() || RB3->isChecked();
 }
 
-std::array<controls::CheckListBox*, 5> TForm4::StepLists() const {
+std::array<controls::CheckListBox*, 5> CastingWindow::StepLists() const {
   return {CListB1, CListB2, CListB3, CListB4, CListB5};
 }
 
-void TForm4::ShowChosenStepList() {
+void CastingWindow::ShowChosenStepList() {
   const std::size_t chosen = casting::StepListIndex(RG1->ItemIndex(), RG2->ItemIndex());
   const auto lists = StepLists();
   for (std::size_t i = 0; i < lists.size(); ++i) lists[i]->setVisible(i == chosen);
 }
 
-void TForm4::UntickAllSteps() {
+void CastingWindow::UntickAllSteps() {
   for (controls::CheckListBox* list : StepLists()) list->ClearTicks();
 }

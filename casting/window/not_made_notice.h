@@ -2,16 +2,16 @@
 
 #include <QPushButton>
 
-#include "form.h"
-#include "memo.h"
+#include "controls/form.h"
+#include "controls/memo.h"
 
 // The notice that a casting of the chosen size, material and class is not made. The casting
 // calculation shows it without blocking; "OK" and the close box hide it.
-class TForm8 : public controls::Form {
+class NotMadeNotice : public controls::Form {
   Q_OBJECT
 
  public:
-  TForm8();
+  NotMadeNotice();
 
   void Button1Click();
 
@@ -19,4 +19,4 @@ class TForm8 : public controls::Form {
   QPushButton* Button1;
 };
 
-extern TForm8* Form8;
+extern NotMadeNotice* Form8;

@@ -1,11 +1,11 @@
-#include "Unit8.h"
+#include "casting/window/not_made_notice.h"
 
-#include "casting_data.h"
-#include "placing.h"
+#include "casting/casting_data.h"
+#include "controls/placing.h"
 
-TForm8* Form8 = nullptr;
+NotMadeNotice* Form8 = nullptr;
 
-TForm8::TForm8() : controls::Form(QStringLiteral("Информация!")) {
+NotMadeNotice::NotMadeNotice() : controls::Form(QStringLiteral("Информация!")) {
   SetOuterSize(339, 142);
   QWidget* client = Client();
   QStringList lines;
@@ -17,10 +17,10 @@ TForm8::TForm8() : controls::Form(QStringLiteral("Информация!")) {
   Memo1->SetFlat();
   Memo1->SetReadOnly();
   Button1 = controls::Placed(new QPushButton(QStringLiteral("OK"), client), 128, 80, 75, 25);
-  connect(Button1, &QPushButton::clicked, this, &TForm8::Button1Click);
+  connect(Button1, &QPushButton::clicked, this, &NotMadeNotice::Button1Click);
   // OK takes the keys when the notice opens, and Enter presses it, as in a message box.
   Button1->setAutoDefault(true);
   Button1->setFocus();
 }
 
-void TForm8::Button1Click() { close(); }
+void NotMadeNotice::Button1Click() { close(); }

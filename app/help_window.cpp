@@ -1,10 +1,10 @@
-#include "Unit5.h"
+#include "app/help_window.h"
 
 #include <QVBoxLayout>
 
-#include "colors.h"
+#include "controls/colors.h"
 
-TForm5* Form5 = nullptr;
+HelpWindow* Form5 = nullptr;
 
 const char* const kHelpText =
     "   Припуск - слой материала, удаляемый с поверхности заготовки в целях достижения\n"
@@ -32,7 +32,7 @@ const char* const kHelpText =
     "для деталей и заготовок и способствует повышению уровня технологической\n"
     "подготовки производства.";
 
-TForm5::TForm5() : controls::Form(QStringLiteral("Справка")) {
+HelpWindow::HelpWindow() : controls::Form(QStringLiteral("Справка")) {
   SetBounds(246, 115, 459, 353);
   Memo1 = new controls::Memo(Client(), QString::fromUtf8(kHelpText));
   controls::SetBaseColor(Memo1, controls::kScrollBarColor);

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "forms.h"
-#include "program.h"
+#include "app/forms.h"
+#include "app/program.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
-#include "Unit2.h"
+#include "rolled/window/rolled_window.h"
 
-#include "fonts.h"
-#include "item_texts.h"
-#include "placing.h"
-#include "rolled_calculation.h"
+#include "controls/fonts.h"
+#include "controls/placing.h"
+#include "frame/item_texts.h"
+#include "rolled/rolled_calculation.h"
 
-TForm2* Form2 = nullptr;
+RolledWindow* Form2 = nullptr;
 
 using controls::Placed;
 using frame::ItemTexts;
 using frame::Text;
 
-TForm2::TForm2() : frame::CalculatorFrame(frame::kRolledFrame) {
+RolledWindow::RolledWindow() : frame::CalculatorFrame(frame::kRolledFrame) {
   QWidget* client = Client();
   Label1 = controls::MakeLabel(client, QStringLiteral("Введите вид проката:"), 56, 8,
                                controls::SansSerif(10));
@@ -34,8 +34,8 @@ TForm2::TForm2() : frame::CalculatorFrame(frame::kRolledFrame) {
   CListB1 =
       Placed(new controls::CheckListBox(client, ItemTexts(rolled::kSteps)), 256, 40, 153, 145);
 
-  connect(RB1, &controls::RadioButton::Click, this, &TForm2::RB1Click);
-  connect(RB2, &controls::RadioButton::Click, this, &TForm2::RB2Click);
+  connect(RB1, &controls::RadioButton::Click, this, &RolledWindow::RB1Click);
+  connect(RB2, &controls::RadioButton::Click, this, &RolledWindow::RB2Click);
 
   controls::SetTabOrder({Button1, RB1, RB2, RG1, RG2, CB1, CB2, Button2, sg1, CListB1, Edit1, Edit2,
                          RG3, Edit3, Edit4, Edit5, RG4});
@@ -44,7 +44,7 @@ TForm2::TForm2() : frame::CalculatorFrame(frame::kRolledFrame) {
   SetInitialScroll(192);
 }
 
-void TForm2::RB1Click() {
+void RolledWindow::RB1Click() {
   RG1->show();
   RG2->hide();
   RG3->show();
@@ -56,7 +56,7 @@ void TForm2::RB1Click() {
   FinishChoiceOfKind();
 }
 
-void TForm2::RB2Click() {
+void RolledWindow::RB2Click() {
   RG3->show();
   RG4->show();
   RG2->show();
@@ -68,7 +68,7 @@ void TForm2::RB2Click() {
   FinishChoiceOfKind();
 }
 
-void TForm2::FinishChoiceOfKind() {
+void RolledWindow::FinishChoiceOfKind() {
   CB1->SetItemIndex(0);
   CB2->SetItemIndex(0);
   Label5->show();
@@ -76,7 +76,7 @@ void TForm2::FinishChoiceOfKind() {
   ShowInputState();
 }
 
-void TForm2::ResetControls() {
+void RolledWindow::ResetControls() {
   RB1->SetChecked(false);
   RB2->SetChecked(false);
   controls::SetVisible({RG1, RG2, RG3, RG4}, false);
@@ -88,11 +88,11 @@ void TForm2::ResetControls() {
   CListB1->ClearTicks();
 }
 
-route::Result TForm2::Calculate(route::RouteTable& table, const route::PartInput& part) {
+route::Result RolledWindow::Calculate(route::RouteTable& table, const route::PartInput& part) {
   return rolled::Calculate(RolledInput(part), table);
 }
 
-rolled::Input TForm2::RolledInput(const route::PartInput& part) const {
+rolled::Input RolledWindow::RolledInput(const route::PartInput& part) const {
   rolled::Input input;
   input.rolling = RB2->isChecked() ? rolled::Rolling::kCrossHelical : rolled::Rolling::kSectional;
   input.sectional_accuracy = RG1->ItemIndex();
@@ -104,17 +104,17 @@ rolled::Input TForm2::RolledInput(const route::PartInput& part) const {
   return input;
 }
 
-bool TForm2::KindChosen() const { return RB1->isChecked() || RB2->isChecked(); }
+bool RolledWindow::KindChosen() const { return RB1->isChecked() || RB2->isChecked(); }
 
-document::KindInput TForm2::GatherInput(const route::PartInput& part) const {
+document::KindInput RolledWindow::GatherInput(const route::PartInput& part) const {
   return RolledInput(part);
 }
 
-bool TForm2::TakesKind(const document::KindInput& input) const {
+bool RolledWindow::TakesKind(const document::KindInput& input) const {
   return std::holds_alternative<rolled::Input>(input);
 }
 
-void TForm2::RestoreInput(const document::KindInput& kind_input) {
+void RolledWindow::RestoreInput(const document::KindInput& kind_input) {
   const auto& input = std::get<rolled::Input>(kind_input);
   (input.rolling == rolled::Rolling::kCrossHelical ? RB2 : RB1)->click();
   RG1->SetItemIndex(input.sectional_accuracy);

@@ -3,23 +3,23 @@
 #include <QLabel>
 #include <array>
 
-#include "calculator_frame.h"
-#include "casting_calculation.h"
-#include "check_list_box.h"
-#include "combo_box.h"
-#include "memo.h"
-#include "radio_button.h"
-#include "radio_group.h"
+#include "casting/casting_calculation.h"
+#include "controls/check_list_box.h"
+#include "controls/combo_box.h"
+#include "controls/memo.h"
+#include "controls/radio_button.h"
+#include "controls/radio_group.h"
+#include "frame/calculator_frame.h"
 
 // The casting calculator window: the casting material, the casting method, for sand moulds the
 // accuracy class (also from the chooser Form7) and the casting size range, the machining steps
 // of the list the method and class choose, and the frame's part data and route table. A casting
 // that is not made is reported in the notice window Form8.
-class TForm4 : public frame::CalculatorFrame {
+class CastingWindow : public frame::CalculatorFrame {
   Q_OBJECT
 
  public:
-  TForm4();
+  CastingWindow();
 
   // The choice of material; the three do the same.
   void RB1Click();
@@ -67,4 +67,4 @@ class TForm4 : public frame::CalculatorFrame {
   void UntickAllSteps();
 };
 
-extern TForm4* Form4;
+extern CastingWindow* Form4;

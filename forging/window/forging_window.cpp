@@ -1,17 +1,17 @@
-#include "Unit3.h"
+#include "forging/window/forging_window.h"
 
-#include "fonts.h"
-#include "forging_calculation.h"
-#include "item_texts.h"
-#include "placing.h"
+#include "controls/fonts.h"
+#include "controls/placing.h"
+#include "forging/forging_calculation.h"
+#include "frame/item_texts.h"
 
-TForm3* Form3 = nullptr;
+ForgingWindow* Form3 = nullptr;
 
 using controls::Placed;
 using frame::ItemTexts;
 using frame::Text;
 
-TForm3::TForm3() : frame::CalculatorFrame(frame::kForgingFrame) {
+ForgingWindow::ForgingWindow() : frame::CalculatorFrame(frame::kForgingFrame) {
   // This window was drawn with a font of 11 pixels rather than of 8 points.
   setFont(controls::SansSerifPixels(11));
   QWidget* client = Client();
@@ -34,8 +34,8 @@ TForm3::TForm3() : frame::CalculatorFrame(frame::kForgingFrame) {
   clistb2 =
       Placed(new controls::CheckListBox(client, ItemTexts(forging::kDieSteps)), 280, 35, 169, 145);
 
-  connect(RB1, &controls::RadioButton::Click, this, &TForm3::RB1Click);
-  connect(RB2, &controls::RadioButton::Click, this, &TForm3::RB2Click);
+  connect(RB1, &controls::RadioButton::Click, this, &ForgingWindow::RB1Click);
+  connect(RB2, &controls::RadioButton::Click, this, &ForgingWindow::RB2Click);
 
   // As in the rolled-stock window: the blank, top to bottom, then the frame's order with the step
   // list after the grid.
@@ -45,7 +45,7 @@ TForm3::TForm3() : frame::CalculatorFrame(frame::kForgingFrame) {
   controls::SetVisible({RG1, Label10, CB2, Label2, CB1, Label5, CListB1, clistb2}, false);
 }
 
-void TForm3::RB1Click() {
+void ForgingWindow::RB1Click() {
   RG1->show();
   RG3->show();
   RG4->show();
@@ -57,7 +57,7 @@ void TForm3::RB1Click() {
   FinishChoiceOfKind(CListB1, clistb2);
 }
 
-void TForm3::RB2Click() {
+void ForgingWindow::RB2Click() {
   RG3->show();
   RG4->show();
   RG1->hide();
@@ -69,8 +69,8 @@ void TForm3::RB2Click() {
   FinishChoiceOfKind(clistb2, CListB1);
 }
 
-void TForm3::FinishChoiceOfKind(controls::CheckListBox* steps,
-                                controls::CheckListBox* other_steps) {
+void ForgingWindow::FinishChoiceOfKind(controls::CheckListBox* steps,
+                                       controls::CheckListBox* other_steps) {
   CB1->SetItemIndex(0);
   CB2->SetItemIndex(0);
   Label5->show();
@@ -81,7 +81,7 @@ void TForm3::FinishChoiceOfKind(controls::CheckListBox* steps,
   clistb2->ClearTicks();
 }
 
-void TForm3::ResetControls() {
+void ForgingWindow::ResetControls() {
   RB1->SetChecked(false);
   RB2->SetChecked(false);
   RG1->hide();
@@ -95,11 +95,11 @@ void TForm3::ResetControls() {
   clistb2->ClearTicks();
 }
 
-route::Result TForm3::Calculate(route::RouteTable& table, const route::PartInput& part) {
+route::Result ForgingWindow::Calculate(route::RouteTable& table, const route::PartInput& part) {
   return forging::Calculate(ForgingInput(part), table);
 }
 
-forging::Input TForm3::ForgingInput(const route::PartInput& part) const {
+forging::Input ForgingWindow::ForgingInput(const route::PartInput& part) const {
   forging::Input input;
   input.forging = RB2->isChecked() ? forging::Forging::kDie : forging::Forging::kFree;
   input.method = RG1->ItemIndex();
@@ -111,17 +111,17 @@ forging::Input TForm3::ForgingInput(const route::PartInput& part) const {
   return input;
 }
 
-bool TForm3::KindChosen() const { return RB1->isChecked() || RB2->isChecked(); }
+bool ForgingWindow::KindChosen() const { return RB1->isChecked() || RB2->isChecked(); }
 
-document::KindInput TForm3::GatherInput(const route::PartInput& part) const {
+document::KindInput ForgingWindow::GatherInput(const route::PartInput& part) const {
   return ForgingInput(part);
 }
 
-bool TForm3::TakesKind(const document::KindInput& input) const {
+bool ForgingWindow::TakesKind(const document::KindInput& input) const {
   return std::holds_alternative<forging::Input>(input);
 }
 
-void TForm3::RestoreInput(const document::KindInput& kind_input) {
+void ForgingWindow::RestoreInput(const document::KindInput& kind_input) {
   const auto& input = std::get<forging::Input>(kind_input);
   (input.forging == forging::Forging::kDie ? RB2 : RB1)->click();
   RG1->SetItemIndex(input.method);
