@@ -124,6 +124,7 @@ TEST(Casting, StockToleranceGradeByMethodAndClass) {
   }
 }
 
+// A cantilever rounds to tenths of a micrometre: 1,5 · 123,45 / (1,5² + 0,25) = 74,07 gives 74,1.
 TEST(Casting, SpatialDeviationByFixingMethod) {
   const struct {
     const char* length;
@@ -131,7 +132,7 @@ TEST(Casting, SpatialDeviationByFixingMethod) {
     const char* deviation;
   } cases[] = {
       {"500", 0, "750"},  {"500", 2, "750"},   {"500", 1, "300"},
-      {"123", 1, "73,8"}, {"123", 0, "184,5"},
+      {"123", 1, "73,8"}, {"123", 0, "184,5"}, {"123,45", 1, "74,1"},
   };
   for (const auto& c : cases) {
     Input in = Cast(kIron, 0, 0, 0);
