@@ -1,13 +1,11 @@
 #include "frame/document_file.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStorageInfo>
 #include <string>
 
 #include "document/separator.h"
+#include "files/whole_file.h"
 
 namespace frame {
 namespace {
@@ -27,11 +25,6 @@ QString NotOpened(const QString& path, const QString& reason) {
          QStringLiteral(" не открыт: ") + reason;
 }
 
-QString NotSaved(const QString& path, const QString& reason) {
-  return QStringLiteral("Файл ") + Quoted(QFileInfo(path).fileName()) +
-         QStringLiteral(" не сохранён: ") + reason;
-}
-
 // Why a file could not be opened for reading.
 QString ReadFailure(const QString& path) {
   const QFileInfo info(path);
@@ -39,43 +32,6 @@ QString ReadFailure(const QString& path) {
   if (info.isDir()) return QStringLiteral("это папка, а не файл");
   if (!info.isReadable()) return QStringLiteral("нет права на чтение этого файла");
   return QStringLiteral("файл не удалось прочитать");
-}
-
-// Why a file could not be opened for writing in its folder: the nearest part of the path that is
-// there tells whether a folder is missing or a file stands where a folder should be.
-QString OpenForWritingFailure(const QString& path) {
-  const QFileInfo info(path);
-  if (info.isDir()) return QStringLiteral("под этим именем уже есть папка");
-  QFileInfo folder(info.absolutePath());
-  QString missing;
-  while (!folder.exists() && !folder.isRoot() && folder.absoluteFilePath() != missing) {
-    missing = folder.absoluteFilePath();
-    folder = QFileInfo(folder.absolutePath());
-  }
-  if (!folder.isDir()) {
-    return Quoted(QDir::toNativeSeparators(folder.absoluteFilePath())) +
-           QStringLiteral(" — это файл, а не папка");
-  }
-  if (!missing.isEmpty()) {
-    return QStringLiteral("папки ") + Quoted(QDir::toNativeSeparators(missing)) +
-           QStringLiteral(" не существует");
-  }
-  if (info.exists() && !info.isWritable()) return QStringLiteral("файл защищён от записи");
-  if (!QFileInfo(info.absolutePath()).isWritable()) {
-    return QStringLiteral("нет права на запись в папку ") +
-           Quoted(QDir::toNativeSeparators(info.absolutePath()));
-  }
-  return QStringLiteral("файл не удалось создать в папке ") +
-         Quoted(QDir::toNativeSeparators(info.absolutePath()));
-}
-
-// Why writing the text or putting the file in place failed.
-QString WriteFailure(const QString& path, qint64 size) {
-  const QStorageInfo storage(QFileInfo(path).absolutePath());
-  if (storage.isValid() && storage.bytesAvailable() < size + 4096) {
-    return QStringLiteral("на диске не хватает места");
-  }
-  return QStringLiteral("запись на диск не удалась");
 }
 
 }  // namespace
@@ -106,24 +62,9 @@ std::optional<QString> WriteDocumentFile(const QString& path, const document::Do
   try {
     text = document::Write(doc);
   } catch (const document::DocumentError& error) {
-    return NotSaved(path, AfterColon(error.what()));
+    return files::NotSaved(path, AfterColon(error.what()));
   }
-  QSaveFile file(path);
-  // Unbuffered: a buffered QSaveFile takes a write the disk cut short (full, or over a size
-  // limit) for a whole one and commits the cut file in place of the old. Written directly, the
-  // short count is seen here, and the file is never committed.
-  if (QFileInfo(path).isDir() || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    return NotSaved(path, OpenForWritingFailure(path));
-  }
-  const auto size = static_cast<qint64>(text.size());
-  qint64 written = 0;
-  while (written < size) {
-    const qint64 now = file.write(text.data() + written, size - written);
-    if (now <= 0) break;
-    written += now;
-  }
-  if (written != size || !file.commit()) return NotSaved(path, WriteFailure(path, size));
-  return std::nullopt;
+  return files::WriteWhole(path, QByteArray::fromStdString(text));
 }
 
 }  // namespace frame

@@ -1,59 +1,20 @@
 #include "report/note_files.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFileInfo>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <optional>
 
+#include "files/whole_file.h"
 #include "report/csv.h"
 #include "report/note_paint.h"
 
 namespace report {
 namespace {
 
-// Why a file could not be made at `path`: the folder it would go into first, then the file
-// device's own word for the failure.
-QString Reason(const QString& path, const QFileDevice& file) {
-  const QFileInfo target(path);
-  if (target.isDir()) return QStringLiteral("по этому пути уже есть папка");
-  // The nearest existing ancestor tells a missing folder from a file standing in its way.
-  QString folder = target.absolutePath();
-  QFileInfo ancestor(folder);
-  while (!ancestor.exists() && ancestor.absolutePath() != ancestor.absoluteFilePath()) {
-    ancestor = QFileInfo(ancestor.absolutePath());
-  }
-  if (!ancestor.isDir()) {
-    return QStringLiteral("«%1» — файл, а не папка")
-        .arg(QDir::toNativeSeparators(ancestor.absoluteFilePath()));
-  }
-  if (ancestor.absoluteFilePath() != QFileInfo(folder).absoluteFilePath()) {
-    return QStringLiteral("папки «%1» нет").arg(QDir::toNativeSeparators(folder));
-  }
-  switch (file.error()) {
-    case QFileDevice::PermissionsError:
-      return QStringLiteral("нет права на запись в папку «%1»")
-          .arg(QDir::toNativeSeparators(folder));
-    case QFileDevice::ResourceError:
-    case QFileDevice::WriteError:
-      return QStringLiteral("запись не удалась (нет места на диске?)");
-    case QFileDevice::RenameError:
-      return QStringLiteral("готовый файл не удалось поставить на место прежнего");
-    default:
-      if (!QFileInfo(folder).isWritable()) {
-        return QStringLiteral("нет права на запись в папку «%1»")
-            .arg(QDir::toNativeSeparators(folder));
-      }
-      return QStringLiteral("файл не открывается для записи (%1)").arg(file.errorString());
-  }
-}
-
-bool Fail(const QString& path, const QFileDevice& file, QString* error) {
-  if (error) {
-    *error = QStringLiteral("Файл «%1» не записан: %2.")
-                 .arg(QDir::toNativeSeparators(path), Reason(path, file));
-  }
-  return false;
+bool Write(const QByteArray& bytes, const QString& path, QString* error) {
+  const std::optional<QString> failure = files::WriteWhole(path, bytes);
+  if (failure && error) *error = *failure;
+  return !failure;
 }
 
 }  // namespace
@@ -72,25 +33,13 @@ QByteArray NotePdf(const Note& note) {
   return bytes;
 }
 
-bool WriteFileAtomically(const QByteArray& bytes, const QString& path, QString* error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return Fail(path, file, error);
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return Fail(path, file, error);
-  }
-  if (!file.commit()) return Fail(path, file, error);
-  return true;
-}
-
 bool WriteNotePdf(const Note& note, const QString& path, QString* error) {
-  return WriteFileAtomically(NotePdf(note), path, error);
+  return Write(NotePdf(note), path, error);
 }
 
 bool WriteTableCsv(const document::ShownResult& result, char decimal_separator, const QString& path,
                    QString* error) {
-  return WriteFileAtomically(QByteArray::fromStdString(CsvText(result, decimal_separator)), path,
-                             error);
+  return Write(QByteArray::fromStdString(CsvText(result, decimal_separator)), path, error);
 }
 
 }  // namespace report

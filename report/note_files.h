@@ -7,17 +7,16 @@
 #include "report/note.h"
 
 // The note and the table written to files whole or not at all: the bytes are made in memory and
-// handed to QSaveFile, so a failed write leaves any file already at the path as it was.
+// written by files::WriteWhole, so a failed write leaves any file already at the path as it was.
 namespace report {
 
 // The note as a PDF document in memory.
 QByteArray NotePdf(const Note& note);
 
-// Each returns false and, when `error` is given, puts a Russian sentence there naming the file
-// and the reason.
+// Each returns false and, when `error` is given, puts files::WriteWhole's sentence there, naming
+// the file and the reason.
 bool WriteNotePdf(const Note& note, const QString& path, QString* error);
 bool WriteTableCsv(const document::ShownResult& result, char decimal_separator, const QString& path,
                    QString* error);
-bool WriteFileAtomically(const QByteArray& bytes, const QString& path, QString* error);
 
 }  // namespace report

@@ -9,6 +9,7 @@
 #include <functional>
 #include <sstream>
 
+#include "files/tests/support/file_size_limit.h"
 #include "report/csv.h"
 #include "report/note.h"
 #include "report/tests/csv_reader.h"
@@ -133,66 +134,96 @@ TEST(NotePdf, ADocumentWithoutAResultHasNoNote) {
   EXPECT_THROW(MakeNote(doc, "1.1.2025"), NoteError);
 }
 
-// Both writers, each on a path it cannot write: nothing else changes and the reason is given.
+// Both writers, over an old file or on a path they cannot write into: a failure leaves the old
+// file whole and nothing beside it, and names the file and the reason; a success replaces the old
+// file with exactly the bytes written.
 using Writer = std::function<bool(const QString& path, QString* error)>;
 
 struct WriterCase {
   const char* name;
+  std::function<QByteArray()> bytes;  // what the writer puts in its file
   Writer write;
 };
+
+// The bytes with a PDF's creation time (to the second) blanked, so that two writes compare alike.
+QByteArray Undated(QByteArray bytes) {
+  const QByteArray key = "/CreationDate (D:";
+  if (const qsizetype at = bytes.indexOf(key); at >= 0) {
+    const qsizetype end = bytes.indexOf(')', at);
+    bytes.replace(at + key.size(), end - at - key.size(), "");
+  }
+  return bytes;
+}
+
+const QByteArray kOld = "прежний файл, который нельзя потерять\n";
 
 class FailedWrite : public ::testing::TestWithParam<WriterCase> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    QFile old(dir_.filePath(QStringLiteral("old.txt")));
+    QFile old(Path("old.txt"));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("прежний файл\n");
+    ASSERT_EQ(old.write(kOld), kOld.size());
   }
+  QString Path(const char* name) const { return dir_.filePath(QString::fromUtf8(name)); }
   QByteArray Old() const {
-    QFile old(dir_.filePath(QStringLiteral("old.txt")));
+    QFile old(Path("old.txt"));
     EXPECT_TRUE(old.open(QIODevice::ReadOnly));
     return old.readAll();
+  }
+  QStringList Entries() const {
+    return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  }
+  // Writes to `path`, which must fail, and gives the sentence.
+  std::string Refused(const QString& path) const {
+    QString error;
+    EXPECT_FALSE(GetParam().write(path, &error));
+    return error.toStdString();
   }
   QTemporaryDir dir_;
 };
 
 TEST_P(FailedWrite, InAFolderThatDoesNotExist) {
-  const QString path = dir_.filePath(QStringLiteral("нет/такой/note.out"));
-  QString error;
-  EXPECT_FALSE(GetParam().write(path, &error));
-  EXPECT_EQ(error, QStringLiteral("Файл «%1» не записан: папки «%2» нет.")
-                       .arg(path, dir_.filePath(QStringLiteral("нет/такой"))));
-  EXPECT_FALSE(QFileInfo::exists(dir_.filePath(QStringLiteral("нет"))));
-  EXPECT_EQ(Old(), QByteArray("прежний файл\n"));
+  EXPECT_EQ(
+      Refused(Path("нет/такой/note.out")),
+      "Файл «note.out» не сохранён: папки «" + Path("нет").toStdString() + "» не существует.");
+  EXPECT_EQ(Entries(), QStringList{"old.txt"});
+  EXPECT_EQ(Old(), kOld);
 }
 
 TEST_P(FailedWrite, UnderARegularFile) {
-  const QString path = dir_.filePath(QStringLiteral("old.txt/note.out"));
-  QString error;
-  EXPECT_FALSE(GetParam().write(path, &error));
-  EXPECT_EQ(error, QStringLiteral("Файл «%1» не записан: «%2» — файл, а не папка.")
-                       .arg(path, dir_.filePath(QStringLiteral("old.txt"))));
-  EXPECT_EQ(Old(), QByteArray("прежний файл\n"));
+  EXPECT_EQ(Refused(Path("old.txt/note.out")), "Файл «note.out» не сохранён: «" +
+                                                   Path("old.txt").toStdString() +
+                                                   "» — это файл, а не папка.");
+  EXPECT_EQ(Old(), kOld);
 }
 
 TEST_P(FailedWrite, OnAFolder) {
   ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("папка")));
-  const QString path = dir_.filePath(QStringLiteral("папка"));
-  QString error;
-  EXPECT_FALSE(GetParam().write(path, &error));
-  EXPECT_EQ(error, QStringLiteral("Файл «%1» не записан: по этому пути уже есть папка.").arg(path));
-  EXPECT_TRUE(QFileInfo(path).isDir());
+  EXPECT_EQ(Refused(Path("папка")), "Файл «папка» не сохранён: под этим именем уже есть папка.");
+  EXPECT_TRUE(QFileInfo(Path("папка")).isDir());
+}
+
+// The disk cuts the write short (here the file size limit, as a full disk does): the old file
+// stays as it was, every byte of it, and the sentence says the disk refused.
+TEST_P(FailedWrite, AWriteTheDiskCutsShortLeavesTheOldFileWhole) {
+  const QByteArray bytes = GetParam().bytes();
+  ASSERT_GT(bytes.size(), 2 * kOld.size());
+  std::string error;
+  {
+    const files::testing::FileSizeLimit limit(static_cast<rlim_t>(bytes.size() / 2));
+    error = Refused(Path("old.txt"));
+  }
+  EXPECT_EQ(error, "Файл «old.txt» не сохранён: запись на диск не удалась.");
+  EXPECT_EQ(Old(), kOld);
+  EXPECT_EQ(Entries(), QStringList{"old.txt"});
 }
 
 TEST_P(FailedWrite, AWriteThatSucceedsReplacesTheOldFileWhole) {
-  const QString path = dir_.filePath(QStringLiteral("old.txt"));
   QString error;
-  ASSERT_TRUE(GetParam().write(path, &error)) << error.toStdString();
-  const QByteArray now = Old();
-  EXPECT_NE(now, QByteArray("прежний файл\n"));
-  EXPECT_TRUE(now.startsWith("%PDF-") || now.startsWith(";Rz, мкм;")) << now.left(20).data();
-  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.txt"});
+  ASSERT_TRUE(GetParam().write(Path("old.txt"), &error)) << error.toStdString();
+  EXPECT_EQ(Undated(Old()), Undated(GetParam().bytes()));
+  EXPECT_EQ(Entries(), QStringList{"old.txt"});
 }
 
 const document::Document& Example() {
@@ -200,19 +231,23 @@ const document::Document& Example() {
   return doc;
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, FailedWrite,
-                         ::testing::Values(WriterCase{"pdf",
-                                                      [](const QString& path, QString* error) {
-                                                        return WriteNotePdf(
-                                                            MakeNote(Example(), "1.1.2025"), path,
-                                                            error);
-                                                      }},
-                                           WriterCase{"csv",
-                                                      [](const QString& path, QString* error) {
-                                                        return WriteTableCsv(*Example().result, ',',
-                                                                             path, error);
-                                                      }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Note& ExampleNote() {
+  static const Note note = MakeNote(Example(), "1.1.2025");
+  return note;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, FailedWrite,
+    ::testing::Values(
+        WriterCase{"pdf", [] { return NotePdf(ExampleNote()); },
+                   [](const QString& path, QString* error) {
+                     return WriteNotePdf(ExampleNote(), path, error);
+                   }},
+        WriterCase{"csv", [] { return QByteArray::fromStdString(CsvText(*Example().result, ',')); },
+                   [](const QString& path, QString* error) {
+                     return WriteTableCsv(*Example().result, ',', path, error);
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TableCsvFile, ReadsBackAsTheGrid) {
   const document::Document doc = FindRoute("casting_shell_other_fixing_point").doc;
