@@ -4,9 +4,11 @@
 // fails told in the error box.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "casting/window/casting_window.h"
 #include "controls/print_preview.h"
 #include "controls/tests/support/dialog_testing.h"
+#include "files/tests/support/file_size_limit.h"
 #include "report/tests/csv_reader.h"
 #include "report/tests/pdf_text.h"
 #include "rolled/window/rolled_window.h"
@@ -150,24 +153,50 @@ TEST_F(ReportWindowTest, TheNoteTellsTheInputsOfTheCalculationOnView) {
   EXPECT_EQ(text.find("односторонний припуск"), std::string::npos);
 }
 
+// A write the disk cuts short (here at the file size limit, as on a full disk) over a file that is
+// there leaves that file byte for byte and says why; so does a folder that does not exist.
 TEST_F(ReportWindowTest, AWriteThatFailsIsToldAndLeavesTheOldFileWhole) {
   CalculateLongCasting();
-  QFile old(Path("старый.csv"));
-  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-  old.write("old");
-  old.close();
+  const QByteArray old_bytes = "старый файл, который должен остаться целым\n";
   for (QAction* item : {Form4->Csv1, Form4->Pdf1}) {
     SCOPED_TRACE(item->text().toStdString());
-    ErrorBoxRecorder boxes;
-    // A folder that does not exist; the old file beside is not touched.
-    FileDialogAnswers answers({Path("нет/расчёт")});
-    item->trigger();
-    ASSERT_EQ(boxes.boxes().size(), 1u);
-    EXPECT_TRUE(boxes.boxes()[0].text.contains(QStringLiteral("нет")))
-        << boxes.boxes()[0].text.toStdString();
+    const char* name = item == Form4->Csv1 ? "старый.csv" : "старый.pdf";
+    const char* extension = item == Form4->Csv1 ? ".csv" : ".pdf";
+    QFile old(Path(name));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    ASSERT_EQ(old.write(old_bytes), old_bytes.size());
+    old.close();
+    const struct {
+      const char* what;
+      QString path;
+      std::function<void()> write;
+      std::string message;
+    } cases[] = {
+        {"the disk cuts the write short", Path(name),
+         [item] {
+           const files::testing::FileSizeLimit limit(200);  // the table and the note are longer
+           item->trigger();
+         },
+         "Файл «" + std::string(name) + "» не сохранён: запись на диск не удалась."},
+        {"a folder that does not exist", Path("нет/расчёт"), [item] { item->trigger(); },
+         // The dialog adds the extension to a name typed without it.
+         "Файл «расчёт" + std::string(extension) + "» не сохранён: папки «" +
+             Path("нет").toStdString() + "» не существует."},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.what);
+      ErrorBoxRecorder boxes;
+      FileDialogAnswers answers({c.path});
+      c.write();
+      ASSERT_EQ(boxes.boxes().size(), 1u);
+      EXPECT_EQ(boxes.boxes()[0].text.toStdString(), c.message);
+      ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+      EXPECT_EQ(old.readAll(), old_bytes);
+      old.close();
+    }
   }
-  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-  EXPECT_EQ(old.readAll(), QByteArray("old"));
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            (QStringList{QStringLiteral("старый.csv"), QStringLiteral("старый.pdf")}));
 }
 
 }  // namespace
