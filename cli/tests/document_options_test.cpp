@@ -216,12 +216,10 @@ TEST_F(DocumentFiles, OpenAndSaveGiveWhatTheOptionsGive) {
 // A file that cannot be read, or that is no document, is named with the reason, and nothing is
 // printed.
 TEST_F(DocumentFiles, OpenRefusesWithTheFileAndTheReason) {
-  const bool root = geteuid() == 0;
   const struct {
     const char* name;  // a file written into the test's folder, or a path as it is
     const char* text;  // its text; nullptr: not written
     std::string reason;
-    bool needs_non_root = false;
   } cases[] = {
       {"missing.varelon", nullptr, "No such file or directory"},
       {"", nullptr, "Is a directory"},                    // the test's folder itself
@@ -238,15 +236,14 @@ TEST_F(DocumentFiles, OpenRefusesWithTheFileAndTheReason) {
       {"no-kind-choice.varelon", R"({"format": "varelon", "version": "1.0", "kind": "forging"})",
        "В документе нет ключа «forging»."},
       {"a\nb.varelon", nullptr, "No such file or directory"},
-      {"locked.varelon", kCases[0].document, "Permission denied", true},
+      // Through the file written above, as if it were a folder: refused for root too.
+      {"prose.varelon/x.varelon", nullptr, "Not a directory"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.needs_non_root && root) continue;  // root reads every file
     const std::string name = c.name;
     const std::string path = name.starts_with("/") ? name : name.empty() ? folder_ : Path(name);
     if (c.text) WriteText(path, c.text);
-    if (c.needs_non_root) std::filesystem::permissions(path, std::filesystem::perms::none);
     const Result run = Calc({"--open", path, "--tsv"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
@@ -258,6 +255,19 @@ TEST_F(DocumentFiles, OpenRefusesWithTheFileAndTheReason) {
   }
 }
 
+// A file the user may not read is refused the same way. Root reads every file, so this runs
+// only for another user; the refusal itself is covered for root by the path through a file above.
+TEST_F(DocumentFiles, OpenRefusesAFileItMayNotRead) {
+  if (geteuid() == 0) GTEST_SKIP() << "run as root, which reads a file without read permission";
+  const std::string path = Path("locked.varelon");
+  WriteText(path, kCases[0].document);
+  std::filesystem::permissions(path, std::filesystem::perms::none);
+  const Result run = Calc({"--open", path, "--tsv"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "varelon-calc: " + path + ": Permission denied\n");
+}
+
 // A save that cannot be made says which file and why, exits 3 after printing the table, and
 // leaves a file that was there as it was and nothing new beside it.
 TEST_F(DocumentFiles, SaveRefusedLeavesTheFileThereWhole) {
@@ -266,28 +276,20 @@ TEST_F(DocumentFiles, SaveRefusedLeavesTheFileThereWhole) {
   const Result table = Calc(rolled);
   ASSERT_EQ(table.status, 0);
   WriteText(Path("plain-file"), "keep me");
-  std::filesystem::create_directory(Path("read-only"));
-  WriteText(Path("read-only/kept.varelon"), "keep me");
-  std::filesystem::permissions(
-      Path("read-only"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   std::filesystem::create_directory(Path("folder.varelon"));
 
-  const bool root = geteuid() == 0;
   const struct {
     std::string file;
     std::string reason;
-    bool needs_non_root = false;
   } cases[] = {
       {Path("no-such-folder/x.varelon"), "No such file or directory"},
+      // Through a file as if it were a folder: refused for root too.
       {Path("plain-file/x.varelon"), "Not a directory"},
       {"/dev/full", "not a regular file"},
       {Path("folder.varelon"), "not a regular file"},
-      {Path("read-only/kept.varelon"), "Permission denied", true},
-      {Path("read-only/new.varelon"), "Permission denied", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    if (c.needs_non_root && root) continue;  // root writes into any folder
     const std::set<std::string> before = Entries(folder_);
     const Result run = Calc(With(rolled, {"--save", c.file}));
     EXPECT_EQ(run.status, 3);
@@ -296,11 +298,32 @@ TEST_F(DocumentFiles, SaveRefusedLeavesTheFileThereWhole) {
     EXPECT_EQ(Entries(folder_), before);
   }
   EXPECT_EQ(ReadText(Path("plain-file")), "keep me");
-  EXPECT_EQ(ReadText(Path("read-only/kept.varelon")), "keep me");
-  EXPECT_EQ(Entries(Path("read-only")), std::set<std::string>{"kept.varelon"});
   struct stat full {};
   ASSERT_EQ(stat("/dev/full", &full), 0);
   EXPECT_TRUE(S_ISCHR(full.st_mode)) << "/dev/full was replaced";
+}
+
+// A folder the user may not write into refuses a new file and the replacement of one that is
+// there. Root writes into any folder, so this runs only for another user.
+TEST_F(DocumentFiles, SaveRefusedInAFolderItMayNotWrite) {
+  if (geteuid() == 0) GTEST_SKIP() << "run as root, which writes into a read-only folder";
+  const std::vector<std::string> rolled = {"rolled",  "--rolling", "sectional",
+                                           "--steps", "0,1,12",    "--tsv"};
+  const Result table = Calc(rolled);
+  ASSERT_EQ(table.status, 0);
+  std::filesystem::create_directory(Path("read-only"));
+  WriteText(Path("read-only/kept.varelon"), "keep me");
+  std::filesystem::permissions(
+      Path("read-only"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  for (const std::string& file : {Path("read-only/kept.varelon"), Path("read-only/new.varelon")}) {
+    SCOPED_TRACE(file);
+    const Result run = Calc(With(rolled, {"--save", file}));
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.out, table.out);
+    EXPECT_EQ(run.err, "varelon-calc: " + file + ": not saved: Permission denied\n");
+  }
+  EXPECT_EQ(ReadText(Path("read-only/kept.varelon")), "keep me");
+  EXPECT_EQ(Entries(Path("read-only")), std::set<std::string>{"kept.varelon"});
 }
 
 // The write itself fails partway (here at the file size limit, as on a full disk): the new file
