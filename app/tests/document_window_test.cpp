@@ -4,8 +4,6 @@
 // that are no document; saves that fail; the question with each answer; the caption; the menus;
 // and the document named on the command line.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +25,7 @@
 #include "casting/window/casting_window.h"
 #include "casting/window/not_made_notice.h"
 #include "controls/tests/support/dialog_testing.h"
+#include "files/tests/support/file_size_limit.h"
 #include "forging/window/forging_window.h"
 #include "rolled/window/rolled_window.h"
 #include "route/tests/run_program.h"
@@ -602,27 +601,6 @@ TEST_F(DocumentTest, AFileThatIsNoDocumentIsNamedWithItsReasonAndNothingChanges)
 // ---------------------------------------------------------------------------------------------
 // Saves that fail.
 
-// Ends writes beyond `bytes` with EFBIG while it lives, as a full disk ends them.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    previous_handler_ = signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{bytes, previous_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    signal(SIGXFSZ, previous_handler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit previous_{};
-  sighandler_t previous_handler_;
-};
-
 // A save that fails says which file and why, leaves the old file whole and no stray file beside
 // it, and the window keeps its document and its changes.
 TEST_F(DocumentTest, AFailedSaveLeavesTheOldFileWholeAndSaysWhy) {
@@ -649,7 +627,7 @@ TEST_F(DocumentTest, AFailedSaveLeavesTheOldFileWholeAndSaysWhy) {
            "» — это файл, а не папка."},
       {"the disk refuses to write",
        [&] {
-         const FileSizeLimit limit(static_cast<rlim_t>(old_bytes.size() / 2));
+         const files::testing::FileSizeLimit limit(static_cast<rlim_t>(old_bytes.size() / 2));
          Form2->Save1->trigger();
        },
        "Файл «вал-12.varelon» не сохранён: запись на диск не удалась."},
