@@ -1,15 +1,7 @@
 #include "app/main_window.h"
 
-#include "app/about_window.h"
-#include "app/forms.h"
-#include "app/help_window.h"
-#include "casting/window/casting_window.h"
 #include "controls/fonts.h"
 #include "controls/placing.h"
-#include "forging/window/forging_window.h"
-#include "rolled/window/rolled_window.h"
-
-MainWindow* Form1 = nullptr;
 
 using controls::Placed;
 
@@ -39,38 +31,29 @@ MainWindow::MainWindow() : controls::Form(QStringLiteral("Варелон v1.0"))
 }
 
 void MainWindow::Button1Click() {
-  CreateForms();  // made after the main window's first paint, or now if a click came first
-  if (RB1->isChecked()) {
+  emit WindowsNeeded();
+  const QRadioButton* const blanks[] = {RB1, RB2, RB3};
+  for (int blank = 0; blank < 3; ++blank) {
+    if (!blanks[blank]->isChecked()) continue;
     hide();
-    Form3->hide();
-    Form4->hide();
-    Form2->show();
-  } else if (RB2->isChecked()) {
-    hide();
-    Form2->hide();
-    Form4->hide();
-    Form3->show();
-  } else if (RB3->isChecked()) {
-    hide();
-    Form2->hide();
-    Form3->hide();
-    Form4->show();
+    emit CalculatorChosen(blank);
+    return;
   }
 }
 
 void MainWindow::Open1Click() {
-  CreateForms();
-  frame::CalculatorFrame::OpenDocument(this);
+  emit WindowsNeeded();
+  emit OpenAsked();
 }
 
 void MainWindow::Exit1Click() { close(); }
 
 void MainWindow::N1Click() {
-  CreateForms();
-  Form5->ShowAndRaise();
+  emit WindowsNeeded();
+  emit HelpAsked();
 }
 
 void MainWindow::N2Click() {
-  CreateForms();
-  Form6->ShowAndRaise();
+  emit WindowsNeeded();
+  emit AboutAsked();
 }

@@ -97,10 +97,9 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l)
   // manager does that, and sized to the work area where none does.
   setGeometry(screen()->availableGeometry());
   setWindowState(Qt::WindowMaximized);
-  Frames().push_back(this);
 }
 
-CalculatorFrame::~CalculatorFrame() { std::erase(Frames(), this); }
+CalculatorFrame::~CalculatorFrame() = default;
 
 void CalculatorFrame::Button1Click() {
   if (!MayLeaveDocument()) return;

@@ -32,14 +32,9 @@ const route::PartInput& PartOf(const document::KindInput& input) {
 
 }  // namespace
 
-std::vector<CalculatorFrame*>& CalculatorFrame::Frames() {
-  static std::vector<CalculatorFrame*> frames;
-  return frames;
-}
-
 void CalculatorFrame::MakeFileMenu() {
   File1 = MainMenu1->addMenu(QStringLiteral("Файл"));
-  Open1 = File1->addAction(QStringLiteral("Открыть…"), this, [this] { OpenDocument(this); });
+  Open1 = File1->addAction(QStringLiteral("Открыть…"), this, [this] { emit OpenAsked(); });
   Open1->setShortcut(QKeySequence::Open);
   Save1 = File1->addAction(QStringLiteral("Сохранить"), this, [this] { SaveDocument(); });
   Save1->setShortcut(QKeySequence::Save);
@@ -128,17 +123,19 @@ void CalculatorFrame::ForgetDocument() {
   UpdateCaption();
 }
 
-void CalculatorFrame::OpenDocument(QWidget* from) {
+void CalculatorFrame::OpenDocument(QWidget* from,
+                                   const std::vector<CalculatorFrame*>& calculators) {
   const QString path =
       controls::AskFileName(from, {.purpose = controls::FileQuestion::Purpose::kOpen,
                                    .caption = QStringLiteral("Открыть"),
                                    .start = LastFolder(),
                                    .filter = DocumentFilter(),
                                    .extension = kDocumentExtension});
-  if (!path.isEmpty()) OpenDocumentFile(path, from);
+  if (!path.isEmpty()) OpenDocumentFile(path, from, calculators);
 }
 
-bool CalculatorFrame::OpenDocumentFile(const QString& path, QWidget* from) {
+bool CalculatorFrame::OpenDocumentFile(const QString& path, QWidget* from,
+                                       const std::vector<CalculatorFrame*>& calculators) {
   // Everything is read and checked before any window changes.
   ReadOutcome read = ReadDocumentFile(path, controls::CurrentNumberFormat().decimal_separator);
   if (const QString* message = std::get_if<QString>(&read)) {
@@ -146,10 +143,10 @@ bool CalculatorFrame::OpenDocumentFile(const QString& path, QWidget* from) {
     return false;
   }
   const document::Document& doc = std::get<document::Document>(read);
-  const auto takes = std::find_if(Frames().begin(), Frames().end(), [&](const CalculatorFrame* f) {
-    return f->TakesKind(doc.input);
-  });
-  if (takes == Frames().end()) return false;
+  const auto takes =
+      std::find_if(calculators.begin(), calculators.end(),
+                   [&](const CalculatorFrame* f) { return f->TakesKind(doc.input); });
+  if (takes == calculators.end()) return false;
   CalculatorFrame* target = *takes;
 
   auto* left = qobject_cast<CalculatorFrame*>(from);
@@ -161,7 +158,7 @@ bool CalculatorFrame::OpenDocumentFile(const QString& path, QWidget* from) {
   RememberFolder(absolute);
   // As the main window's OK does: the window of the kind alone.
   if (controls::Form* main = controls::Form::MainForm()) main->hide();
-  for (CalculatorFrame* other : Frames()) {
+  for (CalculatorFrame* other : calculators) {
     if (other != target) other->hide();
   }
   target->ShowAndRaise();

@@ -3,8 +3,6 @@
 #include "casting/casting_data.h"
 #include "controls/placing.h"
 
-NotMadeNotice* Form8 = nullptr;
-
 NotMadeNotice::NotMadeNotice() : controls::Form(QStringLiteral("Информация!")) {
   SetOuterSize(339, 142);
   QWidget* client = Client();
