@@ -26,10 +26,6 @@ QString& LastFolder() {
 
 void RememberFolder(const QString& path) { LastFolder() = QFileInfo(path).absolutePath(); }
 
-const route::PartInput& PartOf(const document::KindInput& input) {
-  return std::visit([](const auto& in) -> const route::PartInput& { return in.part; }, input);
-}
-
 }  // namespace
 
 void CalculatorFrame::MakeFileMenu() {
@@ -168,7 +164,7 @@ bool CalculatorFrame::OpenDocumentFile(const QString& path, QWidget* from,
 void CalculatorFrame::ShowDocument(const document::Document& doc, const QString& path) {
   ResetControls();
   RestoreInput(doc.input);
-  const route::PartInput& part = PartOf(doc.input);
+  const route::PartInput& part = document::PartOf(doc.input);
   Edit1->setText(QString::fromStdString(part.length));
   Edit2->setText(QString::fromStdString(part.size));
   Edit3->setText(QString::fromStdString(part.tolerance));

@@ -28,8 +28,7 @@ class CsvOfRoute : public ::testing::TestWithParam<NamedDocument> {};
 
 TEST_P(CsvOfRoute, ReadsBackAsTheGridAndItsTotals) {
   const document::Document& doc = GetParam().doc;
-  const char decimal =
-      std::visit([](const auto& in) { return in.part.format.decimal_separator; }, doc.input);
+  const char decimal = document::PartOf(doc.input).format.decimal_separator;
   const std::string text = CsvText(*doc.result, decimal);
   const char separator = decimal == ',' ? ';' : ',';
   EXPECT_EQ(ReadCsv(text, separator), Expected(*doc.result));
