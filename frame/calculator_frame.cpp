@@ -129,8 +129,6 @@ void CalculatorFrame::ShowResult(document::KindInput input, route::RouteTable ta
   shown_calculation_ =
       document::Document{std::move(input), document::MakeShownResult(table, result, not_made)};
   sg1->SetTable(std::move(table), result.final_row);
-  shown_final_row_ = result.final_row;
-  shown_not_made_ = not_made;
   PlaceAroundGrid();
   Edit4->setText(QString::fromStdString(result.totals.max_allowance));
   Edit5->setText(QString::fromStdString(result.totals.min_allowance));

@@ -208,13 +208,11 @@ class CalculatorFrame : public controls::Form {
   const FrameLayout& layout_;
   QScrollArea* scroll_area_;
   std::optional<int> initial_scroll_;
-  // The result on view: the final row of the table the grid shows and whether that calculation
-  // reported the casting not made; the flag the running calculation sets.
-  int shown_final_row_ = 0;
-  // The calculation on view as it was made: the inputs it read and its result, whatever has been
-  // typed or chosen since. The note and the CSV describe it.
+  // The calculation on view as it was made: the inputs it read and its result (its final row and
+  // whether it reported the casting not made), whatever has been typed or chosen since. The note
+  // and the CSV describe it.
   std::optional<document::Document> shown_calculation_;
-  bool shown_not_made_ = false;
+  // Set by the running calculation when it reports the casting not made.
   bool not_made_reported_ = false;
   // The open document: its file and the document as last saved or opened.
   QString document_path_;

@@ -55,10 +55,13 @@ void CalculatorFrame::UpdateCaption() {
 std::optional<document::Document> CalculatorFrame::CurrentDocument() const {
   if (!KindChosen()) return std::nullopt;
   document::Document doc{GatherInput(ReadPartInput()), std::nullopt};
-  if (!sg1->isHidden()) {
+  if (!sg1->isHidden() && shown_calculation_) {
+    // The grid and the totals as they read now (a later choice of kind empties the totals), to
+    // the final row of the calculation on view.
+    const document::ShownResult& shown = *shown_calculation_->result;
     const route::Totals totals{Edit4->text().toStdString(), Edit5->text().toStdString()};
     doc.result =
-        document::MakeShownResult(sg1->Table(), {totals, shown_final_row_}, shown_not_made_);
+        document::MakeShownResult(sg1->Table(), {totals, shown.FinalRow()}, shown.not_made);
   }
   return doc;
 }
@@ -177,8 +180,6 @@ void CalculatorFrame::ShowDocument(const document::Document& doc, const QString&
   } else {
     // A document saved before any calculation: an empty table, hidden as in a new window.
     sg1->SetTable(route::RouteTable(), 0);
-    shown_final_row_ = 0;
-    shown_not_made_ = false;
     shown_calculation_.reset();
     PlaceAroundGrid();
   }
