@@ -1,7 +1,11 @@
 #include "app/main_window.h"
 
+#include "casting/casting_data.h"
 #include "controls/fonts.h"
 #include "controls/placing.h"
+#include "forging/forging_data.h"
+#include "frame/item_texts.h"
+#include "rolled/rolled_data.h"
 
 using controls::Placed;
 
@@ -11,9 +15,9 @@ MainWindow::MainWindow() : controls::Form(QStringLiteral("Варелон v1.0"))
 
   Label1 = controls::MakeLabel(client, QStringLiteral("Введите способ получения заготовки:"), 56,
                                16, controls::SansSerifPixels(16));
-  RB1 = Placed(new QRadioButton(QStringLiteral("Прокат"), client), 88, 48, 113, 17);
-  RB2 = Placed(new QRadioButton(QStringLiteral("Поковка"), client), 88, 72, 113, 17);
-  RB3 = Placed(new QRadioButton(QStringLiteral("Отливка"), client), 88, 96, 113, 17);
+  RB1 = Placed(new QRadioButton(frame::Text(rolled::kKindName), client), 88, 48, 113, 17);
+  RB2 = Placed(new QRadioButton(frame::Text(forging::kKindName), client), 88, 72, 113, 17);
+  RB3 = Placed(new QRadioButton(frame::Text(casting::kKindName), client), 88, 96, 113, 17);
   RB1->setChecked(true);
   Button1 = Placed(new QPushButton(QStringLiteral("OK"), client), 152, 136, 75, 25);
   Button1->setCursor(Qt::PointingHandCursor);

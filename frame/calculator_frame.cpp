@@ -34,8 +34,7 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l)
   scroll_area_ = ScrollClient(l.content_width, l.content_height);
   QWidget* client = Client();
 
-  Label6 =
-      controls::MakeLabel(client, QStringLiteral("Длина детали, мм"), l.label6.left, l.label6.top);
+  Label6 = controls::MakeLabel(client, Text(route::kPartLengthLabel), l.label6.left, l.label6.top);
   Edit1 = Placed(controls::MakeEdit(client, Text(l.edit1_text)), l.edit1.left, l.edit1.top,
                  kPartEditWidth, kEditHeight);
   Label7 = controls::MakeLabel(client, Text(l.label7_text), l.label7.left, l.label7.top);
