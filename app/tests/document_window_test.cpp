@@ -29,7 +29,7 @@
 #include "controls/tests/support/dialog_testing.h"
 #include "forging/window/forging_window.h"
 #include "rolled/window/rolled_window.h"
-#include "route/tests/run_program.h"
+#include "testing/run_program.h"
 
 // QString in a failure message as its text.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }

@@ -14,9 +14,9 @@
 #include "casting/window/casting_window.h"
 #include "controls/print_preview.h"
 #include "controls/tests/support/dialog_testing.h"
-#include "report/tests/csv_reader.h"
-#include "report/tests/pdf_text.h"
 #include "rolled/window/rolled_window.h"
+#include "testing/csv_reader.h"
+#include "testing/pdf_text.h"
 
 namespace {
 

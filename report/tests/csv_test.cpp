@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "report/note.h"
-#include "report/tests/csv_reader.h"
 #include "report/tests/routes.h"
+#include "testing/csv_reader.h"
 
 namespace report {
 namespace {

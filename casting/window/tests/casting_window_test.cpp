@@ -21,7 +21,7 @@
 #include "casting/window/class_chooser.h"
 #include "casting/window/not_made_notice.h"
 #include "controls/tests/support/layout_testing.h"
-#include "route/tests/table_testing.h"
+#include "testing/table_testing.h"
 
 namespace {
 
