@@ -4,8 +4,6 @@
 #include "controls/fonts.h"
 #include "controls/placing.h"
 
-AboutWindow* Form6 = nullptr;
-
 using controls::Placed;
 
 QString BuildEnvironment() {

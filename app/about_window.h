@@ -18,7 +18,5 @@ class AboutWindow : public controls::Form {
   QLabel* Label1;
 };
 
-extern AboutWindow* Form6;
-
 // The environment the program is built with: Qt, the C++ standard and the compiler, a line each.
 QString BuildEnvironment();

@@ -4,8 +4,6 @@
 
 #include "controls/colors.h"
 
-HelpWindow* Form5 = nullptr;
-
 const char* const kHelpText =
     "   Припуск - слой материала, удаляемый с поверхности заготовки в целях достижения\n"
     "заданных свойств обрабатываемой поверхности детали.\n"

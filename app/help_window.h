@@ -14,7 +14,5 @@ class HelpWindow : public controls::Form {
   controls::Memo* Memo1;
 };
 
-extern HelpWindow* Form5;
-
 // The help text: 24 lines broken by hand to the memo's width, in 4 paragraphs.
 extern const char* const kHelpText;

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
-#include "app/forms.h"
 #include "app/program.h"
 
 namespace {
@@ -25,8 +25,7 @@ int main(int argc, char** argv) {
   const QtMessageHandler previous = qInstallMessageHandler(StartingWithoutDisplay);
   QApplication app(argc, argv);
   qInstallMessageHandler(previous);
-  StartProgram(app, DocumentFileArgument(QApplication::arguments()));
-  const int exit_code = QApplication::exec();
-  DestroyForms();
-  return exit_code;
+  const std::unique_ptr<app::Program> program =
+      StartProgram(app, DocumentFileArgument(QApplication::arguments()));
+  return QApplication::exec();
 }

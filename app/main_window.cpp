@@ -1,15 +1,11 @@
 #include "app/main_window.h"
 
-#include "app/about_window.h"
-#include "app/forms.h"
-#include "app/help_window.h"
-#include "casting/window/casting_window.h"
+#include "casting/casting_data.h"
 #include "controls/fonts.h"
 #include "controls/placing.h"
-#include "forging/window/forging_window.h"
-#include "rolled/window/rolled_window.h"
-
-MainWindow* Form1 = nullptr;
+#include "forging/forging_data.h"
+#include "frame/item_texts.h"
+#include "rolled/rolled_data.h"
 
 using controls::Placed;
 
@@ -19,9 +15,9 @@ MainWindow::MainWindow() : controls::Form(QStringLiteral("Варелон v1.0"))
 
   Label1 = controls::MakeLabel(client, QStringLiteral("Введите способ получения заготовки:"), 56,
                                16, controls::SansSerifPixels(16));
-  RB1 = Placed(new QRadioButton(QStringLiteral("Прокат"), client), 88, 48, 113, 17);
-  RB2 = Placed(new QRadioButton(QStringLiteral("Поковка"), client), 88, 72, 113, 17);
-  RB3 = Placed(new QRadioButton(QStringLiteral("Отливка"), client), 88, 96, 113, 17);
+  RB1 = Placed(new QRadioButton(frame::Text(rolled::kKindName), client), 88, 48, 113, 17);
+  RB2 = Placed(new QRadioButton(frame::Text(forging::kKindName), client), 88, 72, 113, 17);
+  RB3 = Placed(new QRadioButton(frame::Text(casting::kKindName), client), 88, 96, 113, 17);
   RB1->setChecked(true);
   Button1 = Placed(new QPushButton(QStringLiteral("OK"), client), 152, 136, 75, 25);
   Button1->setCursor(Qt::PointingHandCursor);
@@ -39,38 +35,29 @@ MainWindow::MainWindow() : controls::Form(QStringLiteral("Варелон v1.0"))
 }
 
 void MainWindow::Button1Click() {
-  CreateForms();  // made after the main window's first paint, or now if a click came first
-  if (RB1->isChecked()) {
+  emit WindowsNeeded();
+  const QRadioButton* const blanks[] = {RB1, RB2, RB3};
+  for (int blank = 0; blank < 3; ++blank) {
+    if (!blanks[blank]->isChecked()) continue;
     hide();
-    Form3->hide();
-    Form4->hide();
-    Form2->show();
-  } else if (RB2->isChecked()) {
-    hide();
-    Form2->hide();
-    Form4->hide();
-    Form3->show();
-  } else if (RB3->isChecked()) {
-    hide();
-    Form2->hide();
-    Form3->hide();
-    Form4->show();
+    emit CalculatorChosen(blank);
+    return;
   }
 }
 
 void MainWindow::Open1Click() {
-  CreateForms();
-  frame::CalculatorFrame::OpenDocument(this);
+  emit WindowsNeeded();
+  emit OpenAsked();
 }
 
 void MainWindow::Exit1Click() { close(); }
 
 void MainWindow::N1Click() {
-  CreateForms();
-  Form5->ShowAndRaise();
+  emit WindowsNeeded();
+  emit HelpAsked();
 }
 
 void MainWindow::N2Click() {
-  CreateForms();
-  Form6->ShowAndRaise();
+  emit WindowsNeeded();
+  emit AboutAsked();
 }

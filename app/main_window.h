@@ -10,7 +10,8 @@
 #include "controls/form.h"
 
 // The main window: the user chooses how the blank is made and opens its calculator window; the
-// menu opens a saved calculation, the help and about windows and ends the program.
+// menu opens a saved calculation, the help and about windows and ends the program. The other
+// windows are the program's: the main window asks for them through its signals.
 class MainWindow : public controls::Form {
   Q_OBJECT
 
@@ -35,6 +36,17 @@ class MainWindow : public controls::Form {
   QMenu* Help1;
   QAction* N1;
   QAction* N2;
-};
 
-extern MainWindow* Form1;
+ signals:
+  // Sent first by every handler that needs the other windows: the program makes those not made
+  // yet (they follow the main window's first paint, or come now if a click comes first).
+  void WindowsNeeded();
+  // "OK" with the blank chosen (0 rolled stock, 1 forging, 2 casting), the main window hidden:
+  // that calculator window is to be shown, the other two hidden.
+  void CalculatorChosen(int blank);
+  // "Открыть…": a document is to be asked for and opened.
+  void OpenAsked();
+  // "Справка" and "О программе": the help or the about window is to be shown.
+  void HelpAsked();
+  void AboutAsked();
+};

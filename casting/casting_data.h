@@ -140,6 +140,8 @@ constexpr std::size_t StepListIndex(int method, int accuracy_class) {
   return method == kShellMoulds ? 4 : 3;
 }
 
+// The caption of the notice that a casting is not made, its window's and the note's.
+inline constexpr std::string_view kNotMadeCaption = "Информация!";
 // The lines of the notice that a casting is not made, as its window shows them.
 inline constexpr std::array<std::string_view, 4> kNotMadeNotice = {
     "Отливка таких размеров из данного материала при выбранном ",

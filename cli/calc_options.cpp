@@ -309,7 +309,7 @@ Options ParseOptions(std::span<const std::string> args, char default_separator) 
       options.input = ReadCasting(sorted);
       break;
   }
-  std::visit([&](auto& in) { ReadPart(sorted, default_separator, in.part); }, options.input);
+  ReadPart(sorted, default_separator, document::PartOf(options.input));
   return options;
 }
 

@@ -141,8 +141,7 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::istr
   int status = Delivered(out, err);
   // The files are written even when the table did not arrive: each is another output.
   const document::Document doc = document::MakeDocument(options.input, table, result, not_made);
-  const char separator =
-      std::visit([](const auto& input) { return input.part.format.decimal_separator; }, doc.input);
+  const char separator = document::PartOf(doc.input).format.decimal_separator;
   const auto write = [&](const std::optional<std::string>& file, auto make) {
     if (file && WriteOutput(*file, make, err) != kExitDone) status = kExitWriteFailed;
   };

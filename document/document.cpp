@@ -50,12 +50,20 @@ route::RouteTable ShownResult::Table() const {
   return table;
 }
 
+const route::PartInput& PartOf(const KindInput& input) {
+  return std::visit([](const auto& in) -> const route::PartInput& { return in.part; }, input);
+}
+
+route::PartInput& PartOf(KindInput& input) {
+  return std::visit([](auto& in) -> route::PartInput& { return in.part; }, input);
+}
+
 bool operator==(const Document& a, const Document& b) {
   if (a.input.index() != b.input.index() || a.result != b.result) return false;
+  if (!SamePart(PartOf(a.input), PartOf(b.input))) return false;
   return std::visit(
       [&](const auto& in_a) {
-        const auto& in_b = std::get<std::decay_t<decltype(in_a)>>(b.input);
-        return SamePart(in_a.part, in_b.part) && SameInput(in_a, in_b);
+        return SameInput(in_a, std::get<std::decay_t<decltype(in_a)>>(b.input));
       },
       a.input);
 }

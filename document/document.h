@@ -41,6 +41,10 @@ class DocumentError : public std::runtime_error {
 // kind and the ticks of the lists not in use are left out, and read back as 0 and unticked.
 using KindInput = std::variant<rolled::Input, forging::Input, casting::Input>;
 
+// The part data of the input, whatever its kind.
+const route::PartInput& PartOf(const KindInput& input);
+route::PartInput& PartOf(KindInput& input);
+
 // A completed calculation as its window shows it: the route table's rows 0 to the final row as
 // cell texts, the totals (Edit4, Edit5) and whether the casting was reported not made.
 struct ShownResult {

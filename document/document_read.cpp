@@ -274,7 +274,7 @@ Document Read(std::string_view text, ResultPart result_part) {
       document.input = ReadCasting(doc);
       break;
   }
-  std::visit([&](auto& in) { ReadPart(doc, in.part); }, document.input);
+  ReadPart(doc, PartOf(document.input));
 
   if (result_part == ResultPart::kRead && doc.Has(key::kResult)) {
     document.result = ReadResult(doc.Nested(key::kResult), LongestStepList(document.input));

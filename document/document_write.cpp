@@ -135,12 +135,8 @@ std::string Write(const Document& doc) {
   if (doc.input.valueless_by_exception())
     throw DocumentError(refusal::NotOneOf(key::kKind, kKindWords));
   out.Text(key::kKind, kKindWords[doc.input.index()]);
-  std::visit(
-      [&](const auto& in) {
-        LayOut(out, in);
-        LayOut(out, in.part);
-      },
-      doc.input);
+  std::visit([&](const auto& in) { LayOut(out, in); }, doc.input);
+  LayOut(out, PartOf(doc.input));
   if (doc.result) out.Result(*doc.result);
   out.End();
   std::string text = out.Take();

@@ -21,20 +21,16 @@ void Reexpress(std::string& text, const route::NumberFormat& from, char to) {
 }  // namespace
 
 Document WithSeparator(const Document& doc, char separator) {
-  const route::NumberFormat from =
-      std::visit([](const auto& in) { return in.part.format; }, doc.input);
+  const route::NumberFormat from = PartOf(doc.input).format;
   if (!route::IsUsableSeparator(from.decimal_separator) || !route::IsUsableSeparator(separator)) {
     throw DocumentError(refusal::BadSeparator(key::kSeparator));
   }
   Document changed = doc;
-  std::visit(
-      [&](auto& in) {
-        Reexpress(in.part.length, from, separator);
-        Reexpress(in.part.size, from, separator);
-        Reexpress(in.part.tolerance, from, separator);
-        in.part.format.decimal_separator = separator;
-      },
-      changed.input);
+  route::PartInput& part = PartOf(changed.input);
+  Reexpress(part.length, from, separator);
+  Reexpress(part.size, from, separator);
+  Reexpress(part.tolerance, from, separator);
+  part.format.decimal_separator = separator;
   if (changed.result) {
     for (auto& row : changed.result->rows) {
       for (std::string& cell : row) Reexpress(cell, from, separator);

@@ -34,8 +34,7 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l)
   scroll_area_ = ScrollClient(l.content_width, l.content_height);
   QWidget* client = Client();
 
-  Label6 =
-      controls::MakeLabel(client, QStringLiteral("Длина детали, мм"), l.label6.left, l.label6.top);
+  Label6 = controls::MakeLabel(client, Text(route::kPartLengthLabel), l.label6.left, l.label6.top);
   Edit1 = Placed(controls::MakeEdit(client, Text(l.edit1_text)), l.edit1.left, l.edit1.top,
                  kPartEditWidth, kEditHeight);
   Label7 = controls::MakeLabel(client, Text(l.label7_text), l.label7.left, l.label7.top);
@@ -97,10 +96,9 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l)
   // manager does that, and sized to the work area where none does.
   setGeometry(screen()->availableGeometry());
   setWindowState(Qt::WindowMaximized);
-  Frames().push_back(this);
 }
 
-CalculatorFrame::~CalculatorFrame() { std::erase(Frames(), this); }
+CalculatorFrame::~CalculatorFrame() = default;
 
 void CalculatorFrame::Button1Click() {
   if (!MayLeaveDocument()) return;
@@ -130,8 +128,6 @@ void CalculatorFrame::ShowResult(document::KindInput input, route::RouteTable ta
   shown_calculation_ =
       document::Document{std::move(input), document::MakeShownResult(table, result, not_made)};
   sg1->SetTable(std::move(table), result.final_row);
-  shown_final_row_ = result.final_row;
-  shown_not_made_ = not_made;
   PlaceAroundGrid();
   Edit4->setText(QString::fromStdString(result.totals.max_allowance));
   Edit5->setText(QString::fromStdString(result.totals.min_allowance));

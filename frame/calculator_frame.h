@@ -60,14 +60,16 @@ class CalculatorFrame : public controls::Form {
   bool SaveDocument();
   bool SaveDocumentAs();
 
-  // "Открыть…" of any window, `from` being that window: asks for a file and opens it.
-  static void OpenDocument(QWidget* from);
-  // Opens the document in the file: the calculator window of its kind shows it as saved and
-  // every other window (the main one included) is hidden. A file that is no document this
-  // program opens is told in the error box and nothing on screen changes. Unsaved changes in
-  // the window left (`from`) and in the one that shows the document are asked about first.
+  // "Открыть…" of any window, `from` being that window: asks for a file and opens it in one of
+  // `calculators`, the program's calculator windows.
+  static void OpenDocument(QWidget* from, const std::vector<CalculatorFrame*>& calculators);
+  // Opens the document in the file: the one of `calculators` that takes its kind shows it as
+  // saved and every other window (the main one included) is hidden. A file that is no document
+  // this program opens is told in the error box and nothing on screen changes. Unsaved changes
+  // in the window left (`from`) and in the one that shows the document are asked about first.
   // Returns whether the document is shown.
-  static bool OpenDocumentFile(const QString& path, QWidget* from);
+  static bool OpenDocumentFile(const QString& path, QWidget* from,
+                               const std::vector<CalculatorFrame*>& calculators);
 
   // "Печать…": the calculation note in Qt's print preview, from which it is printed.
   // "Сохранить расчёт в PDF…": the note as a PDF file. "Экспорт таблицы в CSV…": the route
@@ -108,6 +110,11 @@ class CalculatorFrame : public controls::Form {
   QAction* Print1 = nullptr;
   QAction* Pdf1 = nullptr;
   QAction* Csv1 = nullptr;
+
+ signals:
+  // "Открыть…" of the file menu: the program asks for a document and opens it in the window of
+  // its kind (OpenDocument).
+  void OpenAsked();
 
  protected:
   // The window's calculation: gathers its own inputs from its controls, takes the part the
@@ -198,19 +205,14 @@ class CalculatorFrame : public controls::Form {
   bool MayLeaveDocument();
   void ForgetDocument();
 
-  // The calculator windows made, in the order made, for opening a document in its kind's window.
-  static std::vector<CalculatorFrame*>& Frames();
-
   const FrameLayout& layout_;
   QScrollArea* scroll_area_;
   std::optional<int> initial_scroll_;
-  // The result on view: the final row of the table the grid shows and whether that calculation
-  // reported the casting not made; the flag the running calculation sets.
-  int shown_final_row_ = 0;
-  // The calculation on view as it was made: the inputs it read and its result, whatever has been
-  // typed or chosen since. The note and the CSV describe it.
+  // The calculation on view as it was made: the inputs it read and its result (its final row and
+  // whether it reported the casting not made), whatever has been typed or chosen since. The note
+  // and the CSV describe it.
   std::optional<document::Document> shown_calculation_;
-  bool shown_not_made_ = false;
+  // Set by the running calculation when it reports the casting not made.
   bool not_made_reported_ = false;
   // The open document: its file and the document as last saved or opened.
   QString document_path_;

@@ -26,20 +26,11 @@ QString& LastFolder() {
 
 void RememberFolder(const QString& path) { LastFolder() = QFileInfo(path).absolutePath(); }
 
-const route::PartInput& PartOf(const document::KindInput& input) {
-  return std::visit([](const auto& in) -> const route::PartInput& { return in.part; }, input);
-}
-
 }  // namespace
-
-std::vector<CalculatorFrame*>& CalculatorFrame::Frames() {
-  static std::vector<CalculatorFrame*> frames;
-  return frames;
-}
 
 void CalculatorFrame::MakeFileMenu() {
   File1 = MainMenu1->addMenu(QStringLiteral("Файл"));
-  Open1 = File1->addAction(QStringLiteral("Открыть…"), this, [this] { OpenDocument(this); });
+  Open1 = File1->addAction(QStringLiteral("Открыть…"), this, [this] { emit OpenAsked(); });
   Open1->setShortcut(QKeySequence::Open);
   Save1 = File1->addAction(QStringLiteral("Сохранить"), this, [this] { SaveDocument(); });
   Save1->setShortcut(QKeySequence::Save);
@@ -64,10 +55,13 @@ void CalculatorFrame::UpdateCaption() {
 std::optional<document::Document> CalculatorFrame::CurrentDocument() const {
   if (!KindChosen()) return std::nullopt;
   document::Document doc{GatherInput(ReadPartInput()), std::nullopt};
-  if (!sg1->isHidden()) {
+  if (!sg1->isHidden() && shown_calculation_) {
+    // The grid and the totals as they read now (a later choice of kind empties the totals), to
+    // the final row of the calculation on view.
+    const document::ShownResult& shown = *shown_calculation_->result;
     const route::Totals totals{Edit4->text().toStdString(), Edit5->text().toStdString()};
     doc.result =
-        document::MakeShownResult(sg1->Table(), {totals, shown_final_row_}, shown_not_made_);
+        document::MakeShownResult(sg1->Table(), {totals, shown.FinalRow()}, shown.not_made);
   }
   return doc;
 }
@@ -128,17 +122,19 @@ void CalculatorFrame::ForgetDocument() {
   UpdateCaption();
 }
 
-void CalculatorFrame::OpenDocument(QWidget* from) {
+void CalculatorFrame::OpenDocument(QWidget* from,
+                                   const std::vector<CalculatorFrame*>& calculators) {
   const QString path =
       controls::AskFileName(from, {.purpose = controls::FileQuestion::Purpose::kOpen,
                                    .caption = QStringLiteral("Открыть"),
                                    .start = LastFolder(),
                                    .filter = DocumentFilter(),
                                    .extension = kDocumentExtension});
-  if (!path.isEmpty()) OpenDocumentFile(path, from);
+  if (!path.isEmpty()) OpenDocumentFile(path, from, calculators);
 }
 
-bool CalculatorFrame::OpenDocumentFile(const QString& path, QWidget* from) {
+bool CalculatorFrame::OpenDocumentFile(const QString& path, QWidget* from,
+                                       const std::vector<CalculatorFrame*>& calculators) {
   // Everything is read and checked before any window changes.
   ReadOutcome read = ReadDocumentFile(path, controls::CurrentNumberFormat().decimal_separator);
   if (const QString* message = std::get_if<QString>(&read)) {
@@ -146,10 +142,10 @@ bool CalculatorFrame::OpenDocumentFile(const QString& path, QWidget* from) {
     return false;
   }
   const document::Document& doc = std::get<document::Document>(read);
-  const auto takes = std::find_if(Frames().begin(), Frames().end(), [&](const CalculatorFrame* f) {
-    return f->TakesKind(doc.input);
-  });
-  if (takes == Frames().end()) return false;
+  const auto takes =
+      std::find_if(calculators.begin(), calculators.end(),
+                   [&](const CalculatorFrame* f) { return f->TakesKind(doc.input); });
+  if (takes == calculators.end()) return false;
   CalculatorFrame* target = *takes;
 
   auto* left = qobject_cast<CalculatorFrame*>(from);
@@ -161,7 +157,7 @@ bool CalculatorFrame::OpenDocumentFile(const QString& path, QWidget* from) {
   RememberFolder(absolute);
   // As the main window's OK does: the window of the kind alone.
   if (controls::Form* main = controls::Form::MainForm()) main->hide();
-  for (CalculatorFrame* other : Frames()) {
+  for (CalculatorFrame* other : calculators) {
     if (other != target) other->hide();
   }
   target->ShowAndRaise();
@@ -171,7 +167,7 @@ bool CalculatorFrame::OpenDocumentFile(const QString& path, QWidget* from) {
 void CalculatorFrame::ShowDocument(const document::Document& doc, const QString& path) {
   ResetControls();
   RestoreInput(doc.input);
-  const route::PartInput& part = PartOf(doc.input);
+  const route::PartInput& part = document::PartOf(doc.input);
   Edit1->setText(QString::fromStdString(part.length));
   Edit2->setText(QString::fromStdString(part.size));
   Edit3->setText(QString::fromStdString(part.tolerance));
@@ -184,8 +180,6 @@ void CalculatorFrame::ShowDocument(const document::Document& doc, const QString&
   } else {
     // A document saved before any calculation: an empty table, hidden as in a new window.
     sg1->SetTable(route::RouteTable(), 0);
-    shown_final_row_ = 0;
-    shown_not_made_ = false;
     shown_calculation_.reset();
     PlaceAroundGrid();
   }

@@ -72,8 +72,7 @@ void CalculatorFrame::ExportTableCsv() {
       this, {controls::FileQuestion::Purpose::kSave, QStringLiteral("Экспорт таблицы в CSV"),
              StartFolder(document_path_), QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv")});
   if (path.isEmpty()) return;
-  const char separator =
-      std::visit([](const auto& in) { return in.part.format.decimal_separator; }, doc->input);
+  const char separator = document::PartOf(doc->input).format.decimal_separator;
   QString error;
   if (!report::WriteTableCsv(*doc->result, separator, path, &error)) {
     controls::ShowErrorBox(error.toStdString());

@@ -35,8 +35,7 @@ void CheckDocument(std::string_view text) {
   const document::Outcome outcome = document::Compute(*doc);
   if (outcome.Completed() && outcome.result.final_row > 18) std::abort();
 
-  const char separator =
-      std::visit([](const auto& in) { return in.part.format.decimal_separator; }, doc->input);
+  const char separator = document::PartOf(doc->input).format.decimal_separator;
   const document::Document other = document::WithSeparator(*doc, separator == ',' ? '.' : ',');
   document::Write(other);
 }

@@ -11,6 +11,7 @@
 #include <numeric>
 #include <vector>
 
+#include "casting/casting_data.h"
 #include "route/route_steps.h"
 
 namespace report {
@@ -403,7 +404,7 @@ void PaintNote(const Note& note, QPagedPaintDevice& device) {
                 c.Font(kBodyPoints), c.Mm(0.5), c.Mm(4));
   }
   if (!note.not_made_notice.empty()) {
-    c.Notice(QStringLiteral("Информация!"), note.not_made_notice);
+    c.Notice(Q(std::string(casting::kNotMadeCaption)), note.not_made_notice);
   }
 
   c.Heading(QStringLiteral("2. Деталь"));

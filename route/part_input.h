@@ -8,6 +8,9 @@
 
 namespace route {
 
+// The label of the part length's edit (Edit1), as every calculator window and the note show it.
+inline constexpr std::string_view kPartLengthLabel = "Длина детали, мм";
+
 // The two radio groups every calculator window shares, with their captions.
 inline constexpr std::string_view kAllowanceKindCaption = "Вид припуска";
 inline constexpr std::array<std::string_view, 2> kAllowanceKinds = {"двусторонний припуск",

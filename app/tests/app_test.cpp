@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "app/about_window.h"
-#include "app/forms.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/program.h"
@@ -23,21 +22,23 @@
 namespace {
 
 using controls::testing::Click;
+using program_testing::windows;
 
 // The program as it starts: all eight windows made, the main window shown.
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    CreateForms();
-    Form1->show();
+    program_testing::CreateWindows();
+    windows().main->show();
   }
-  void TearDown() override { DestroyForms(); }
+  void TearDown() override { program_testing::DestroyWindows(); }
 
   // The windows on screen, by instance name.
   static std::string VisibleForms() {
     const std::pair<const char*, const QWidget*> forms[] = {
-        {"Form1", Form1}, {"Form2", Form2}, {"Form3", Form3}, {"Form4", Form4},
-        {"Form5", Form5}, {"Form6", Form6}, {"Form7", Form7}, {"Form8", Form8},
+        {"Form1", windows().main},    {"Form2", windows().rolled}, {"Form3", windows().forging},
+        {"Form4", windows().casting}, {"Form5", windows().help},   {"Form6", windows().about},
+        {"Form7", windows().chooser}, {"Form8", windows().notice},
     };
     std::string visible;
     for (const auto& [name, form] : forms) {
@@ -49,49 +50,49 @@ class ProgramTest : public ::testing::Test {
 
 TEST_F(ProgramTest, StartsWithTheMainWindowAloneAndRolledStockTicked) {
   EXPECT_EQ(VisibleForms(), "Form1");
-  EXPECT_TRUE(Form1->RB1->isChecked());
-  EXPECT_FALSE(Form1->RB2->isChecked());
-  EXPECT_FALSE(Form1->RB3->isChecked());
-  EXPECT_EQ(controls::Form::MainForm(), Form1);
+  EXPECT_TRUE(windows().main->RB1->isChecked());
+  EXPECT_FALSE(windows().main->RB2->isChecked());
+  EXPECT_FALSE(windows().main->RB3->isChecked());
+  EXPECT_EQ(controls::Form::MainForm(), windows().main);
 
   const std::pair<const QWidget*, const char*> captions[] = {
-      {Form1, "Варелон v1.0"},
-      {Form2, "Прокат"},
-      {Form3, "Поковка"},
-      {Form4, "Отливка"},
-      {Form5, "Справка"},
-      {Form6, "?"},
-      {Form7, "Выбор класса точности"},
-      {Form8, "Информация!"},
+      {windows().main, "Варелон v1.0"},
+      {windows().rolled, "Прокат"},
+      {windows().forging, "Поковка"},
+      {windows().casting, "Отливка"},
+      {windows().help, "Справка"},
+      {windows().about, "?"},
+      {windows().chooser, "Выбор класса точности"},
+      {windows().notice, "Информация!"},
   };
   for (const auto& [form, caption] : captions) {
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8(caption));
   }
 
   // Tab order: the three kinds, then OK.
-  EXPECT_EQ(Form1->RB1->nextInFocusChain(), Form1->RB2);
-  EXPECT_EQ(Form1->RB2->nextInFocusChain(), Form1->RB3);
-  EXPECT_EQ(Form1->RB3->nextInFocusChain(), Form1->Button1);
+  EXPECT_EQ(windows().main->RB1->nextInFocusChain(), windows().main->RB2);
+  EXPECT_EQ(windows().main->RB2->nextInFocusChain(), windows().main->RB3);
+  EXPECT_EQ(windows().main->RB3->nextInFocusChain(), windows().main->Button1);
 
-  Click(Form1->Button1);
+  Click(windows().main->Button1);
   EXPECT_EQ(VisibleForms(), "Form2");
 }
 
 TEST_F(ProgramTest, OkOpensTheTickedKindAndMainMenuLeadsBackToAnother) {
-  Form1->N1->trigger();  // the help window stays open throughout
+  windows().main->N1->trigger();  // the help window stays open throughout
   const struct {
     QRadioButton* kind;
     frame::CalculatorFrame* window;
     const char* visible;
   } cases[] = {
-      {Form1->RB2, Form3, "Form3 Form5"},
-      {Form1->RB1, Form2, "Form2 Form5"},
-      {Form1->RB3, Form4, "Form4 Form5"},
-      {Form1->RB2, Form3, "Form3 Form5"},
+      {windows().main->RB2, windows().forging, "Form3 Form5"},
+      {windows().main->RB1, windows().rolled, "Form2 Form5"},
+      {windows().main->RB3, windows().casting, "Form4 Form5"},
+      {windows().main->RB2, windows().forging, "Form3 Form5"},
   };
   for (const auto& c : cases) {
     Click(c.kind);
-    Click(Form1->Button1);
+    Click(windows().main->Button1);
     EXPECT_EQ(VisibleForms(), c.visible);
     QTest::mouseClick(c.window->Button1, Qt::LeftButton);  // "Главное меню"
     EXPECT_EQ(VisibleForms(), "Form1 Form5");
@@ -101,27 +102,27 @@ TEST_F(ProgramTest, OkOpensTheTickedKindAndMainMenuLeadsBackToAnother) {
 
 TEST_F(ProgramTest, ClosingTheMainWindowEndsTheProgramWhateverIsOpen) {
   const std::pair<const char*, void (*)()> ways[] = {
-      {"Exit", [] { Form1->Exit1->trigger(); }},
-      {"title bar", [] { Form1->close(); }},
+      {"Exit", [] { windows().main->Exit1->trigger(); }},
+      {"title bar", [] { windows().main->close(); }},
   };
   for (const auto& [name, close] : ways) {
     SCOPED_TRACE(name);
-    Form1->show();
-    Form1->N1->trigger();
-    Form1->N2->trigger();
-    QTimer::singleShot(0, Form1, close);
+    windows().main->show();
+    windows().main->N1->trigger();
+    windows().main->N2->trigger();
+    QTimer::singleShot(0, windows().main, close);
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     guard.start(5000);
     EXPECT_EQ(QApplication::exec(), 0) << "the event loop ended";
-    EXPECT_TRUE(Form1->isHidden());
+    EXPECT_TRUE(windows().main->isHidden());
   }
 }
 
 TEST_F(ProgramTest, HelpAndAboutAreOneWindowEach) {
-  const std::pair<QAction*, const controls::Form*> items[] = {{Form1->N1, Form5},
-                                                              {Form1->N2, Form6}};
+  const std::pair<QAction*, const controls::Form*> items[] = {
+      {windows().main->N1, windows().help}, {windows().main->N2, windows().about}};
   for (const auto& [item, form] : items) {
     SCOPED_TRACE(form->windowTitle().toStdString());
     item->trigger();
@@ -139,17 +140,21 @@ TEST_F(ProgramTest, HelpAndAboutAreOneWindowEach) {
 // about texts and the notice are texts to read (and to select and copy), the casting window's
 // class link and the chooser's classes are links.
 TEST_F(ProgramTest, NoMemoTakesTypedOrPastedText) {
-  Click(Form1->RB3);
-  Click(Form1->Button1);
-  Click(Form4->RB1);
+  Click(windows().main->RB3);
+  Click(windows().main->Button1);
+  Click(windows().casting->RB1);
   const struct {
     controls::Form* form;
     controls::Memo* memo;
     bool link;
   } memos[] = {
-      {Form5, Form5->Memo1, false}, {Form6, Form6->Memo1, false}, {Form8, Form8->Memo1, false},
-      {Form4, Form4->Memo1, true},  {Form7, Form7->Memo1, true},  {Form7, Form7->Memo2, true},
-      {Form7, Form7->Memo3, true},
+      {windows().help, windows().help->Memo1, false},
+      {windows().about, windows().about->Memo1, false},
+      {windows().notice, windows().notice->Memo1, false},
+      {windows().casting, windows().casting->Memo1, true},
+      {windows().chooser, windows().chooser->Memo1, true},
+      {windows().chooser, windows().chooser->Memo2, true},
+      {windows().chooser, windows().chooser->Memo3, true},
   };
   for (const auto& m : memos) {
     SCOPED_TRACE(m.memo->toPlainText().toStdString());
@@ -175,8 +180,8 @@ TEST_F(ProgramTest, NoMemoTakesTypedOrPastedText) {
 }
 
 TEST_F(ProgramTest, TheHelpTextHas24LinesIn4ParagraphsAllShown) {
-  Form1->N1->trigger();
-  const QStringList lines = Form5->Memo1->toPlainText().split(QLatin1Char('\n'));
+  windows().main->N1->trigger();
+  const QStringList lines = windows().help->Memo1->toPlainText().split(QLatin1Char('\n'));
   ASSERT_EQ(lines.size(), 24);
   EXPECT_EQ(lines[0], QString::fromUtf8(
                           "   Припуск - слой материала, удаляемый с поверхности заготовки в целях "
@@ -190,76 +195,81 @@ TEST_F(ProgramTest, TheHelpTextHas24LinesIn4ParagraphsAllShown) {
     }
   }
   EXPECT_EQ(paragraphs, 4);
-  controls::testing::ExpectAllLinesShown(Form5->Memo1);
+  controls::testing::ExpectAllLinesShown(windows().help->Memo1);
 }
 
 TEST_F(ProgramTest, TheAboutWindowShowsTitlePictureAndEnvironment) {
-  Form1->N2->trigger();
-  EXPECT_TRUE(Form6->Memo1->toPlainText().startsWith(QString::fromUtf8("Варелон v1.0\n")));
-  controls::testing::ExpectAllLinesShown(Form6->Memo1);
-  EXPECT_EQ(Form6->Image1->pixmap().size(), QSize(38, 38));
-  EXPECT_EQ(Form6->Image1->geometry(), QRect(16, 48, 38, 38));
-  EXPECT_TRUE(Form6->Label1->text().startsWith(QStringLiteral("Qt " QT_VERSION_STR)));
-  EXPECT_LE(Form6->Label1->geometry().right(), Form6->Client()->width());
-  EXPECT_TRUE(QTest::qWaitForWindowActive(Form6));
-  EXPECT_EQ(QApplication::focusWidget(), Form6->Memo1);
+  windows().main->N2->trigger();
+  EXPECT_TRUE(
+      windows().about->Memo1->toPlainText().startsWith(QString::fromUtf8("Варелон v1.0\n")));
+  controls::testing::ExpectAllLinesShown(windows().about->Memo1);
+  EXPECT_EQ(windows().about->Image1->pixmap().size(), QSize(38, 38));
+  EXPECT_EQ(windows().about->Image1->geometry(), QRect(16, 48, 38, 38));
+  EXPECT_TRUE(windows().about->Label1->text().startsWith(QStringLiteral("Qt " QT_VERSION_STR)));
+  EXPECT_LE(windows().about->Label1->geometry().right(), windows().about->Client()->width());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(windows().about));
+  EXPECT_EQ(QApplication::focusWidget(), windows().about->Memo1);
 }
 
 // The main window is painted before the seven hidden windows are made, and they are all there
 // before the user could need one.
 TEST(StartProgram, MakesTheHiddenWindowsOnceTheMainWindowIsPainted) {
-  StartProgram(*qApp);
-  EXPECT_TRUE(Form1->isVisible());
-  EXPECT_EQ(controls::Form::MainForm(), Form1);
-  EXPECT_EQ(Form2, nullptr);
-  EXPECT_EQ(Form8, nullptr);
-  QTRY_VERIFY(Form8 != nullptr);
+  program_testing::StartProgram(*qApp);
+  EXPECT_TRUE(windows().main->isVisible());
+  EXPECT_EQ(controls::Form::MainForm(), windows().main);
+  EXPECT_EQ(windows().rolled, nullptr);
+  EXPECT_EQ(windows().notice, nullptr);
+  QTRY_VERIFY(windows().notice != nullptr);
   for (const QWidget* form :
-       {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form5), static_cast<QWidget*>(Form7)}) {
+       {static_cast<QWidget*>(windows().rolled), static_cast<QWidget*>(windows().help),
+        static_cast<QWidget*>(windows().chooser)}) {
     EXPECT_TRUE(form->isHidden());
   }
-  EXPECT_EQ(controls::Form::MainForm(), Form1);
-  DestroyForms();
+  EXPECT_EQ(controls::Form::MainForm(), windows().main);
+  program_testing::DestroyWindows();
 }
 
 // A click on OK or a help item that comes before the first paint has its window all the same.
 TEST(StartProgram, AClickBeforeTheFirstPaintFindsItsWindow) {
-  CreateMainForm();
-  Form1->show();
-  Form1->RB3->setChecked(true);
-  Form1->Button1Click();
-  ASSERT_NE(Form4, nullptr);
-  EXPECT_TRUE(Form4->isVisible());
-  DestroyForms();
+  program_testing::CreateMainWindow();
+  windows().main->show();
+  windows().main->RB3->setChecked(true);
+  windows().main->Button1Click();
+  ASSERT_NE(windows().casting, nullptr);
+  EXPECT_TRUE(windows().casting->isVisible());
+  program_testing::DestroyWindows();
 }
 
 // Tab and Shift+Tab go round each window and back to where they started, the main window's
 // kinds standing for one stop (the checked one); in the help and about windows the text is the
 // only stop, and Tab never types into it.
 TEST_F(ProgramTest, TabGoesRoundTheMainHelpAndAboutWindowsBothWays) {
-  const QString help = Form5->Memo1->toPlainText();
-  const QString about = Form6->Memo1->toPlainText();
+  const QString help = windows().help->Memo1->toPlainText();
+  const QString about = windows().about->Memo1->toPlainText();
   const struct {
     controls::Form* form;
     program_testing::NamedControls controls;
     QWidget* first;
     const char* cycle;
-  } windows[] = {
-      {Form1,
-       {{"RB1", Form1->RB1}, {"RB2", Form1->RB2}, {"RB3", Form1->RB3}, {"Button1", Form1->Button1}},
-       Form1->RB1,
+  } tested_windows[] = {
+      {windows().main,
+       {{"RB1", windows().main->RB1},
+        {"RB2", windows().main->RB2},
+        {"RB3", windows().main->RB3},
+        {"Button1", windows().main->Button1}},
+       windows().main->RB1,
        "RB1 Button1"},
-      {Form5, {{"Memo1", Form5->Memo1}}, Form5->Memo1, "Memo1"},
-      {Form6, {{"Memo1", Form6->Memo1}}, Form6->Memo1, "Memo1"},
+      {windows().help, {{"Memo1", windows().help->Memo1}}, windows().help->Memo1, "Memo1"},
+      {windows().about, {{"Memo1", windows().about->Memo1}}, windows().about->Memo1, "Memo1"},
   };
-  for (const auto& w : windows) {
+  for (const auto& w : tested_windows) {
     SCOPED_TRACE(w.form->windowTitle().toStdString());
     w.form->ShowAndRaise();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.form));
     program_testing::ExpectTabCycles(w.controls, w.first, w.cycle);
   }
-  EXPECT_EQ(Form5->Memo1->toPlainText(), help);
-  EXPECT_EQ(Form6->Memo1->toPlainText(), about);
+  EXPECT_EQ(windows().help->Memo1->toPlainText(), help);
+  EXPECT_EQ(windows().about->Memo1->toPlainText(), about);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@
 #include "files/tests/support/file_size_limit.h"
 #include "forging/window/forging_window.h"
 #include "rolled/window/rolled_window.h"
-#include "route/tests/run_program.h"
+#include "testing/run_program.h"
 
 // QString in a failure message as its text.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
@@ -40,6 +40,7 @@ using controls::testing::ErrorBoxRecorder;
 using controls::testing::FileDialogAnswers;
 using controls::testing::SaveQuestionAnswers;
 using controls::testing::Shown;
+using program_testing::windows;
 using json = nlohmann::json;
 using program_testing::Calculate;
 using program_testing::ChooseItem;
@@ -104,15 +105,19 @@ std::string Snapshot(const frame::CalculatorFrame* w) {
 // calculator windows whole.
 std::string AllWindows() {
   std::string s;
-  const std::pair<const char*, const QWidget*> forms[] = {
-      {"Form1", Form1}, {"Form2", Form2}, {"Form3", Form3}, {"Form4", Form4}, {"Form8", Form8}};
+  const std::pair<const char*, const QWidget*> forms[] = {{"Form1", windows().main},
+                                                          {"Form2", windows().rolled},
+                                                          {"Form3", windows().forging},
+                                                          {"Form4", windows().casting},
+                                                          {"Form8", windows().notice}};
   for (const auto& [name, form] : forms) {
     s += name;
     s += form->isHidden() ? " - " : " + ";
   }
   for (const frame::CalculatorFrame* w :
-       {static_cast<frame::CalculatorFrame*>(Form2), static_cast<frame::CalculatorFrame*>(Form3),
-        static_cast<frame::CalculatorFrame*>(Form4)}) {
+       {static_cast<frame::CalculatorFrame*>(windows().rolled),
+        static_cast<frame::CalculatorFrame*>(windows().forging),
+        static_cast<frame::CalculatorFrame*>(windows().casting)}) {
     s += '\n';
     s += Snapshot(w);
   }
@@ -131,9 +136,9 @@ class DocumentTest : public program_testing::ProgramTest {
 
   // The program as after starting it again.
   static void Restart() {
-    DestroyForms();
-    CreateForms();
-    Form1->show();
+    program_testing::DestroyWindows();
+    program_testing::CreateWindows();
+    windows().main->show();
   }
 
   // "Сохранить как…" with the name typed in the dialog.
@@ -170,12 +175,12 @@ struct SavedCase {
   bool not_made = false;
 };
 
-QAbstractButton* RolledInMainWindow() { return Form1->RB1; }
-QAbstractButton* ForgingInMainWindow() { return Form1->RB2; }
-QAbstractButton* CastingInMainWindow() { return Form1->RB3; }
-frame::CalculatorFrame* RolledWindow() { return Form2; }
-frame::CalculatorFrame* ForgingWindow() { return Form3; }
-frame::CalculatorFrame* CastingWindow() { return Form4; }
+QAbstractButton* RolledInMainWindow() { return windows().main->RB1; }
+QAbstractButton* ForgingInMainWindow() { return windows().main->RB2; }
+QAbstractButton* CastingInMainWindow() { return windows().main->RB3; }
+frame::CalculatorFrame* RolledWindow() { return windows().rolled; }
+frame::CalculatorFrame* ForgingWindow() { return windows().forging; }
+frame::CalculatorFrame* CastingWindow() { return windows().casting; }
 
 std::vector<SavedCase> SavedCases() {
   return {
@@ -184,14 +189,14 @@ std::vector<SavedCase> SavedCases() {
        RolledInMainWindow,
        RolledWindow,
        [] {
-         Click(Form2->RB1);
-         ClickItem(Form2->RG1, 2);
-         ChooseItem(Form2->CB1, 3);
-         ClickTicks(Form2->CListB1, {0, 1, 12});
-         ClickItem(Form2->RG3, 1);
-         ClickItem(Form2->RG4, 2);
-         TypeOver(Form2->Edit2, U("45,5"));
-         Calculate(Form2->Button2);
+         Click(windows().rolled->RB1);
+         ClickItem(windows().rolled->RG1, 2);
+         ChooseItem(windows().rolled->CB1, 3);
+         ClickTicks(windows().rolled->CListB1, {0, 1, 12});
+         ClickItem(windows().rolled->RG3, 1);
+         ClickItem(windows().rolled->RG4, 2);
+         TypeOver(windows().rolled->Edit2, U("45,5"));
+         Calculate(windows().rolled->Button2);
        },
        {{"kind", "rolled"},
         {"rolling", "sectional"},
@@ -210,12 +215,12 @@ std::vector<SavedCase> SavedCases() {
        RolledInMainWindow,
        RolledWindow,
        [] {
-         Click(Form2->RB2);
-         ClickItem(Form2->RG2, 1);
-         ChooseItem(Form2->CB2, 6);
-         ClickTicks(Form2->CListB1, {2, 5, 7});
-         TypeOver(Form2->Edit3, U("250"));
-         Calculate(Form2->Button2);
+         Click(windows().rolled->RB2);
+         ClickItem(windows().rolled->RG2, 1);
+         ChooseItem(windows().rolled->CB2, 6);
+         ClickTicks(windows().rolled->CListB1, {2, 5, 7});
+         TypeOver(windows().rolled->Edit3, U("250"));
+         Calculate(windows().rolled->Button2);
        },
        {{"kind", "rolled"},
         {"rolling", "cross-helical"},
@@ -235,11 +240,11 @@ std::vector<SavedCase> SavedCases() {
        RolledInMainWindow,
        RolledWindow,
        [] {
-         Click(Form2->RB1);
-         ClickTicks(Form2->CListB1, {0, 1});
-         Calculate(Form2->Button2);
-         Click(Form2->RB2);
-         TypeOver(Form2->Edit1, U("abc"));
+         Click(windows().rolled->RB1);
+         ClickTicks(windows().rolled->CListB1, {0, 1});
+         Calculate(windows().rolled->Button2);
+         Click(windows().rolled->RB2);
+         TypeOver(windows().rolled->Edit1, U("abc"));
        },
        {{"kind", "rolled"},
         {"rolling", "cross-helical"},
@@ -253,12 +258,12 @@ std::vector<SavedCase> SavedCases() {
        ForgingInMainWindow,
        ForgingWindow,
        [] {
-         Click(Form3->RB1);
-         ClickItem(Form3->RG1, 1);
-         ChooseItem(Form3->CB1, 2);
-         ClickTicks(Form3->CListB1, {0, 3, 14});
-         ClickItem(Form3->RG4, 1);
-         Calculate(Form3->Button2);
+         Click(windows().forging->RB1);
+         ClickItem(windows().forging->RG1, 1);
+         ChooseItem(windows().forging->CB1, 2);
+         ClickTicks(windows().forging->CListB1, {0, 3, 14});
+         ClickItem(windows().forging->RG4, 1);
+         Calculate(windows().forging->Button2);
        },
        {{"kind", "forging"},
         {"forging", "free"},
@@ -274,12 +279,12 @@ std::vector<SavedCase> SavedCases() {
        ForgingInMainWindow,
        ForgingWindow,
        [] {
-         Click(Form3->RB2);
-         ChooseItem(Form3->CB2, 3);
-         ClickTicks(Form3->clistb2, {1, 9});
-         ClickItem(Form3->RG3, 1);
-         TypeOver(Form3->Edit2, U("80,25"));
-         Calculate(Form3->Button2);
+         Click(windows().forging->RB2);
+         ChooseItem(windows().forging->CB2, 3);
+         ClickTicks(windows().forging->clistb2, {1, 9});
+         ClickItem(windows().forging->RG3, 1);
+         TypeOver(windows().forging->Edit2, U("80,25"));
+         Calculate(windows().forging->Button2);
        },
        {{"kind", "forging"},
         {"forging", "die"},
@@ -295,15 +300,15 @@ std::vector<SavedCase> SavedCases() {
        CastingInMainWindow,
        CastingWindow,
        [] {
-         Click(Form4->RB2);
-         ClickItem(Form4->RG2, 1);
-         ChooseItem(Form4->CB1, 1);
-         ClickTicks(Form4->CListB2, {0, 5, 13});
-         TypeOver(Form4->Edit1, U("320"));
-         TypeOver(Form4->Edit2, U("85,4"));
-         TypeOver(Form4->Edit3, U("35"));
-         ClickItem(Form4->RG4, 1);
-         Calculate(Form4->Button2);
+         Click(windows().casting->RB2);
+         ClickItem(windows().casting->RG2, 1);
+         ChooseItem(windows().casting->CB1, 1);
+         ClickTicks(windows().casting->CListB2, {0, 5, 13});
+         TypeOver(windows().casting->Edit1, U("320"));
+         TypeOver(windows().casting->Edit2, U("85,4"));
+         TypeOver(windows().casting->Edit3, U("35"));
+         ClickItem(windows().casting->RG4, 1);
+         Calculate(windows().casting->Button2);
        },
        {{"kind", "casting"},
         {"material", "2"},
@@ -322,13 +327,13 @@ std::vector<SavedCase> SavedCases() {
        CastingInMainWindow,
        CastingWindow,
        [] {
-         Click(Form4->RB3);
-         ClickItem(Form4->RG2, 2);
-         ChooseItem(Form4->CB1, 4);
-         ClickTicks(Form4->CListB3, {0, 16});
-         Calculate(Form4->Button2);
-         ASSERT_TRUE(Form8->isVisible());
-         Form8->hide();
+         Click(windows().casting->RB3);
+         ClickItem(windows().casting->RG2, 2);
+         ChooseItem(windows().casting->CB1, 4);
+         ClickTicks(windows().casting->CListB3, {0, 16});
+         Calculate(windows().casting->Button2);
+         ASSERT_TRUE(windows().notice->isVisible());
+         windows().notice->hide();
        },
        {{"kind", "casting"},
         {"material", "3"},
@@ -343,10 +348,10 @@ std::vector<SavedCase> SavedCases() {
        CastingInMainWindow,
        CastingWindow,
        [] {
-         Click(Form4->RB1);
-         ClickItem(Form4->RG1, 3);
-         ClickTicks(Form4->CListB5, {4, 11});
-         Calculate(Form4->Button2);
+         Click(windows().casting->RB1);
+         ClickItem(windows().casting->RG1, 3);
+         ClickTicks(windows().casting->CListB5, {4, 11});
+         Calculate(windows().casting->Button2);
        },
        {{"kind", "casting"},
         {"material", "1"},
@@ -360,10 +365,10 @@ std::vector<SavedCase> SavedCases() {
        CastingInMainWindow,
        CastingWindow,
        [] {
-         Click(Form4->RB1);
-         ClickItem(Form4->RG1, 1);
-         ClickTicks(Form4->CListB4, {2});
-         TypeOver(Form4->Edit3, U("250"));
+         Click(windows().casting->RB1);
+         ClickItem(windows().casting->RG1, 1);
+         ClickTicks(windows().casting->CListB4, {2});
+         TypeOver(windows().casting->Edit3, U("250"));
        },
        {{"kind", "casting"}, {"method", 1}, {"steps", json::array({2})}, {"tolerance", "250"}},
        false},
@@ -435,10 +440,11 @@ TEST_F(DocumentTest, EachKindSavedAndOpenedInAFreshProgramShowsTheWindowAsSaved)
     EXPECT_EQ(w->windowTitle(), kind) << "no document after Главное меню";
 
     Restart();
-    OpenWith(Form1->Open1, path);
+    OpenWith(windows().main->Open1, path);
     w = c.window();
-    EXPECT_TRUE(Form1->isHidden());
-    EXPECT_FALSE(Form8->isVisible()) << "the notice belongs to a calculation, not to opening";
+    EXPECT_TRUE(windows().main->isHidden());
+    EXPECT_FALSE(windows().notice->isVisible())
+        << "the notice belongs to a calculation, not to opening";
     EXPECT_EQ(Snapshot(w), saved);
     EXPECT_FALSE(w->HasUnsavedChanges());
     EXPECT_EQ(w->DocumentPath(), QFileInfo(path).absoluteFilePath());
@@ -471,13 +477,13 @@ TEST_F(DocumentTest, VarelonCalcComputesEachSavedFileAsTheWindowShowsIt) {
 // A document typed with the point opens under the comma with its numbers still numbers: the
 // edits, the cells and the totals; other texts stay as they are.
 TEST_F(DocumentTest, ADocumentTypedWithThePointOpensWithTheComma) {
-  program_testing::Open(Form1->RB1);
-  Click(Form2->RB1);
-  ClickTicks(Form2->CListB1, {0, 12});
-  TypeOver(Form2->Edit2, U("45,5"));
-  Calculate(Form2->Button2);
-  SaveAs(Form2, Path("запятая.varelon"));
-  const std::string with_comma = Snapshot(Form2);
+  program_testing::Open(windows().main->RB1);
+  Click(windows().rolled->RB1);
+  ClickTicks(windows().rolled->CListB1, {0, 12});
+  TypeOver(windows().rolled->Edit2, U("45,5"));
+  Calculate(windows().rolled->Button2);
+  SaveAs(windows().rolled, Path("запятая.varelon"));
+  const std::string with_comma = Snapshot(windows().rolled);
 
   json file = ReadJson(Path("запятая.varelon"));
   // A number's comma becomes the point; the titles' commas are no decimal separators.
@@ -499,12 +505,12 @@ TEST_F(DocumentTest, ADocumentTypedWithThePointOpensWithTheComma) {
   ASSERT_NE(file.dump().find("45.5"), std::string::npos);
 
   Restart();
-  OpenWith(Form1->Open1, Path("точка.varelon"));
-  EXPECT_EQ(Form2->Edit1->text(), QStringLiteral("1.5.2"));
-  Form2->Edit1->setText(QStringLiteral("100"));
+  OpenWith(windows().main->Open1, Path("точка.varelon"));
+  EXPECT_EQ(windows().rolled->Edit1->text(), QStringLiteral("1.5.2"));
+  windows().rolled->Edit1->setText(QStringLiteral("100"));
   std::string expected = with_comma;
   expected.replace(expected.find("запятая"), std::string("запятая").size(), "точка");
-  EXPECT_EQ(Snapshot(Form2), expected);
+  EXPECT_EQ(Snapshot(windows().rolled), expected);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -513,17 +519,17 @@ TEST_F(DocumentTest, ADocumentTypedWithThePointOpensWithTheComma) {
 TEST_F(DocumentTest, AFileThatIsNoDocumentIsNamedWithItsReasonAndNothingChanges) {
   // Every window holds something: the rolled window an open document with changes, the forging
   // window a calculation, the notice on screen.
-  program_testing::Open(Form1->RB2);
-  Click(Form3->RB2);
-  Calculate(Form3->Button2);
-  QTest::mouseClick(Form3->Button1, Qt::LeftButton);
-  program_testing::Open(Form1->RB1);
-  Click(Form2->RB1);
-  ClickTicks(Form2->CListB1, {0, 1, 12});
-  Calculate(Form2->Button2);
-  SaveAs(Form2, Path("вал-12.varelon"));
-  TypeOver(Form2->Edit1, U("250"));
-  Form8->show();
+  program_testing::Open(windows().main->RB2);
+  Click(windows().forging->RB2);
+  Calculate(windows().forging->Button2);
+  QTest::mouseClick(windows().forging->Button1, Qt::LeftButton);
+  program_testing::Open(windows().main->RB1);
+  Click(windows().rolled->RB1);
+  ClickTicks(windows().rolled->CListB1, {0, 1, 12});
+  Calculate(windows().rolled->Button2);
+  SaveAs(windows().rolled, Path("вал-12.varelon"));
+  TypeOver(windows().rolled->Edit1, U("250"));
+  windows().notice->show();
   const json good = ReadJson(Path("вал-12.varelon"));
   const std::string before = AllWindows();
   const QByteArray good_bytes = FileBytes(Path("вал-12.varelon"));
@@ -571,7 +577,7 @@ TEST_F(DocumentTest, AFileThatIsNoDocumentIsNamedWithItsReasonAndNothingChanges)
     SCOPED_TRACE(c.file);
     WriteBytes(Path(c.file), c.bytes);
     ErrorBoxRecorder boxes;
-    OpenWith(Form2->Open1, Path(c.file));
+    OpenWith(windows().rolled->Open1, Path(c.file));
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].text, U(c.message));
     EXPECT_EQ(AllWindows(), before);
@@ -590,7 +596,7 @@ TEST_F(DocumentTest, AFileThatIsNoDocumentIsNamedWithItsReasonAndNothingChanges)
   for (const auto& c : not_files) {
     SCOPED_TRACE(c.what);
     ErrorBoxRecorder boxes;
-    OpenWith(Form2->Open1, c.path);
+    OpenWith(windows().rolled->Open1, c.path);
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].text, U(c.message));
     EXPECT_EQ(AllWindows(), before);
@@ -604,31 +610,33 @@ TEST_F(DocumentTest, AFileThatIsNoDocumentIsNamedWithItsReasonAndNothingChanges)
 // A save that fails says which file and why, leaves the old file whole and no stray file beside
 // it, and the window keeps its document and its changes.
 TEST_F(DocumentTest, AFailedSaveLeavesTheOldFileWholeAndSaysWhy) {
-  program_testing::Open(Form1->RB1);
-  Click(Form2->RB1);
-  ClickTicks(Form2->CListB1, {0, 1, 12});
-  Calculate(Form2->Button2);
-  SaveAs(Form2, Path("вал-12.varelon"));
+  program_testing::Open(windows().main->RB1);
+  Click(windows().rolled->RB1);
+  ClickTicks(windows().rolled->CListB1, {0, 1, 12});
+  Calculate(windows().rolled->Button2);
+  SaveAs(windows().rolled, Path("вал-12.varelon"));
   const QByteArray old_bytes = FileBytes(Path("вал-12.varelon"));
   WriteBytes(Path("заметка.txt"), "не папка");
-  TypeOver(Form2->Edit1, U("250"));
-  const std::string window = Snapshot(Form2);
+  TypeOver(windows().rolled->Edit1, U("250"));
+  const std::string window = Snapshot(windows().rolled);
 
   const struct {
     const char* what;
     std::function<void()> save;
     std::string message;
   } cases[] = {
-      {"a folder that does not exist", [&] { SaveAs(Form2, Path("нет/вал-13.varelon")); },
+      {"a folder that does not exist",
+       [&] { SaveAs(windows().rolled, Path("нет/вал-13.varelon")); },
        "Файл «вал-13.varelon» не сохранён: папки «" + Path("нет").toStdString() +
            "» не существует."},
-      {"under a regular file", [&] { SaveAs(Form2, Path("заметка.txt/вал-13.varelon")); },
+      {"under a regular file",
+       [&] { SaveAs(windows().rolled, Path("заметка.txt/вал-13.varelon")); },
        "Файл «вал-13.varelon» не сохранён: «" + Path("заметка.txt").toStdString() +
            "» — это файл, а не папка."},
       {"the disk refuses to write",
        [&] {
          const files::testing::FileSizeLimit limit(static_cast<rlim_t>(old_bytes.size() / 2));
-         Form2->Save1->trigger();
+         windows().rolled->Save1->trigger();
        },
        "Файл «вал-12.varelon» не сохранён: запись на диск не удалась."},
   };
@@ -641,8 +649,8 @@ TEST_F(DocumentTest, AFailedSaveLeavesTheOldFileWholeAndSaysWhy) {
     EXPECT_EQ(FileBytes(Path("вал-12.varelon")), old_bytes);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               (QStringList{U("вал-12.varelon"), U("заметка.txt")}));
-    EXPECT_EQ(Snapshot(Form2), window);
-    EXPECT_TRUE(Form2->HasUnsavedChanges());
+    EXPECT_EQ(Snapshot(windows().rolled), window);
+    EXPECT_TRUE(windows().rolled->HasUnsavedChanges());
   }
 }
 
@@ -658,15 +666,19 @@ TEST_F(DocumentTest, LeavingAChangedDocumentAsksAndEachAnswerDoesWhatItSays) {
     "forging": "free", "method": 0, "size-class": 0, "mass-class": 0, "steps": [],
     "length": "150", "size": "100", "tolerance": "100", "allowance": 0, "fixing": 0,
     "separator": ","})");
-  const std::function<void()> main_menu = [] { QTest::mouseClick(Form2->Button1, Qt::LeftButton); };
-  const std::function<void()> close_box = [] { Form2->close(); };
+  const std::function<void()> main_menu = [] {
+    QTest::mouseClick(windows().rolled->Button1, Qt::LeftButton);
+  };
+  const std::function<void()> close_box = [] { windows().rolled->close(); };
   const QString same_kind = Path("другой вал.varelon");
   WriteBytes(same_kind, R"({"format": "varelon", "version": "1.0", "kind": "rolled",
     "rolling": "cross-helical", "accuracy": 0, "diameter-range": 0, "steps": [],
     "length": "100", "size": "30", "tolerance": "100", "allowance": 0, "fixing": 0,
     "separator": ","})");
-  const std::function<void()> open_other = [&other] { OpenWith(Form2->Open1, other); };
-  const std::function<void()> open_same_kind = [&same_kind] { OpenWith(Form2->Open1, same_kind); };
+  const std::function<void()> open_other = [&other] { OpenWith(windows().rolled->Open1, other); };
+  const std::function<void()> open_same_kind = [&same_kind] {
+    OpenWith(windows().rolled->Open1, same_kind);
+  };
   enum class Then { kStays, kReset, kHidden, kOtherShown, kSameKindShown };
   const struct {
     const char* what;
@@ -696,13 +708,13 @@ TEST_F(DocumentTest, LeavingAChangedDocumentAsksAndEachAnswerDoesWhatItSays) {
     Restart();
     QDir().mkpath(Path("папка"));
     const QString path = Path("папка/вал-12.varelon");
-    program_testing::Open(Form1->RB1);
-    Click(Form2->RB1);
-    ClickTicks(Form2->CListB1, {0, 12});
-    Calculate(Form2->Button2);
-    SaveAs(Form2, path);
-    TypeOver(Form2->Edit1, U("250"));
-    const std::string changed = Snapshot(Form2);
+    program_testing::Open(windows().main->RB1);
+    Click(windows().rolled->RB1);
+    ClickTicks(windows().rolled->CListB1, {0, 12});
+    Calculate(windows().rolled->Button2);
+    SaveAs(windows().rolled, path);
+    TypeOver(windows().rolled->Edit1, U("250"));
+    const std::string changed = Snapshot(windows().rolled);
     const QByteArray old_bytes = FileBytes(path);
     if (c.save_fails) QDir(Path("папка")).removeRecursively();
 
@@ -726,32 +738,32 @@ TEST_F(DocumentTest, LeavingAChangedDocumentAsksAndEachAnswerDoesWhatItSays) {
     }
     switch (c.then) {
       case Then::kStays:
-        EXPECT_EQ(Snapshot(Form2), changed);
-        EXPECT_TRUE(Form1->isHidden());
-        EXPECT_TRUE(Form2->HasUnsavedChanges());
+        EXPECT_EQ(Snapshot(windows().rolled), changed);
+        EXPECT_TRUE(windows().main->isHidden());
+        EXPECT_TRUE(windows().rolled->HasUnsavedChanges());
         break;
       case Then::kReset:
-        EXPECT_TRUE(Form2->isHidden());
-        EXPECT_FALSE(Form1->isHidden());
-        EXPECT_EQ(Form2->windowTitle(), U("Прокат"));
-        EXPECT_EQ(Form2->DocumentPath(), QString());
-        EXPECT_FALSE(Form2->RB1->isChecked());
+        EXPECT_TRUE(windows().rolled->isHidden());
+        EXPECT_FALSE(windows().main->isHidden());
+        EXPECT_EQ(windows().rolled->windowTitle(), U("Прокат"));
+        EXPECT_EQ(windows().rolled->DocumentPath(), QString());
+        EXPECT_FALSE(windows().rolled->RB1->isChecked());
         break;
       case Then::kHidden:
-        EXPECT_TRUE(Form2->isHidden());
-        EXPECT_FALSE(Form1->isHidden());
-        EXPECT_EQ(Form2->windowTitle(), U("Прокат — вал-12.varelon"));
+        EXPECT_TRUE(windows().rolled->isHidden());
+        EXPECT_FALSE(windows().main->isHidden());
+        EXPECT_EQ(windows().rolled->windowTitle(), U("Прокат — вал-12.varelon"));
         break;
       case Then::kSameKindShown:
-        EXPECT_TRUE(Form2->isVisible());
-        EXPECT_EQ(Form2->windowTitle(), U("Прокат — другой вал.varelon"));
-        EXPECT_TRUE(Form2->RB2->isChecked());
-        EXPECT_TRUE(Form2->sg1->isHidden());
+        EXPECT_TRUE(windows().rolled->isVisible());
+        EXPECT_EQ(windows().rolled->windowTitle(), U("Прокат — другой вал.varelon"));
+        EXPECT_TRUE(windows().rolled->RB2->isChecked());
+        EXPECT_TRUE(windows().rolled->sg1->isHidden());
         break;
       case Then::kOtherShown:
-        EXPECT_TRUE(Form2->isHidden());
-        EXPECT_TRUE(Form3->isVisible());
-        EXPECT_EQ(Form3->windowTitle(), U("Поковка — другая.varelon"));
+        EXPECT_TRUE(windows().rolled->isHidden());
+        EXPECT_TRUE(windows().forging->isVisible());
+        EXPECT_EQ(windows().forging->windowTitle(), U("Поковка — другая.varelon"));
         break;
     }
     QDir(Path("папка")).removeRecursively();
@@ -761,73 +773,74 @@ TEST_F(DocumentTest, LeavingAChangedDocumentAsksAndEachAnswerDoesWhatItSays) {
 // Nothing is asked where nothing would be lost: a calculation never saved, a document as saved,
 // and a document as opened.
 TEST_F(DocumentTest, NoQuestionWithoutUnsavedChanges) {
-  program_testing::Open(Form1->RB1);
-  Click(Form2->RB1);
-  ClickTicks(Form2->CListB1, {0});
-  Calculate(Form2->Button2);
-  EXPECT_FALSE(Form2->HasUnsavedChanges());
-  Form2->close();
-  EXPECT_TRUE(Form2->isHidden());
+  program_testing::Open(windows().main->RB1);
+  Click(windows().rolled->RB1);
+  ClickTicks(windows().rolled->CListB1, {0});
+  Calculate(windows().rolled->Button2);
+  EXPECT_FALSE(windows().rolled->HasUnsavedChanges());
+  windows().rolled->close();
+  EXPECT_TRUE(windows().rolled->isHidden());
 
-  program_testing::Open(Form1->RB1);
-  SaveAs(Form2, Path("вал-12"));
-  TypeOver(Form2->Edit1, U("250"));
-  TypeOver(Form2->Edit1, U("100"));  // back as saved
-  EXPECT_FALSE(Form2->HasUnsavedChanges());
-  QTest::mouseClick(Form2->Button1, Qt::LeftButton);
-  EXPECT_TRUE(Form2->isHidden());
+  program_testing::Open(windows().main->RB1);
+  SaveAs(windows().rolled, Path("вал-12"));
+  TypeOver(windows().rolled->Edit1, U("250"));
+  TypeOver(windows().rolled->Edit1, U("100"));  // back as saved
+  EXPECT_FALSE(windows().rolled->HasUnsavedChanges());
+  QTest::mouseClick(windows().rolled->Button1, Qt::LeftButton);
+  EXPECT_TRUE(windows().rolled->isHidden());
 
-  OpenWith(Form1->Open1, Path("вал-12.varelon"));
-  Form2->close();
-  EXPECT_TRUE(Form2->isHidden());
-  EXPECT_FALSE(Form1->isHidden());
+  OpenWith(windows().main->Open1, Path("вал-12.varelon"));
+  windows().rolled->close();
+  EXPECT_TRUE(windows().rolled->isHidden());
+  EXPECT_FALSE(windows().main->isHidden());
 }
 
 // ---------------------------------------------------------------------------------------------
 // Caption, menus, dialogs.
 
 TEST_F(DocumentTest, TheCaptionNamesTheDocumentAndANameTypedWithoutTheExtensionGetsIt) {
-  program_testing::Open(Form1->RB3);
-  Click(Form4->RB1);
+  program_testing::Open(windows().main->RB3);
+  Click(windows().casting->RB1);
   FileDialogAnswers dialog({Path("вал-12")});
-  Form4->SaveAs1->trigger();
+  windows().casting->SaveAs1->trigger();
   ASSERT_EQ(dialog.questions().size(), 1u);
   const controls::FileQuestion& asked = dialog.questions()[0];
   EXPECT_EQ(asked.purpose, controls::FileQuestion::Purpose::kSave);
   EXPECT_EQ(asked.filter, U("Документы Варелон (*.varelon)"));
   EXPECT_TRUE(QFileInfo::exists(Path("вал-12.varelon")));
   EXPECT_FALSE(QFileInfo::exists(Path("вал-12")));
-  EXPECT_EQ(Form4->windowTitle(), U("Отливка — вал-12.varelon"));
+  EXPECT_EQ(windows().casting->windowTitle(), U("Отливка — вал-12.varelon"));
 
   // "Сохранить как…" again starts at the open document; an extension in other letters is kept.
   dialog.Add(Path("Вал-13.VARELON"));
-  Form4->SaveAs1->trigger();
+  windows().casting->SaveAs1->trigger();
   EXPECT_EQ(dialog.questions()[1].start, QFileInfo(Path("вал-12.varelon")).absoluteFilePath());
-  EXPECT_EQ(Form4->windowTitle(), U("Отливка — Вал-13.VARELON"));
+  EXPECT_EQ(windows().casting->windowTitle(), U("Отливка — Вал-13.VARELON"));
 
   // A cancelled dialog changes nothing.
-  Form4->SaveAs1->trigger();
-  EXPECT_EQ(Form4->windowTitle(), U("Отливка — Вал-13.VARELON"));
+  windows().casting->SaveAs1->trigger();
+  EXPECT_EQ(windows().casting->windowTitle(), U("Отливка — Вал-13.VARELON"));
   EXPECT_EQ(dialog.questions().size(), 3u);
 }
 
 // "Файл" comes first, before the notation menu; saving is there only once a blank kind is
 // chosen; the main window's File menu opens a document too.
 TEST_F(DocumentTest, TheFileMenusAndWhenSavingIsThere) {
-  EXPECT_EQ(Form1->file1->actions(), (QList<QAction*>{Form1->Open1, Form1->Exit1}));
-  EXPECT_EQ(Form1->Open1->text(), U("Открыть…"));
-  EXPECT_EQ(Form1->Open1->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+  EXPECT_EQ(windows().main->file1->actions(),
+            (QList<QAction*>{windows().main->Open1, windows().main->Exit1}));
+  EXPECT_EQ(windows().main->Open1->text(), U("Открыть…"));
+  EXPECT_EQ(windows().main->Open1->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
 
   const struct {
     QAbstractButton* in_main_window;
     frame::CalculatorFrame* window;
     QAbstractButton* kind;
-  } windows[] = {
-      {Form1->RB1, Form2, Form2->RB2},
-      {Form1->RB2, Form3, Form3->RB1},
-      {Form1->RB3, Form4, Form4->RB3},
+  } tested_windows[] = {
+      {windows().main->RB1, windows().rolled, windows().rolled->RB2},
+      {windows().main->RB2, windows().forging, windows().forging->RB1},
+      {windows().main->RB3, windows().casting, windows().casting->RB3},
   };
-  for (const auto& w : windows) {
+  for (const auto& w : tested_windows) {
     SCOPED_TRACE(w.window->windowTitle().toStdString());
     const QList<QAction*> menus = w.window->MainMenu1->actions();
     ASSERT_EQ(menus.size(), 2);
@@ -862,16 +875,16 @@ TEST_F(DocumentTest, TheFileMenusAndWhenSavingIsThere) {
 // The keys of the menu work in the window: Ctrl+S of a calculation never saved asks for a name,
 // Ctrl+Shift+S too, Ctrl+O for a file; before a kind is chosen Ctrl+S does nothing.
 TEST_F(DocumentTest, TheKeysOfTheFileMenu) {
-  program_testing::Open(Form1->RB1);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Form2));
+  program_testing::Open(windows().main->RB1);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(windows().rolled));
   FileDialogAnswers dialog;
-  QTest::keyClick(Form2, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(windows().rolled, Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(dialog.questions().size(), 0u);
 
-  Click(Form2->RB1);
-  QTest::keyClick(Form2, Qt::Key_S, Qt::ControlModifier);
-  QTest::keyClick(Form2, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-  QTest::keyClick(Form2, Qt::Key_O, Qt::ControlModifier);
+  Click(windows().rolled->RB1);
+  QTest::keyClick(windows().rolled, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(windows().rolled, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(windows().rolled, Qt::Key_O, Qt::ControlModifier);
   ASSERT_EQ(dialog.questions().size(), 3u);
   EXPECT_EQ(dialog.questions()[0].purpose, controls::FileQuestion::Purpose::kSave);
   EXPECT_EQ(dialog.questions()[1].purpose, controls::FileQuestion::Purpose::kSave);
@@ -881,21 +894,22 @@ TEST_F(DocumentTest, TheKeysOfTheFileMenu) {
 // Opening shows the document's window alone of the main and calculator windows, from whichever
 // window it is opened; the help window stays.
 TEST_F(DocumentTest, OpeningShowsTheDocumentsWindowInPlaceOfTheOthers) {
-  program_testing::Open(Form1->RB3);
-  Click(Form4->RB2);
-  SaveAs(Form4, Path("отливка.varelon"));
-  Form4->close();
-  Form1->N1->trigger();
-  program_testing::Open(Form1->RB1);
-  Form3->show();
-  OpenWith(Form2->Open1, Path("отливка.varelon"));
-  EXPECT_TRUE(Form4->isVisible());
+  program_testing::Open(windows().main->RB3);
+  Click(windows().casting->RB2);
+  SaveAs(windows().casting, Path("отливка.varelon"));
+  windows().casting->close();
+  windows().main->N1->trigger();
+  program_testing::Open(windows().main->RB1);
+  windows().forging->show();
+  OpenWith(windows().rolled->Open1, Path("отливка.varelon"));
+  EXPECT_TRUE(windows().casting->isVisible());
   for (const QWidget* hidden :
-       {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form3)}) {
+       {static_cast<QWidget*>(windows().main), static_cast<QWidget*>(windows().rolled),
+        static_cast<QWidget*>(windows().forging)}) {
     EXPECT_TRUE(hidden->isHidden());
   }
-  EXPECT_TRUE(Form5->isVisible());
-  EXPECT_TRUE(Form4->RB2->isChecked());
+  EXPECT_TRUE(windows().help->isVisible());
+  EXPECT_TRUE(windows().casting->RB2->isChecked());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -913,39 +927,40 @@ TEST(StartWithAFile, TheDocumentOpensOnceTheWindowsAreMade) {
     "rolling": "cross-helical", "accuracy": 1, "diameter-range": 2, "steps": [0, 3],
     "length": "120", "size": "30", "tolerance": "100", "allowance": 1, "fixing": 2,
     "separator": ","})");
-  StartProgram(*qApp, path);
+  program_testing::StartProgram(*qApp, path);
   controls::WatchSystemLocale(*qApp, [] { return QStringLiteral(","); });
-  EXPECT_TRUE(Form1->isVisible()) << "the main window first";
-  QTRY_VERIFY(Form2 != nullptr && Form2->isVisible());
-  EXPECT_TRUE(Form1->isHidden());
-  EXPECT_EQ(Form2->windowTitle(), U("Прокат — старт.varelon"));
-  EXPECT_TRUE(Form2->RB2->isChecked());
-  EXPECT_EQ(Form2->RG2->ItemIndex(), 1);
-  EXPECT_EQ(Form2->CB2->ItemIndex(), 2);
-  EXPECT_EQ(program_testing::Ticked(Form2->CListB1), "0 3");
-  EXPECT_EQ(Form2->Edit1->text(), QStringLiteral("120"));
-  EXPECT_EQ(Form2->RG3->ItemIndex(), 1);
-  EXPECT_EQ(Form2->RG4->ItemIndex(), 2);
-  EXPECT_TRUE(Form2->sg1->isHidden());
-  DestroyForms();
+  EXPECT_TRUE(windows().main->isVisible()) << "the main window first";
+  QTRY_VERIFY(windows().rolled != nullptr && windows().rolled->isVisible());
+  EXPECT_TRUE(windows().main->isHidden());
+  EXPECT_EQ(windows().rolled->windowTitle(), U("Прокат — старт.varelon"));
+  EXPECT_TRUE(windows().rolled->RB2->isChecked());
+  EXPECT_EQ(windows().rolled->RG2->ItemIndex(), 1);
+  EXPECT_EQ(windows().rolled->CB2->ItemIndex(), 2);
+  EXPECT_EQ(program_testing::Ticked(windows().rolled->CListB1), "0 3");
+  EXPECT_EQ(windows().rolled->Edit1->text(), QStringLiteral("120"));
+  EXPECT_EQ(windows().rolled->RG3->ItemIndex(), 1);
+  EXPECT_EQ(windows().rolled->RG4->ItemIndex(), 2);
+  EXPECT_TRUE(windows().rolled->sg1->isHidden());
+  program_testing::DestroyWindows();
   controls::WatchSystemLocale(*qApp);
 }
 
 TEST(StartWithAFile, ABadFileIsToldAndTheMainWindowStaysAsAtStart) {
   QTemporaryDir dir;
   ErrorBoxRecorder boxes;
-  StartProgram(*qApp, dir.filePath(U("нет.varelon")));
+  program_testing::StartProgram(*qApp, dir.filePath(U("нет.varelon")));
   QTRY_COMPARE(boxes.boxes().size(), 1u);
   EXPECT_EQ(boxes.boxes()[0].text, U("Файл «нет.varelon» не открыт: такого файла нет."));
-  EXPECT_TRUE(Form1->isVisible());
-  EXPECT_TRUE(Form1->RB1->isChecked());
+  EXPECT_TRUE(windows().main->isVisible());
+  EXPECT_TRUE(windows().main->RB1->isChecked());
   const ::RolledWindow fresh_rolled;
-  EXPECT_EQ(Snapshot(Form2), Snapshot(&fresh_rolled));
+  EXPECT_EQ(Snapshot(windows().rolled), Snapshot(&fresh_rolled));
   for (const QWidget* w :
-       {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form3), static_cast<QWidget*>(Form4)}) {
+       {static_cast<QWidget*>(windows().rolled), static_cast<QWidget*>(windows().forging),
+        static_cast<QWidget*>(windows().casting)}) {
     EXPECT_TRUE(w->isHidden());
   }
-  DestroyForms();
+  program_testing::DestroyWindows();
 }
 
 }  // namespace

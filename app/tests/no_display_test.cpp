@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/program.h"
-#include "route/tests/run_program.h"
+#include "testing/run_program.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <QTest>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/forms.h"
-#include "app/main_window.h"
+#include "app/program.h"
 #include "controls/check_list_box.h"
 #include "controls/combo_box.h"
 #include "controls/radio_group.h"
@@ -30,15 +30,48 @@
 // system's decimal separator, and the user's clicks, ticks and typing.
 namespace program_testing {
 
+// The program the running test started, none before: it owns the windows.
+inline std::unique_ptr<app::Program>& TestProgram() {
+  static std::unique_ptr<app::Program> program;
+  return program;
+}
+
+// The windows of the program the running test started.
+inline const app::Windows& windows() { return TestProgram()->windows(); }
+
+// Makes the main window alone, or the windows not made yet, hidden, as the program does; the
+// program first if none runs.
+inline void CreateMainWindow() {
+  if (!TestProgram()) TestProgram() = std::make_unique<app::Program>();
+  TestProgram()->CreateMainWindow();
+}
+inline void CreateWindows() {
+  if (!TestProgram()) TestProgram() = std::make_unique<app::Program>();
+  TestProgram()->CreateWindows();
+}
+
+// Ends the program: its windows destroyed, last made first.
+inline void DestroyWindows() { TestProgram().reset(); }
+
+// Starts the program as its body does (the other windows after the main window's first paint).
+inline void StartProgram(QApplication& app, const QString& document_file = QString()) {
+  TestProgram() = ::StartProgram(app, document_file);
+}
+
+// Opens a document file as "Открыть…" of the window `from` does.
+inline bool OpenDocumentFile(const QString& path, QWidget* from) {
+  return TestProgram()->OpenDocumentFile(path, from);
+}
+
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     controls::WatchSystemLocale(*qApp, [] { return QStringLiteral(","); });
-    CreateForms();
-    Form1->show();
+    program_testing::CreateWindows();
+    windows().main->show();
   }
   void TearDown() override {
-    DestroyForms();
+    program_testing::DestroyWindows();
     controls::WatchSystemLocale(*qApp);
   }
 };
@@ -48,7 +81,7 @@ using controls::testing::Click;
 // Opens a calculator window as the user does: its kind in the main window, then "OK".
 inline void Open(QAbstractButton* kind_in_main_window) {
   Click(kind_in_main_window);
-  Click(Form1->Button1);
+  Click(windows().main->Button1);
 }
 
 inline void ClickItem(controls::RadioGroup* group, int index) { Click(group->Item(index)); }

@@ -17,15 +17,16 @@
 #include "controls/print_preview.h"
 #include "controls/tests/support/dialog_testing.h"
 #include "files/tests/support/file_size_limit.h"
-#include "report/tests/csv_reader.h"
-#include "report/tests/pdf_text.h"
 #include "rolled/window/rolled_window.h"
+#include "testing/csv_reader.h"
+#include "testing/pdf_text.h"
 
 namespace {
 
 using controls::testing::ErrorBoxRecorder;
 using controls::testing::FileDialogAnswers;
 using program_testing::Click;
+using program_testing::windows;
 
 class ReportWindowTest : public program_testing::ProgramTest {
  protected:
@@ -36,13 +37,13 @@ class ReportWindowTest : public program_testing::ProgramTest {
 
   // A casting route of 17 steps in sand moulds, class III, calculated in its window.
   static void CalculateLongCasting() {
-    program_testing::Open(Form1->RB3);
-    Click(Form4->RB2);
-    program_testing::ClickItem(Form4->RG2, 2);
+    program_testing::Open(windows().main->RB3);
+    Click(windows().casting->RB2);
+    program_testing::ClickItem(windows().casting->RG2, 2);
     std::vector<int> all;
     for (int i = 0; i < 17; ++i) all.push_back(i);
-    program_testing::ClickTicks(Form4->CListB3, all);
-    program_testing::Calculate(Form4->Button2);
+    program_testing::ClickTicks(windows().casting->CListB3, all);
+    program_testing::Calculate(windows().casting->Button2);
   }
 
   // Every shown row of the grid, cell by cell.
@@ -77,49 +78,50 @@ class ReportWindowTest : public program_testing::ProgramTest {
 };
 
 TEST_F(ReportWindowTest, TheItemsAreThereWhileAResultIsShown) {
-  program_testing::Open(Form1->RB1);
-  const std::vector<QAction*> items = {Form2->Print1, Form2->Pdf1, Form2->Csv1};
+  program_testing::Open(windows().main->RB1);
+  const std::vector<QAction*> items = {windows().rolled->Print1, windows().rolled->Pdf1,
+                                       windows().rolled->Csv1};
   const auto enabled = [&] {
     std::string states;
     for (const QAction* item : items) states += item->isEnabled() ? "x" : "-";
     return states;
   };
   EXPECT_EQ(enabled(), "---") << "no kind chosen";
-  Click(Form2->RB1);
+  Click(windows().rolled->RB1);
   EXPECT_EQ(enabled(), "---") << "no result yet";
-  program_testing::ClickTicks(Form2->CListB1, {0, 1, 12});
-  program_testing::Calculate(Form2->Button2);
+  program_testing::ClickTicks(windows().rolled->CListB1, {0, 1, 12});
+  program_testing::Calculate(windows().rolled->Button2);
   EXPECT_EQ(enabled(), "xxx");
-  EXPECT_EQ(Form2->Print1->shortcut(), QKeySequence(QKeySequence::Print));
-  Click(Form2->Button1);  // "Главное меню" hides the result
+  EXPECT_EQ(windows().rolled->Print1->shortcut(), QKeySequence(QKeySequence::Print));
+  Click(windows().rolled->Button1);  // "Главное меню" hides the result
   EXPECT_EQ(enabled(), "---");
 }
 
 TEST_F(ReportWindowTest, TheCsvHoldsTheGridsCellsAndTheTotals) {
   CalculateLongCasting();
   FileDialogAnswers answers({Path("отливка")});
-  Form4->Csv1->trigger();
+  windows().casting->Csv1->trigger();
   ASSERT_EQ(answers.questions().size(), 1u);
   QFile file(Path("отливка.csv"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   // The comma is the decimal separator here, so the fields are separated by semicolons.
   const report::testing::CsvRecords records =
       report::testing::ReadCsv(file.readAll().toStdString(), ';');
-  const auto rows = GridRows(Form4);
+  const auto rows = GridRows(windows().casting);
   ASSERT_EQ(rows.size(), 19u);
   ASSERT_EQ(records.size(), rows.size() + 1);
   for (std::size_t row = 0; row < rows.size(); ++row) EXPECT_EQ(records[row], rows[row]) << row;
   const std::vector<std::string>& totals = records.back();
   EXPECT_EQ(totals[0], "Суммарные припуски, мкм");
-  EXPECT_EQ(totals[9], Form4->Edit4->text().toStdString());
-  EXPECT_EQ(totals[10], Form4->Edit5->text().toStdString());
+  EXPECT_EQ(totals[9], windows().casting->Edit4->text().toStdString());
+  EXPECT_EQ(totals[10], windows().casting->Edit5->text().toStdString());
 }
 
 TEST_F(ReportWindowTest, ThePdfAndThePrintedPagesHoldEveryCell) {
   CalculateLongCasting();
   FileDialogAnswers answers({Path("записка.pdf")});
-  Form4->Pdf1->trigger();
-  ExpectEveryCell(Path("записка.pdf"), Form4);
+  windows().casting->Pdf1->trigger();
+  ExpectEveryCell(Path("записка.pdf"), windows().casting);
 
   // The preview is given the painting; the printer here writes a PDF file.
   const QString printed = Path("печать.pdf");
@@ -130,19 +132,19 @@ TEST_F(ReportWindowTest, ThePdfAndThePrintedPagesHoldEveryCell) {
         printer.setOutputFileName(printed);
         paint(printer);
       });
-  Form4->Print1->trigger();
+  windows().casting->Print1->trigger();
   controls::SetPrintPreviewHook(previous);
-  ExpectEveryCell(printed, Form4);
+  ExpectEveryCell(printed, windows().casting);
 }
 
 // The note describes the calculation on view: inputs changed since, not yet calculated, are not
 // its inputs.
 TEST_F(ReportWindowTest, TheNoteTellsTheInputsOfTheCalculationOnView) {
   CalculateLongCasting();
-  program_testing::TypeOver(Form4->Edit1, QStringLiteral("777"));
-  program_testing::ClickItem(Form4->RG3, 1);
+  program_testing::TypeOver(windows().casting->Edit1, QStringLiteral("777"));
+  program_testing::ClickItem(windows().casting->RG3, 1);
   FileDialogAnswers answers({Path("записка.pdf")});
-  Form4->Pdf1->trigger();
+  windows().casting->Pdf1->trigger();
   std::string text;
   for (const std::string& page : report::testing::PdfPages(Path("записка.pdf").toStdString())) {
     text += report::testing::Squeezed(page) + "\n";
@@ -158,10 +160,10 @@ TEST_F(ReportWindowTest, TheNoteTellsTheInputsOfTheCalculationOnView) {
 TEST_F(ReportWindowTest, AWriteThatFailsIsToldAndLeavesTheOldFileWhole) {
   CalculateLongCasting();
   const QByteArray old_bytes = "старый файл, который должен остаться целым\n";
-  for (QAction* item : {Form4->Csv1, Form4->Pdf1}) {
+  for (QAction* item : {windows().casting->Csv1, windows().casting->Pdf1}) {
     SCOPED_TRACE(item->text().toStdString());
-    const char* name = item == Form4->Csv1 ? "старый.csv" : "старый.pdf";
-    const char* extension = item == Form4->Csv1 ? ".csv" : ".pdf";
+    const char* name = item == windows().casting->Csv1 ? "старый.csv" : "старый.pdf";
+    const char* extension = item == windows().casting->Csv1 ? ".csv" : ".pdf";
     QFile old(Path(name));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     ASSERT_EQ(old.write(old_bytes), old_bytes.size());

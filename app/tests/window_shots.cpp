@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/forms.h"
 #include "app/main_window.h"
 #include "app/road_sign.h"
 #include "app/tests/program_testing.h"
@@ -29,6 +28,7 @@
 namespace {
 
 using program_testing::Click;
+using program_testing::windows;
 
 QString directory;
 
@@ -111,67 +111,67 @@ int main(int argc, char** argv) {
   controls::SetUpApplication(app);
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(RoadWorksIcon(64))));
   controls::WatchSystemLocale(app, [] { return QStringLiteral(","); });
-  CreateForms();
-  Shoot(Form1, "main");
-  ShootMenuOpen(Form1, Form1->file1, "main-file-menu");
+  program_testing::CreateWindows();
+  Shoot(windows().main, "main");
+  ShootMenuOpen(windows().main, windows().main->file1, "main-file-menu");
 
   // The file menu before a kind is chosen (nothing to save yet) and after; a saved calculation
   // under its document's caption.
-  program_testing::Open(Form1->RB1);
-  Form2->showNormal();
-  Form2->resize(900, 640);
-  ShootMenuOpen(Form2, Form2->File1, "rolled-file-menu-no-kind");
-  Click(Form2->RB1);
-  program_testing::ClickTicks(Form2->CListB1, {0, 1, 12});
-  program_testing::Calculate(Form2->Button2);
-  ShootMenuOpen(Form2, Form2->File1, "rolled-file-menu");
+  program_testing::Open(windows().main->RB1);
+  windows().rolled->showNormal();
+  windows().rolled->resize(900, 640);
+  ShootMenuOpen(windows().rolled, windows().rolled->File1, "rolled-file-menu-no-kind");
+  Click(windows().rolled->RB1);
+  program_testing::ClickTicks(windows().rolled->CListB1, {0, 1, 12});
+  program_testing::Calculate(windows().rolled->Button2);
+  ShootMenuOpen(windows().rolled, windows().rolled->File1, "rolled-file-menu");
   const QString saved_to = directory + QString::fromUtf8("/вал-12");
   controls::SetFileDialogHook([&saved_to](const controls::FileQuestion&) { return saved_to; });
-  Form2->SaveAs1->trigger();
+  windows().rolled->SaveAs1->trigger();
   controls::SetFileDialogHook({});
-  ShootWithCaption(Form2, "rolled-document-caption");
-  Click(Form2->Button1);
-  Form2->setWindowState(Qt::WindowMaximized);
+  ShootWithCaption(windows().rolled, "rolled-document-caption");
+  Click(windows().rolled->Button1);
+  windows().rolled->setWindowState(Qt::WindowMaximized);
 
-  program_testing::Open(Form1->RB1);
-  Click(Form2->RB1);
-  Route(Form2->CListB1, 13);
-  program_testing::Calculate(Form2->Button2);
-  Shoot(Form2, "rolled-13-steps");
-  Click(Form2->Button1);
+  program_testing::Open(windows().main->RB1);
+  Click(windows().rolled->RB1);
+  Route(windows().rolled->CListB1, 13);
+  program_testing::Calculate(windows().rolled->Button2);
+  Shoot(windows().rolled, "rolled-13-steps");
+  Click(windows().rolled->Button1);
 
-  program_testing::Open(Form1->RB2);
-  Click(Form3->RB1);
-  Route(Form3->CListB1, Form3->CListB1->count());
-  program_testing::Calculate(Form3->Button2);
-  Shoot(Form3, "forging-free-all-steps");
-  Click(Form3->Button1);
+  program_testing::Open(windows().main->RB2);
+  Click(windows().forging->RB1);
+  Route(windows().forging->CListB1, windows().forging->CListB1->count());
+  program_testing::Calculate(windows().forging->Button2);
+  Shoot(windows().forging, "forging-free-all-steps");
+  Click(windows().forging->Button1);
 
-  program_testing::Open(Form1->RB3);
-  Click(Form4->RB1);
-  Shoot(Form4, "casting-material-chosen");
-  ShootEnlarged(Form4->RG2, "casting-RG2-enlarged");
-  ShootEnlarged(Form4->RG4, "casting-RG4-enlarged");
-  Click(Form4->RG2->Item(2));
-  Route(Form4->CListB3, 17);
-  program_testing::Calculate(Form4->Button2);
-  Shoot(Form4, "casting-17-steps");
+  program_testing::Open(windows().main->RB3);
+  Click(windows().casting->RB1);
+  Shoot(windows().casting, "casting-material-chosen");
+  ShootEnlarged(windows().casting->RG2, "casting-RG2-enlarged");
+  ShootEnlarged(windows().casting->RG4, "casting-RG4-enlarged");
+  Click(windows().casting->RG2->Item(2));
+  Route(windows().casting->CListB3, 17);
+  program_testing::Calculate(windows().casting->Button2);
+  Shoot(windows().casting, "casting-17-steps");
   // Saved, left, and opened again from the main window: the long table, the totals and the
   // buttons below it in place, under the document's caption.
   const QString casting_file = directory + QString::fromUtf8("/отливка-17.varelon");
   controls::SetFileDialogHook(
       [&casting_file](const controls::FileQuestion&) { return casting_file; });
-  Form4->SaveAs1->trigger();
-  Click(Form4->Button1);
-  Form1->Open1->trigger();
+  windows().casting->SaveAs1->trigger();
+  Click(windows().casting->Button1);
+  windows().main->Open1->trigger();
   controls::SetFileDialogHook({});
-  ShootWithCaption(Form4, "casting-17-steps-opened");
-  Form4->resize(700, 500);
-  Shoot(Form4, "casting-17-steps-small-window");
-  Form4->Memo1Click();
-  Shoot(Form7, "chooser");
-  Form8->ShowAndRaise();
-  Shoot(Form8, "notice");
+  ShootWithCaption(windows().casting, "casting-17-steps-opened");
+  windows().casting->resize(700, 500);
+  Shoot(windows().casting, "casting-17-steps-small-window");
+  windows().casting->Memo1Click();
+  Shoot(windows().chooser, "chooser");
+  windows().notice->ShowAndRaise();
+  Shoot(windows().notice, "notice");
 
   controls::ErrorBox box(QStringLiteral("Varelon"),
                          QStringLiteral("'пятьсот' is not a valid floating point value."));
@@ -181,6 +181,6 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 6000; ++i) long_message += QStringLiteral("'1234567' ");
   controls::ErrorBox long_box(QStringLiteral("Varelon"), long_message);
   Shoot(&long_box, "error-box-long");
-  DestroyForms();
+  program_testing::DestroyWindows();
   return 0;
 }

@@ -2,13 +2,9 @@
 
 #include "casting/casting_calculation.h"
 #include "casting/casting_data.h"
-#include "casting/window/class_chooser.h"
-#include "casting/window/not_made_notice.h"
 #include "controls/fonts.h"
 #include "controls/placing.h"
 #include "frame/item_texts.h"
-
-CastingWindow* Form4 = nullptr;
 
 using controls::Placed;
 using frame::ItemTexts;
@@ -109,10 +105,7 @@ void CastingWindow::RG2Click() {
   if (MaterialChosen() && RG1->ItemIndex() == casting::kSandMoulds) ShowChosenStepList();
 }
 
-void CastingWindow::Memo1Click() {
-  Form7->SetShownOver(this);
-  Form7->ShowAndRaise();
-}
+void CastingWindow::Memo1Click() { emit ChooserAsked(); }
 
 void CastingWindow::ResetControls() {
   for (controls::RadioButton* material : {RB1, RB2, RB3}) material->SetChecked(false);
@@ -131,8 +124,7 @@ route::Result CastingWindow::Calculate(route::RouteTable& table, const route::Pa
   // The notice opens without blocking and the calculation goes on.
   input.on_not_made = [this] {
     ReportNotMade();
-    Form8->SetShownOver(this);
-    Form8->ShowAndRaise();
+    emit NotMadeReported();
   };
   return casting::Calculate(input, table);
 }

@@ -12,9 +12,9 @@
 #include "frame/calculator_frame.h"
 
 // The casting calculator window: the casting material, the casting method, for sand moulds the
-// accuracy class (also from the chooser Form7) and the casting size range, the machining steps
-// of the list the method and class choose, and the frame's part data and route table. A casting
-// that is not made is reported in the notice window Form8.
+// accuracy class (also from the chooser, which the window asks for) and the casting size range,
+// the machining steps of the list the method and class choose, and the frame's part data and
+// route table. A casting that is not made is reported through NotMadeReported, for the notice.
 class CastingWindow : public frame::CalculatorFrame {
   Q_OBJECT
 
@@ -47,6 +47,13 @@ class CastingWindow : public frame::CalculatorFrame {
   controls::CheckListBox* CListB4;
   controls::CheckListBox* CListB5;
 
+ signals:
+  // The "Выбор класса точности ?" link was clicked: the chooser is to open over the window.
+  void ChooserAsked();
+  // The running calculation found that such a casting is not made: the notice is to open over
+  // the window, without blocking, while the calculation goes on.
+  void NotMadeReported();
+
  protected:
   route::Result Calculate(route::RouteTable& table, const route::PartInput& part) override;
   void ResetControls() override;
@@ -66,5 +73,3 @@ class CastingWindow : public frame::CalculatorFrame {
   void ShowChosenStepList();
   void UntickAllSteps();
 };
-
-extern CastingWindow* Form4;

@@ -1,9 +1,6 @@
 #include "casting/window/class_chooser.h"
 
-#include "casting/window/casting_window.h"
 #include "controls/placing.h"
-
-ClassChooser* Form7 = nullptr;
 
 namespace {
 
@@ -47,6 +44,6 @@ void ClassChooser::Memo2Click() { ChooseClass(1); }
 void ClassChooser::Memo3Click() { ChooseClass(2); }
 
 void ClassChooser::ChooseClass(int accuracy_class) {
-  Form4->RG2->SetItemIndex(accuracy_class);  // runs the casting window's RG2Click on a change
+  emit ClassChosen(accuracy_class);
   close();
 }

@@ -4,7 +4,8 @@
 #include "controls/memo.h"
 
 // The accuracy-class chooser of the casting window: three descriptions of the sand-mould classes;
-// a click on one selects its class in the casting window's RG2 and closes the chooser.
+// a click on one emits its class (the program selects it in the casting window's RG2) and closes
+// the chooser.
 class ClassChooser : public controls::Form {
   Q_OBJECT
 
@@ -19,8 +20,10 @@ class ClassChooser : public controls::Form {
   controls::Memo* Memo2;
   controls::Memo* Memo3;
 
+ signals:
+  // 0, 1 or 2: the class whose description was clicked.
+  void ClassChosen(int accuracy_class);
+
  private:
   void ChooseClass(int accuracy_class);
 };
-
-extern ClassChooser* Form7;

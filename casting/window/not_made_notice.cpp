@@ -2,10 +2,9 @@
 
 #include "casting/casting_data.h"
 #include "controls/placing.h"
+#include "frame/item_texts.h"
 
-NotMadeNotice* Form8 = nullptr;
-
-NotMadeNotice::NotMadeNotice() : controls::Form(QStringLiteral("Информация!")) {
+NotMadeNotice::NotMadeNotice() : controls::Form(frame::Text(casting::kNotMadeCaption)) {
   SetOuterSize(339, 142);
   QWidget* client = Client();
   QStringList lines;

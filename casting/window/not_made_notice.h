@@ -18,5 +18,3 @@ class NotMadeNotice : public controls::Form {
   controls::Memo* Memo1;
   QPushButton* Button1;
 };
-
-extern NotMadeNotice* Form8;

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "cli/calc_run.h"
-#include "route/tests/run_program.h"
+#include "testing/run_program.h"
 
 namespace cli {
 namespace {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "cli/calc_run.h"
-#include "report/tests/csv_reader.h"
-#include "route/tests/run_program.h"
+#include "testing/csv_reader.h"
+#include "testing/run_program.h"
 #ifdef VARELON_NOTE
-#include "report/tests/pdf_text.h"
+#include "testing/pdf_text.h"
 #endif
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "route/tests/run_program.h"
+#include "testing/run_program.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "route/tests/table_testing.h"
+#include "testing/table_testing.h"
 
 namespace forging {
 namespace {

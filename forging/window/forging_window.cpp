@@ -5,8 +5,6 @@
 #include "forging/forging_calculation.h"
 #include "frame/item_texts.h"
 
-ForgingWindow* Form3 = nullptr;
-
 using controls::Placed;
 using frame::ItemTexts;
 using frame::Text;

@@ -50,5 +50,3 @@ class ForgingWindow : public frame::CalculatorFrame {
   // Button2 shown, every tick of both lists removed.
   void FinishChoiceOfKind(controls::CheckListBox* steps, controls::CheckListBox* other_steps);
 };
-
-extern ForgingWindow* Form3;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "report/note.h"
-#include "report/tests/csv_reader.h"
 #include "report/tests/routes.h"
+#include "testing/csv_reader.h"
 
 namespace report {
 namespace {
@@ -28,8 +28,7 @@ class CsvOfRoute : public ::testing::TestWithParam<NamedDocument> {};
 
 TEST_P(CsvOfRoute, ReadsBackAsTheGridAndItsTotals) {
   const document::Document& doc = GetParam().doc;
-  const char decimal =
-      std::visit([](const auto& in) { return in.part.format.decimal_separator; }, doc.input);
+  const char decimal = document::PartOf(doc.input).format.decimal_separator;
   const std::string text = CsvText(*doc.result, decimal);
   const char separator = decimal == ',' ? ';' : ',';
   EXPECT_EQ(ReadCsv(text, separator), Expected(*doc.result));

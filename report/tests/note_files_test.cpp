@@ -12,10 +12,10 @@
 #include "files/tests/support/file_size_limit.h"
 #include "report/csv.h"
 #include "report/note.h"
-#include "report/tests/csv_reader.h"
-#include "report/tests/pdf_text.h"
 #include "report/tests/routes.h"
-#include "route/tests/run_program.h"
+#include "testing/csv_reader.h"
+#include "testing/pdf_text.h"
+#include "testing/run_program.h"
 
 namespace report {
 namespace {

@@ -66,10 +66,6 @@ std::string Recompute(const WorkingLine& line, const route::NumberFormat& format
   return route::FormatNumber(result, format);
 }
 
-const route::PartInput& PartOf(const document::KindInput& input) {
-  return std::visit([](const auto& in) -> const route::PartInput& { return in.part; }, input);
-}
-
 std::vector<const WorkingLine*> AllLines(const Working& w) {
   std::vector<const WorkingLine*> lines = {&w.final_maximum_size};
   for (const StepWorking& step : w.steps) {
@@ -85,7 +81,7 @@ std::vector<const WorkingLine*> AllLines(const Working& w) {
 // differences of the texts shown and agree to well under a micrometre.
 void ExpectWorkingHolds(const document::Document& doc) {
   const document::ShownResult& shown = *doc.result;
-  const route::NumberFormat format = PartOf(doc.input).format;
+  const route::NumberFormat format = document::PartOf(doc.input).format;
   const Working w = MakeWorking(shown, AcceptedSizeDigit(doc.input), format);
   std::set<std::pair<int, int>> places;
   for (const WorkingLine* line : AllLines(w)) {
@@ -238,7 +234,7 @@ TEST(Working, HoldsOverEveryChoiceOfEveryKind) {
     SCOPED_TRACE(document::Write(doc));
     ExpectWorkingHolds(doc);
     if (::testing::Test::HasFailure()) return;
-    const route::NumberFormat format = PartOf(input).format;
+    const route::NumberFormat format = document::PartOf(input).format;
     unequal_checks += !MakeWorking(*doc.result, AcceptedSizeDigit(input), format).check.equal;
     not_made += doc.result->not_made;
   }

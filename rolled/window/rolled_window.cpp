@@ -5,8 +5,6 @@
 #include "frame/item_texts.h"
 #include "rolled/rolled_calculation.h"
 
-RolledWindow* Form2 = nullptr;
-
 using controls::Placed;
 using frame::ItemTexts;
 using frame::Text;

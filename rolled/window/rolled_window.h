@@ -48,5 +48,3 @@ class RolledWindow : public frame::CalculatorFrame {
   // their first items, the step list and the part's data shown, the totals emptied, Button2 shown.
   void FinishChoiceOfKind();
 };
-
-extern RolledWindow* Form2;

@@ -21,7 +21,7 @@
 #include "casting/window/class_chooser.h"
 #include "casting/window/not_made_notice.h"
 #include "controls/tests/support/layout_testing.h"
-#include "route/tests/table_testing.h"
+#include "testing/table_testing.h"
 
 namespace {
 
@@ -30,6 +30,7 @@ using controls::testing::ErrorBoxRecorder;
 using program_testing::Click;
 using program_testing::NamedControls;
 using program_testing::ShownNames;
+using program_testing::windows;
 using Row = std::vector<std::string>;
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -40,13 +41,15 @@ class CastingWindowTest : public program_testing::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    program_testing::Open(Form1->RB3);
+    program_testing::Open(windows().main->RB3);
   }
 
-  static void Calculate() { program_testing::Calculate(Form4->Button2); }
+  static void Calculate() { program_testing::Calculate(windows().casting->Button2); }
 
   // The size range as the user picks it: the arrow keys in the combo box.
-  static void ChooseCastingRange(int range) { program_testing::ChooseItem(Form4->CB1, range); }
+  static void ChooseCastingRange(int range) {
+    program_testing::ChooseItem(windows().casting->CB1, range);
+  }
 
   // Ticks items as the user does with the keyboard: moves to each with the arrow keys and presses
   // the space bar.
@@ -62,7 +65,7 @@ class CastingWindowTest : public program_testing::ProgramTest {
 
   // The controls that follow the method and the class.
   static std::string MethodControlsShown() {
-    const CastingWindow& w = *Form4;
+    const CastingWindow& w = *windows().casting;
     return ShownNames({{"RG2", w.RG2},
                        {"Memo1", w.Memo1},
                        {"Label2", w.Label2},
@@ -93,7 +96,7 @@ class CastingWindowTest : public program_testing::ProgramTest {
     return state;
   }
 
-  static Row GridRow(int row) { return program_testing::GridRow(Form4->sg1, row); }
+  static Row GridRow(int row) { return program_testing::GridRow(windows().casting->sg1, row); }
 
   static NamedControls Controls(const CastingWindow& w) {
     return {
@@ -120,36 +123,38 @@ constexpr char kWithResults[] =
     "Edit5 Label6 Edit1 Label7 Edit2 Label8 Edit3 RG3 RG4 Button1 Button2";
 
 TEST_F(CastingWindowTest, StartsWithTheMaterialChoiceAloneItsControlsInPlace) {
-  EXPECT_EQ(ShownControls(*Form4), "Label1 RB1 RB2 RB3 Button1");
-  EXPECT_EQ(State(*Form4), ShownControls(*Form4) +
-                               " o o o 0 0 0 0 ------------- -------------- ----------------- "
-                               "------------ ------------");
-  EXPECT_EQ(Form4->Label1->text(), U("Материал отливки:"));
-  EXPECT_EQ(Form4->Label1->font().pixelSize(), 13);
-  EXPECT_EQ(Form4->RB3->text(), U("Цвет. металлы и сплавы"));
-  EXPECT_EQ(Form4->RG1->title(), U("Способ литья"));
-  EXPECT_EQ(Form4->RG1->Item(3)->text(), U("В оболичковые формы"));
-  EXPECT_EQ(Form4->RG2->Item(2)->text(), QStringLiteral("III"));
-  EXPECT_EQ(Form4->Label2->text(), U("Наибольший размер отливки, мм"));
-  EXPECT_EQ(Form4->Label5->text(), U("Механическая обработка"));
-  EXPECT_EQ(Form4->Memo1->toPlainText(), U("Выбор класса\nточности ?"));
+  EXPECT_EQ(ShownControls(*windows().casting), "Label1 RB1 RB2 RB3 Button1");
+  EXPECT_EQ(State(*windows().casting),
+            ShownControls(*windows().casting) +
+                " o o o 0 0 0 0 ------------- -------------- ----------------- "
+                "------------ ------------");
+  EXPECT_EQ(windows().casting->Label1->text(), U("Материал отливки:"));
+  EXPECT_EQ(windows().casting->Label1->font().pixelSize(), 13);
+  EXPECT_EQ(windows().casting->RB3->text(), U("Цвет. металлы и сплавы"));
+  EXPECT_EQ(windows().casting->RG1->title(), U("Способ литья"));
+  EXPECT_EQ(windows().casting->RG1->Item(3)->text(), U("В оболичковые формы"));
+  EXPECT_EQ(windows().casting->RG2->Item(2)->text(), QStringLiteral("III"));
+  EXPECT_EQ(windows().casting->Label2->text(), U("Наибольший размер отливки, мм"));
+  EXPECT_EQ(windows().casting->Label5->text(), U("Механическая обработка"));
+  EXPECT_EQ(windows().casting->Memo1->toPlainText(), U("Выбор класса\nточности ?"));
 
   // The runs of blanks and the trailing ones are part of the size ranges.
   QStringList ranges;
-  for (int i = 0; i < Form4->CB1->count(); ++i) ranges << Form4->CB1->itemText(i);
+  for (int i = 0; i < windows().casting->CB1->count(); ++i)
+    ranges << windows().casting->CB1->itemText(i);
   EXPECT_EQ(ranges,
             (QStringList{U("До     500"), U("Св.     500  до  1250 "), U("Св.   1250  до  3150"),
                          U("Св.   3150  до  6300"), U("Св.   6300 ")}));
-  EXPECT_EQ(Form4->CB1->currentText(), U("До     500"));
-  EXPECT_TRUE(Form4->CB1->isEditable());
-  EXPECT_EQ(Form4->CB1->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(windows().casting->CB1->currentText(), U("До     500"));
+  EXPECT_TRUE(windows().casting->CB1->isEditable());
+  EXPECT_EQ(windows().casting->CB1->cursor().shape(), Qt::PointingHandCursor);
 
   const std::pair<const controls::CheckListBox*, std::pair<int, const char*>> lists[] = {
-      {Form4->CListB1, {13, "Точ/фрез черн.   IT 12"}},
-      {Form4->CListB2, {14, "Точ/фрез черн.   IT 14"}},
-      {Form4->CListB3, {17, "Обдирка              IT 16"}},
-      {Form4->CListB4, {12, "Точ/фрез черн.   IT 12"}},
-      {Form4->CListB5, {12, "Точ/фрез черн.   IT 11"}},
+      {windows().casting->CListB1, {13, "Точ/фрез черн.   IT 12"}},
+      {windows().casting->CListB2, {14, "Точ/фрез черн.   IT 14"}},
+      {windows().casting->CListB3, {17, "Обдирка              IT 16"}},
+      {windows().casting->CListB4, {12, "Точ/фрез черн.   IT 12"}},
+      {windows().casting->CListB5, {12, "Точ/фрез черн.   IT 11"}},
   };
   for (const auto& [list, expected] : lists) {
     EXPECT_EQ(list->count(), expected.first);
@@ -158,75 +163,78 @@ TEST_F(CastingWindowTest, StartsWithTheMaterialChoiceAloneItsControlsInPlace) {
   }
 
   const std::pair<const QWidget*, QRect> places[] = {
-      {Form4->RB1, {24, 24, 113, 17}},  {Form4->RB2, {24, 40, 129, 17}},
-      {Form4->RB3, {24, 56, 145, 17}},  {Form4->RG1, {24, 80, 181, 81}},
-      {Form4->RG2, {208, 80, 95, 57}},  {Form4->Memo1, {216, 144, 81, 33}},
-      {Form4->CB1, {40, 184, 145, 21}},
+      {windows().casting->RB1, {24, 24, 113, 17}},  {windows().casting->RB2, {24, 40, 129, 17}},
+      {windows().casting->RB3, {24, 56, 145, 17}},  {windows().casting->RG1, {24, 80, 181, 81}},
+      {windows().casting->RG2, {208, 80, 95, 57}},  {windows().casting->Memo1, {216, 144, 81, 33}},
+      {windows().casting->CB1, {40, 184, 145, 21}},
   };
   for (const auto& [control, place] : places) EXPECT_EQ(control->geometry(), place);
-  EXPECT_EQ(Form4->Label1->pos(), QPoint(24, 8));
-  EXPECT_EQ(Form4->Label2->pos(), QPoint(24, 168));
-  EXPECT_EQ(Form4->Label5->pos(), QPoint(320, 24));
+  EXPECT_EQ(windows().casting->Label1->pos(), QPoint(24, 8));
+  EXPECT_EQ(windows().casting->Label2->pos(), QPoint(24, 168));
+  EXPECT_EQ(windows().casting->Label5->pos(), QPoint(320, 24));
 }
 
 TEST_F(CastingWindowTest, TheClassLinkLooksAndActsLikeALink) {
-  Click(Form4->RB1);
-  controls::Memo* link = Form4->Memo1;
+  Click(windows().casting->RB1);
+  controls::Memo* link = windows().casting->Memo1;
   EXPECT_EQ(link->frameShape(), QFrame::NoFrame);
-  EXPECT_EQ(link->palette().color(QPalette::Base), Form4->palette().color(QPalette::Window));
+  EXPECT_EQ(link->palette().color(QPalette::Base),
+            windows().casting->palette().color(QPalette::Window));
   EXPECT_TRUE(link->font().underline());
   EXPECT_EQ(link->font().pixelSize(), 9);
   QTest::mouseMove(link->viewport());
   EXPECT_EQ(link->viewport()->cursor().shape(), Qt::WhatsThisCursor);
 
   ClickMemo(link);
-  EXPECT_TRUE(Form7->isVisible());
+  EXPECT_TRUE(windows().chooser->isVisible());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the casting window stays usable";
-  Click(Form4->RG1->Item(1));
-  EXPECT_EQ(Form4->RG1->ItemIndex(), 1);
-  EXPECT_TRUE(Form7->isVisible());
+  Click(windows().casting->RG1->Item(1));
+  EXPECT_EQ(windows().casting->RG1->ItemIndex(), 1);
+  EXPECT_TRUE(windows().chooser->isVisible());
 }
 
 // With no window manager to place them, the chooser and the notice open over the casting
 // window, not at the screen's corner.
 TEST_F(CastingWindowTest, TheChooserAndTheNoticeOpenOverTheCastingWindow) {
-  Form4->showNormal();
-  Form4->setGeometry(60, 80, 600, 500);
-  Click(Form4->RB1);
-  ClickMemo(Form4->Memo1);
-  ASSERT_TRUE(Form7->isVisible());
-  EXPECT_EQ(Form7->frameGeometry().center(), Form4->frameGeometry().center());
+  windows().casting->showNormal();
+  windows().casting->setGeometry(60, 80, 600, 500);
+  Click(windows().casting->RB1);
+  ClickMemo(windows().casting->Memo1);
+  ASSERT_TRUE(windows().chooser->isVisible());
+  EXPECT_EQ(windows().chooser->frameGeometry().center(),
+            windows().casting->frameGeometry().center());
 
   ChooseCastingRange(3);  // not made
   Calculate();
-  ASSERT_TRUE(Form8->isVisible());
-  EXPECT_EQ(Form8->frameGeometry().center(), Form4->frameGeometry().center());
+  ASSERT_TRUE(windows().notice->isVisible());
+  EXPECT_EQ(windows().notice->frameGeometry().center(),
+            windows().casting->frameGeometry().center());
 }
 
 // From the keyboard: Tab reaches the link and leaves it again, the link shows that it has the
 // focus, typing leaves its text alone, and Enter or Space opens the chooser as a click does.
 TEST_F(CastingWindowTest, TheClassLinkWorksFromTheKeyboard) {
-  Click(Form4->RB1);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Form4));
-  controls::Memo* link = Form4->Memo1;
+  Click(windows().casting->RB1);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(windows().casting));
+  controls::Memo* link = windows().casting->Memo1;
   const QImage unfocused = link->grab().toImage();
-  Form4->RG2->Item(0)->setFocus();
+  windows().casting->RG2->Item(0)->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), link);
   EXPECT_NE(link->grab().toImage(), unfocused) << "a focus frame";
 
   controls::testing::TypeText(link, QStringLiteral("Класс"));
   QTest::keyClick(link, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), Form4->CB1);
+  EXPECT_EQ(QApplication::focusWidget(), windows().casting->CB1);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(QApplication::focusWidget(), link);
   EXPECT_EQ(link->toPlainText(), U("Выбор класса\nточности ?"));
-  EXPECT_FALSE(Form7->isVisible());
+  EXPECT_FALSE(windows().chooser->isVisible());
 
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-    Form7->close();
+    windows().chooser->close();
     QTest::keyClick(link, key);
-    EXPECT_TRUE(Form7->isVisible()) << key;
+    EXPECT_TRUE(windows().chooser->isVisible()) << key;
   }
   EXPECT_EQ(link->toPlainText(), U("Выбор класса\nточности ?"));
 }
@@ -234,16 +242,16 @@ TEST_F(CastingWindowTest, TheClassLinkWorksFromTheKeyboard) {
 // Tab and Shift+Tab go round the casting window in each material, with the link among the
 // method's controls, and round the chooser and the notice, never stopping in a text.
 TEST_F(CastingWindowTest, EveryControlFitsItsPlaceAndTabGoesRoundEachWindowBothWays) {
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Form4));
-  program_testing::ExpectFitAndTabCycles(Form4, Controls(*Form4),
+  ASSERT_TRUE(QTest::qWaitForWindowActive(windows().casting));
+  program_testing::ExpectFitAndTabCycles(windows().casting, Controls(*windows().casting),
                                          {
-                                             {Form4->RB1,
+                                             {windows().casting->RB1,
                                               "Button1 Edit1 Edit2 RG3 Edit3 Edit4 Edit5 RG4 "
                                               "Button2 sg1 RB1 RG1 RG2 Memo1 CB1 CListB1"},
-                                             {Form4->RB2,
+                                             {windows().casting->RB2,
                                               "Button1 Edit1 Edit2 RG3 Edit3 Edit4 Edit5 RG4 "
                                               "Button2 sg1 RB2 RG1 RG2 Memo1 CB1 CListB1"},
-                                             {Form4->RB3,
+                                             {windows().casting->RB3,
                                               "Button1 Edit1 Edit2 RG3 Edit3 Edit4 Edit5 RG4 "
                                               "Button2 sg1 RB3 RG1 RG2 Memo1 CB1 CListB1"},
                                          });
@@ -253,17 +261,19 @@ TEST_F(CastingWindowTest, EveryControlFitsItsPlaceAndTabGoesRoundEachWindowBothW
     NamedControls controls;
     QWidget* first;
     const char* cycle;
-  } windows[] = {
-      {Form7,
-       {{"Memo1", Form7->Memo1}, {"Memo2", Form7->Memo2}, {"Memo3", Form7->Memo3}},
-       Form7->Memo1,
+  } tested_windows[] = {
+      {windows().chooser,
+       {{"Memo1", windows().chooser->Memo1},
+        {"Memo2", windows().chooser->Memo2},
+        {"Memo3", windows().chooser->Memo3}},
+       windows().chooser->Memo1,
        "Memo1 Memo2 Memo3"},
-      {Form8,
-       {{"Memo1", Form8->Memo1}, {"Button1", Form8->Button1}},
-       Form8->Memo1,
+      {windows().notice,
+       {{"Memo1", windows().notice->Memo1}, {"Button1", windows().notice->Button1}},
+       windows().notice->Memo1,
        "Memo1 Button1"},
   };
-  for (const auto& w : windows) {
+  for (const auto& w : tested_windows) {
     SCOPED_TRACE(w.form->windowTitle().toStdString());
     w.form->ShowAndRaise();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.form));
@@ -293,29 +303,32 @@ int ItemTextRight(const QListWidget* list, int row) {
 // Every own text ends inside its control or before the control beside it, with the fonts the
 // program substitutes.
 TEST_F(CastingWindowTest, EveryTextFitsItsPlace) {
-  Click(Form4->RB1);
+  Click(windows().casting->RB1);
   const std::pair<const QLabel*, int> labels[] = {
-      {Form4->Label1, Form4->Label5->x()},
-      {Form4->Label5, Form4->Label6->x()},
-      {Form4->Label2, Form4->Memo1->x()},
+      {windows().casting->Label1, windows().casting->Label5->x()},
+      {windows().casting->Label5, windows().casting->Label6->x()},
+      {windows().casting->Label2, windows().casting->Memo1->x()},
   };
   for (const auto& [label, next_left] : labels) {
     EXPECT_LT(label->geometry().right(), next_left) << label->text().toStdString();
   }
-  for (const QRadioButton* material : {Form4->RB1, Form4->RB2, Form4->RB3}) {
+  for (const QRadioButton* material :
+       {windows().casting->RB1, windows().casting->RB2, windows().casting->RB3}) {
     EXPECT_LE(controls::testing::TextRight(material), material->geometry().right())
         << material->text().toStdString();
   }
-  for (const controls::RadioGroup* group : {Form4->RG1, Form4->RG2}) {
+  for (const controls::RadioGroup* group : {windows().casting->RG1, windows().casting->RG2}) {
     controls::testing::ExpectTextsFit(group);
   }
-  for (int i = 0; i < Form4->CB1->count(); ++i) {
-    EXPECT_LT(Form4->CB1->fontMetrics().horizontalAdvance(Form4->CB1->itemText(i)),
-              Form4->CB1->lineEdit()->width());
+  for (int i = 0; i < windows().casting->CB1->count(); ++i) {
+    EXPECT_LT(windows().casting->CB1->fontMetrics().horizontalAdvance(
+                  windows().casting->CB1->itemText(i)),
+              windows().casting->CB1->lineEdit()->width());
   }
-  controls::testing::ExpectAllLinesShown(Form4->Memo1);
+  controls::testing::ExpectAllLinesShown(windows().casting->Memo1);
   for (controls::CheckListBox* list :
-       {Form4->CListB1, Form4->CListB2, Form4->CListB3, Form4->CListB4, Form4->CListB5}) {
+       {windows().casting->CListB1, windows().casting->CListB2, windows().casting->CListB3,
+        windows().casting->CListB4, windows().casting->CListB5}) {
     list->show();
     for (int i = 0; i < list->count(); ++i) {
       EXPECT_LE(ItemTextRight(list, i), list->viewport()->width())
@@ -327,12 +340,16 @@ TEST_F(CastingWindowTest, EveryTextFitsItsPlace) {
 // The chooser sets the class as the user's own choice in RG2 does; it stays open while the method
 // changes and then sets the hidden class, which the next choice of sand moulds sets back to I.
 TEST_F(CastingWindowTest, TheStepListFollowsMethodAndClassFromTheWindowAndTheChooser) {
-  const auto method = [](int index) { return [index] { Click(Form4->RG1->Item(index)); }; };
-  const auto window_class = [](int index) { return [index] { Click(Form4->RG2->Item(index)); }; };
-  const auto chooser = [](controls::Memo* ClassChooser::*memo) {
-    return [memo] { ClickMemo(Form7->*memo); };
+  const auto method = [](int index) {
+    return [index] { Click(windows().casting->RG1->Item(index)); };
   };
-  const auto open_chooser = [] { ClickMemo(Form4->Memo1); };
+  const auto window_class = [](int index) {
+    return [index] { Click(windows().casting->RG2->Item(index)); };
+  };
+  const auto chooser = [](controls::Memo* ClassChooser::*memo) {
+    return [memo] { ClickMemo(windows().chooser->*memo); };
+  };
+  const auto open_chooser = [] { ClickMemo(windows().casting->Memo1); };
   constexpr char kSand[] = "RG2 Memo1 Label2 CB1 ";
   const struct {
     const char* action;
@@ -361,43 +378,44 @@ TEST_F(CastingWindowTest, TheStepListFollowsMethodAndClassFromTheWindowAndTheCho
       {"open the chooser", open_chooser, kSand + std::string("CListB2"), 1, true},
       {"chooser: I", chooser(&ClassChooser::Memo1), kSand + std::string("CListB1"), 0, false},
   };
-  Click(Form4->RB2);
+  Click(windows().casting->RB2);
   for (const auto& step : steps) {
     SCOPED_TRACE(step.action);
     step.act();
     EXPECT_EQ(MethodControlsShown(), step.shown);
-    EXPECT_EQ(Form4->RG2->ItemIndex(), step.accuracy_class);
-    EXPECT_EQ(Form7->isVisible(), step.chooser_open);
+    EXPECT_EQ(windows().casting->RG2->ItemIndex(), step.accuracy_class);
+    EXPECT_EQ(windows().chooser->isVisible(), step.chooser_open);
   }
-  EXPECT_EQ(ShownControls(*Form4), kMaterialChosen);
+  EXPECT_EQ(ShownControls(*windows().casting), kMaterialChosen);
 }
 
 TEST_F(CastingWindowTest, ChangingTheMethodResetsTheCastingRange) {
-  Click(Form4->RB1);
+  Click(windows().casting->RB1);
   ChooseCastingRange(3);
-  EXPECT_EQ(Form4->CB1->currentText(), U("Св.   3150  до  6300"));
-  Click(Form4->RG1->Item(1));
-  Click(Form4->RG1->Item(0));
-  EXPECT_EQ(Form4->CB1->ItemIndex(), 0);
-  EXPECT_EQ(Form4->CB1->currentText(), U("До     500"));
+  EXPECT_EQ(windows().casting->CB1->currentText(), U("Св.   3150  до  6300"));
+  Click(windows().casting->RG1->Item(1));
+  Click(windows().casting->RG1->Item(0));
+  EXPECT_EQ(windows().casting->CB1->ItemIndex(), 0);
+  EXPECT_EQ(windows().casting->CB1->currentText(), U("До     500"));
 }
 
 // Ticks stay in a list while another is shown, and only the shown list makes rows.
 TEST_F(CastingWindowTest, TicksStayInHiddenListsAndOnlyTheShownListCounts) {
-  Click(Form4->RB1);
-  Tick(Form4->CListB1, {0, 1, 2});
-  Click(Form4->RG2->Item(1));
-  Tick(Form4->CListB2, {0, 13});
-  Click(Form4->RG2->Item(2));
+  Click(windows().casting->RB1);
+  Tick(windows().casting->CListB1, {0, 1, 2});
+  Click(windows().casting->RG2->Item(1));
+  Tick(windows().casting->CListB2, {0, 13});
+  Click(windows().casting->RG2->Item(2));
   Calculate();
-  EXPECT_EQ(Form4->sg1->DisplayText(0, 1), U("Отливка"));
-  EXPECT_EQ(Form4->sg1->DisplayText(0, 2), QString()) << "nothing ticked in CListB3";
-  EXPECT_EQ(Form4->sg1->DisplayText(8, 1), QStringLiteral("100")) << "the stock row is final";
+  EXPECT_EQ(windows().casting->sg1->DisplayText(0, 1), U("Отливка"));
+  EXPECT_EQ(windows().casting->sg1->DisplayText(0, 2), QString()) << "nothing ticked in CListB3";
+  EXPECT_EQ(windows().casting->sg1->DisplayText(8, 1), QStringLiteral("100"))
+      << "the stock row is final";
 
-  Click(Form4->RG1->Item(1));  // another method and back: the class is I again
-  Click(Form4->RG1->Item(0));
-  Click(Form4->RG2->Item(1));
-  EXPECT_EQ(Form4->CListB2->Ticks(), route::testing::Ticks(14, {0, 13}));
+  Click(windows().casting->RG1->Item(1));  // another method and back: the class is I again
+  Click(windows().casting->RG1->Item(0));
+  Click(windows().casting->RG2->Item(1));
+  EXPECT_EQ(windows().casting->CListB2->Ticks(), route::testing::Ticks(14, {0, 13}));
   Calculate();
   EXPECT_EQ(GridRow(1), (Row{"Отливка", "250", "250", "750", "---", "102,9", "2200", "105,1",
                              "102,9", "---", "---"}));
@@ -406,38 +424,39 @@ TEST_F(CastingWindowTest, TicksStayInHiddenListsAndOnlyTheShownListCounts) {
   EXPECT_EQ(GridRow(3), (Row{"Шлиф. тонк.        IT 5", "0,63", "0", "0", "400", "100", "100",
                              "100,1", "100", "1170", "400"}));
   EXPECT_EQ(GridRow(4), Row(11, ""));
-  EXPECT_EQ(Form4->Edit4->text(), QStringLiteral("5000"));
-  EXPECT_EQ(Form4->Edit5->text(), QStringLiteral("2900"));
-  EXPECT_EQ(Form4->CListB1->Ticks(), route::testing::Ticks(13, {0, 1, 2}));
+  EXPECT_EQ(windows().casting->Edit4->text(), QStringLiteral("5000"));
+  EXPECT_EQ(windows().casting->Edit5->text(), QStringLiteral("2900"));
+  EXPECT_EQ(windows().casting->CListB1->Ticks(), route::testing::Ticks(13, {0, 1, 2}));
 }
 
 TEST_F(CastingWindowTest, ChoosingAMaterialResetsAllButTheEditsAndTheTable) {
-  Click(Form4->RB1);
-  EXPECT_EQ(ShownControls(*Form4), kMaterialChosen);
-  Click(Form4->RG2->Item(1));
+  Click(windows().casting->RB1);
+  EXPECT_EQ(ShownControls(*windows().casting), kMaterialChosen);
+  Click(windows().casting->RG2->Item(1));
   ChooseCastingRange(2);
-  Tick(Form4->CListB2, {0, 5});
-  Tick(Form4->CListB1, {});
-  Click(Form4->RG3->Item(1));
-  Click(Form4->RG4->Item(2));
-  Form4->Edit2->selectAll();
-  controls::testing::TypeText(Form4->Edit2, QStringLiteral("90"));
+  Tick(windows().casting->CListB2, {0, 5});
+  Tick(windows().casting->CListB1, {});
+  Click(windows().casting->RG3->Item(1));
+  Click(windows().casting->RG4->Item(2));
+  windows().casting->Edit2->selectAll();
+  controls::testing::TypeText(windows().casting->Edit2, QStringLiteral("90"));
   Calculate();
-  const route::RouteTable table = Form4->sg1->Table();
-  ASSERT_NE(Form4->Edit4->text(), QString());
-  Click(Form4->RG1->Item(3));
-  Tick(Form4->CListB5, {4});
+  const route::RouteTable table = windows().casting->sg1->Table();
+  ASSERT_NE(windows().casting->Edit4->text(), QString());
+  Click(windows().casting->RG1->Item(3));
+  Tick(windows().casting->CListB5, {4});
 
-  Click(Form4->RB2);
+  Click(windows().casting->RB2);
 
-  EXPECT_EQ(State(*Form4), std::string(kWithResults) +
-                               " o x o 0 0 0 0 ------------- -------------- ----------------- "
-                               "------------ ------------");
-  EXPECT_EQ(Form4->CB1->currentText(), U("До     500"));
-  EXPECT_EQ(Form4->Edit4->text(), QString());
-  EXPECT_EQ(Form4->Edit5->text(), QString());
-  EXPECT_EQ(Form4->Edit2->text(), QStringLiteral("90"));
-  EXPECT_EQ(Form4->sg1->Table(), table) << "on view until the next calculation";
+  EXPECT_EQ(State(*windows().casting),
+            std::string(kWithResults) +
+                " o x o 0 0 0 0 ------------- -------------- ----------------- "
+                "------------ ------------");
+  EXPECT_EQ(windows().casting->CB1->currentText(), U("До     500"));
+  EXPECT_EQ(windows().casting->Edit4->text(), QString());
+  EXPECT_EQ(windows().casting->Edit5->text(), QString());
+  EXPECT_EQ(windows().casting->Edit2->text(), QStringLiteral("90"));
+  EXPECT_EQ(windows().casting->sg1->Table(), table) << "on view until the next calculation";
 }
 
 // Sand moulds of an entry 0 are not made: the notice opens and the table is still completed.
@@ -459,96 +478,98 @@ TEST_F(CastingWindowTest, TheNoticeComesExactlyForCastingsThatAreNotMade) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("material " + std::to_string(c.material) + " method " + std::to_string(c.method));
-    Form8->hide();
-    QAbstractButton* const materials[] = {Form4->RB1, Form4->RB2, Form4->RB3};
+    windows().notice->hide();
+    QAbstractButton* const materials[] = {windows().casting->RB1, windows().casting->RB2,
+                                          windows().casting->RB3};
     Click(materials[(c.material + 1) % 3]);  // so that the material's own click runs
     Click(materials[c.material]);
-    Click(Form4->RG1->Item(c.method));
+    Click(windows().casting->RG1->Item(c.method));
     if (c.method == 0) {
-      Click(Form4->RG2->Item(c.accuracy_class));
+      Click(windows().casting->RG2->Item(c.accuracy_class));
       ChooseCastingRange(c.range);
     }
     Calculate();
-    EXPECT_EQ(Form8->isVisible(), c.notice);
-    EXPECT_EQ(Form4->sg1->DisplayText(1, 1).toStdString(), c.rz);
-    EXPECT_EQ(Form4->sg1->DisplayText(2, 1).toStdString(), c.h);
-    EXPECT_NE(Form4->Edit4->text(), QString()) << "completed";
+    EXPECT_EQ(windows().notice->isVisible(), c.notice);
+    EXPECT_EQ(windows().casting->sg1->DisplayText(1, 1).toStdString(), c.rz);
+    EXPECT_EQ(windows().casting->sg1->DisplayText(2, 1).toStdString(), c.h);
+    EXPECT_NE(windows().casting->Edit4->text(), QString()) << "completed";
   }
 }
 
 TEST_F(CastingWindowTest, TheNoticeComesAgainOnEveryPressAndOkOrTheCloseBoxHidesIt) {
-  Click(Form4->RB1);
+  Click(windows().casting->RB1);
   ChooseCastingRange(3);
-  Tick(Form4->CListB1, {0, 12});
-  EXPECT_EQ(Form8->Memo1->toPlainText(),
+  Tick(windows().casting->CListB1, {0, 12});
+  EXPECT_EQ(windows().notice->Memo1->toPlainText(),
             U("Отливка таких размеров из данного материала при выбранном \n"
               "классе точности не изготавляется.\n\n"
               "Измените пожалуйста класс точности или способ отливки."));
 
   const std::pair<const char*, std::function<void()>> closings[] = {
-      {"OK", [] { QTest::mouseClick(Form8->Button1, Qt::LeftButton); }},
-      {"close box", [] { Form8->close(); }},
-      {"OK again", [] { QTest::mouseClick(Form8->Button1, Qt::LeftButton); }},
+      {"OK", [] { QTest::mouseClick(windows().notice->Button1, Qt::LeftButton); }},
+      {"close box", [] { windows().notice->close(); }},
+      {"OK again", [] { QTest::mouseClick(windows().notice->Button1, Qt::LeftButton); }},
       // The notice opens with OK taking the keys: Enter closes it, as a message box's OK does.
       {"Enter",
        [] {
-         ASSERT_TRUE(QTest::qWaitForWindowActive(Form8));
+         ASSERT_TRUE(QTest::qWaitForWindowActive(windows().notice));
          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
        }},
   };
   for (const auto& [name, close] : closings) {
     SCOPED_TRACE(name);
     Calculate();
-    EXPECT_TRUE(Form8->isVisible());
+    EXPECT_TRUE(windows().notice->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(GridRow(1), (Row{"Отливка", "0", "0", "750", "---", "101,7", "870", "102,57", "101,7",
                                "---", "---"}));
     EXPECT_EQ(GridRow(3), (Row{"Шлиф. тонк.        IT 5", "0,63", "0", "0", "200", "100", "100",
                                "100,1", "100", "450", "200"}));
-    EXPECT_EQ(Form4->Edit4->text(), QStringLiteral("2470"));
-    EXPECT_EQ(Form4->Edit5->text(), QStringLiteral("1700"));
+    EXPECT_EQ(windows().casting->Edit4->text(), QStringLiteral("2470"));
+    EXPECT_EQ(windows().casting->Edit5->text(), QStringLiteral("1700"));
     close();
-    EXPECT_FALSE(Form8->isVisible());
+    EXPECT_FALSE(windows().notice->isVisible());
   }
 }
 
 TEST_F(CastingWindowTest, ASeventeenStepRouteShowsAllItsRows) {
-  Click(Form4->RB1);
-  Click(Form4->RG2->Item(2));
-  Tick(Form4->CListB3, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+  Click(windows().casting->RB1);
+  Click(windows().casting->RG2->Item(2));
+  Tick(windows().casting->CListB3, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
   Calculate();
-  EXPECT_EQ(Form4->sg1->ShownRows(), 19);
-  EXPECT_EQ(Form4->sg1->DisplayText(0, 2), U("Обдирка              IT 16"));
+  EXPECT_EQ(windows().casting->sg1->ShownRows(), 19);
+  EXPECT_EQ(windows().casting->sg1->DisplayText(0, 2), U("Обдирка              IT 16"));
   EXPECT_EQ(GridRow(17), (Row{"Шлиф. тонк.        IT 6", "0,63", "0", "0", "40", "100,00126", "22",
                               "100,022", "100", "40", "40"}));
   EXPECT_EQ(GridRow(18), (Row{"Шлиф. тонк.        IT 5", "0,63", "0", "0", "1,26", "100", "100",
                               "100,1", "100", "-78", "0"}));
-  EXPECT_EQ(Form4->Edit4->text(), QStringLiteral("10640"));
-  EXPECT_EQ(Form4->Edit5->text(), QStringLiteral("7240"));
+  EXPECT_EQ(windows().casting->Edit4->text(), QStringLiteral("10640"));
+  EXPECT_EQ(windows().casting->Edit5->text(), QStringLiteral("7240"));
 
   // Every row and every cell whole, the totals and the buttons below the grid.
-  EXPECT_EQ(controls::testing::LayoutFaults(Form4->Client()), std::vector<std::string>{});
-  const int grid_bottom = Form4->sg1->geometry().bottom();
-  for (const QWidget* below :
-       {static_cast<QWidget*>(Form4->Edit4), static_cast<QWidget*>(Form4->Button1),
-        static_cast<QWidget*>(Form4->Button2)}) {
+  EXPECT_EQ(controls::testing::LayoutFaults(windows().casting->Client()),
+            std::vector<std::string>{});
+  const int grid_bottom = windows().casting->sg1->geometry().bottom();
+  for (const QWidget* below : {static_cast<QWidget*>(windows().casting->Edit4),
+                               static_cast<QWidget*>(windows().casting->Button1),
+                               static_cast<QWidget*>(windows().casting->Button2)}) {
     EXPECT_GT(below->y(), grid_bottom);
   }
 
   // A window too small for the table scrolls both ways, and the keys reach the last cell.
-  auto* area = Form4->findChild<QScrollArea*>();
-  Form4->showNormal();
-  Form4->resize(500, 400);
+  auto* area = windows().casting->findChild<QScrollArea*>();
+  windows().casting->showNormal();
+  windows().casting->resize(500, 400);
   QApplication::processEvents();
   EXPECT_TRUE(area->verticalScrollBar()->isVisible());
   EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
-  Form4->sg1->setFocus();
-  QTest::keyClick(Form4->sg1, Qt::Key_End, Qt::ControlModifier);
-  const QModelIndex last = Form4->sg1->currentIndex();
+  windows().casting->sg1->setFocus();
+  QTest::keyClick(windows().casting->sg1, Qt::Key_End, Qt::ControlModifier);
+  const QModelIndex last = windows().casting->sg1->currentIndex();
   EXPECT_EQ(last.row() + 1, 18);
   EXPECT_EQ(last.column() + 1, 10);
-  const QRect cell = Form4->sg1->visualRect(last).translated(
-      Form4->sg1->viewport()->mapTo(area->viewport(), QPoint()));
+  const QRect cell = windows().casting->sg1->visualRect(last).translated(
+      windows().casting->sg1->viewport()->mapTo(area->viewport(), QPoint()));
   EXPECT_TRUE(area->viewport()->rect().contains(cell)) << "the last cell scrolled into view";
 }
 
@@ -563,27 +584,28 @@ TEST_F(CastingWindowTest, BadInputShowsTheMessageAndKeepsTheLastResults) {
     const char* message;
     bool notice;
   } cases[] = {
-      {"length", []() -> QWidget* { return Form4->Edit1; }, "пятьсот", 0,
+      {"length", []() -> QWidget* { return windows().casting->Edit1; }, "пятьсот", 0,
        "'пятьсот' is not a valid floating point value.", false},
-      {"size, a point for the comma", []() -> QWidget* { return Form4->Edit2; }, "99.5", 0,
-       "'99.5' is not a valid floating point value.", false},
-      {"size, not made", []() -> QWidget* { return Form4->Edit2; }, "", 3,
+      {"size, a point for the comma", []() -> QWidget* { return windows().casting->Edit2; }, "99.5",
+       0, "'99.5' is not a valid floating point value.", false},
+      {"size, not made", []() -> QWidget* { return windows().casting->Edit2; }, "", 3,
        "'' is not a valid floating point value.", true},
-      {"casting range typed", []() -> QWidget* { return Form4->CB1->lineEdit(); }, "700", 0,
-       "Выберите значение из списка «Наибольший размер отливки, мм».", false},
+      {"casting range typed", []() -> QWidget* { return windows().casting->CB1->lineEdit(); },
+       "700", 0, "Выберите значение из списка «Наибольший размер отливки, мм».", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Form8->hide();
-    Click(Form4->RB2);
-    Click(Form4->RB1);
-    Form4->Edit1->setText(QStringLiteral("500"));
-    Form4->Edit2->setText(QStringLiteral("100"));
-    Tick(Form4->CListB1, {0, 12});
+    windows().notice->hide();
+    Click(windows().casting->RB2);
+    Click(windows().casting->RB1);
+    windows().casting->Edit1->setText(QStringLiteral("500"));
+    windows().casting->Edit2->setText(QStringLiteral("100"));
+    Tick(windows().casting->CListB1, {0, 12});
     Calculate();
-    const route::RouteTable table = Form4->sg1->Table();
-    const std::string shown = ShownControls(*Form4);
-    const QString totals = Form4->Edit4->text() + "/" + Form4->Edit5->text();
+    const route::RouteTable table = windows().casting->sg1->Table();
+    const std::string shown = ShownControls(*windows().casting);
+    const QString totals =
+        windows().casting->Edit4->text() + "/" + windows().casting->Edit5->text();
 
     ErrorBoxRecorder recorder;
     ChooseCastingRange(c.range);
@@ -598,10 +620,10 @@ TEST_F(CastingWindowTest, BadInputShowsTheMessageAndKeepsTheLastResults) {
 
     ASSERT_EQ(recorder.boxes().size(), 1u);
     EXPECT_EQ(recorder.boxes()[0].text, U(c.message));
-    EXPECT_EQ(Form4->sg1->Table(), table);
-    EXPECT_EQ(Form4->Edit4->text() + "/" + Form4->Edit5->text(), totals);
-    EXPECT_EQ(ShownControls(*Form4), shown);
-    EXPECT_EQ(Form8->isVisible(), c.notice);
+    EXPECT_EQ(windows().casting->sg1->Table(), table);
+    EXPECT_EQ(windows().casting->Edit4->text() + "/" + windows().casting->Edit5->text(), totals);
+    EXPECT_EQ(ShownControls(*windows().casting), shown);
+    EXPECT_EQ(windows().notice->isVisible(), c.notice);
   }
 }
 
@@ -612,67 +634,68 @@ TEST_F(CastingWindowTest, MainMenuLeavesTheWindowAsNewButForTheEditsAndTheTable)
   const CastingWindow fresh;
   for (int method = 0; method < 4; ++method) {
     SCOPED_TRACE("method " + std::to_string(method));
-    Form4->show();
-    Click(Form4->RB3);
-    Click(Form4->RG2->Item(2));
+    windows().casting->show();
+    Click(windows().casting->RB3);
+    Click(windows().casting->RG2->Item(2));
     ChooseCastingRange(1);
-    Tick(Form4->CListB3, {0, 16});
-    Form4->Edit1->setText(QStringLiteral("250"));
+    Tick(windows().casting->CListB3, {0, 16});
+    windows().casting->Edit1->setText(QStringLiteral("250"));
     Calculate();
-    const route::RouteTable table = Form4->sg1->Table();
-    Click(Form4->RG3->Item(1));
-    Click(Form4->RG4->Item(1));
-    Click(Form4->RG1->Item(method));
-    Tick(Form4->CListB5, {3});
-    ClickMemo(Form4->Memo1);  // the chooser is left open
+    const route::RouteTable table = windows().casting->sg1->Table();
+    Click(windows().casting->RG3->Item(1));
+    Click(windows().casting->RG4->Item(1));
+    Click(windows().casting->RG1->Item(method));
+    Tick(windows().casting->CListB5, {3});
+    ClickMemo(windows().casting->Memo1);  // the chooser is left open
 
-    QTest::mouseClick(Form4->Button1, Qt::LeftButton);
+    QTest::mouseClick(windows().casting->Button1, Qt::LeftButton);
 
-    EXPECT_TRUE(Form4->isHidden());
-    EXPECT_FALSE(Form1->isHidden());
-    EXPECT_EQ(State(*Form4), State(fresh));
-    EXPECT_EQ(Form4->Edit1->text(), QStringLiteral("250"));
-    EXPECT_EQ(Form4->sg1->Table(), table);
+    EXPECT_TRUE(windows().casting->isHidden());
+    EXPECT_FALSE(windows().main->isHidden());
+    EXPECT_EQ(State(*windows().casting), State(fresh));
+    EXPECT_EQ(windows().casting->Edit1->text(), QStringLiteral("250"));
+    EXPECT_EQ(windows().casting->sg1->Table(), table);
 
-    ClickMemo(Form7->Memo3);  // the class changes, nothing is shown
-    EXPECT_EQ(Form4->RG2->ItemIndex(), 2);
-    EXPECT_EQ(ShownControls(*Form4), ShownControls(fresh));
+    ClickMemo(windows().chooser->Memo3);  // the class changes, nothing is shown
+    EXPECT_EQ(windows().casting->RG2->ItemIndex(), 2);
+    EXPECT_EQ(ShownControls(*windows().casting), ShownControls(fresh));
 
-    Form4->show();
-    Click(Form4->RB1);
-    EXPECT_EQ(ShownControls(*Form4), kMaterialChosen);
-    EXPECT_EQ(Form4->RG2->ItemIndex(), 0);
-    Click(Form4->RB3);  // for the next round, RB3 becomes checked again
+    windows().casting->show();
+    Click(windows().casting->RB1);
+    EXPECT_EQ(ShownControls(*windows().casting), kMaterialChosen);
+    EXPECT_EQ(windows().casting->RG2->ItemIndex(), 0);
+    Click(windows().casting->RB3);  // for the next round, RB3 becomes checked again
   }
 }
 
 TEST_F(CastingWindowTest, TheChooserShowsTheThreeClassesAsLinks) {
-  Click(Form4->RB1);
-  ClickMemo(Form4->Memo1);
-  ASSERT_TRUE(Form7->isVisible());
-  EXPECT_EQ(Form7->windowTitle(), U("Выбор класса точности"));
+  Click(windows().casting->RB1);
+  ClickMemo(windows().casting->Memo1);
+  ASSERT_TRUE(windows().chooser->isVisible());
+  EXPECT_EQ(windows().chooser->windowTitle(), U("Выбор класса точности"));
   const struct {
     controls::Memo* memo;
     QRect place;
     const char* text;
   } memos[] = {
-      {Form7->Memo1,
+      {windows().chooser->Memo1,
        {0, 0, 302, 33},
        "I - литьё в формы, изготовленные машинной формовкой  \nпо металлическим моделям;"},
-      {Form7->Memo2,
+      {windows().chooser->Memo2,
        {0, 33, 302, 41},
        "II - литьё в формы, изготовленные машинной формовкой  \nпо деревянным моделям;\n"},
-      {Form7->Memo3,
+      {windows().chooser->Memo3,
        {0, 74, 302, 33},
        "III - литьё в формы, изготовленные ручной формовкой  по \nдеревянным моделям."},
   };
-  EXPECT_EQ(Form7->Client()->width(), 302);
+  EXPECT_EQ(windows().chooser->Client()->width(), 302);
   for (const auto& m : memos) {
     SCOPED_TRACE(m.text);
     EXPECT_EQ(m.memo->toPlainText(), U(m.text));
     EXPECT_EQ(m.memo->geometry(), m.place);
     EXPECT_EQ(m.memo->frameShape(), QFrame::NoFrame);
-    EXPECT_EQ(m.memo->palette().color(QPalette::Base), Form7->palette().color(QPalette::Window));
+    EXPECT_EQ(m.memo->palette().color(QPalette::Base),
+              windows().chooser->palette().color(QPalette::Window));
     EXPECT_EQ(m.memo->viewport()->cursor().shape(), Qt::PointingHandCursor);
     controls::testing::ExpectAllLinesShown(m.memo);
   }
@@ -683,26 +706,26 @@ TEST_F(CastingWindowTest, TheChooserShowsTheThreeClassesAsLinks) {
     Qt::Key key;
     int accuracy_class;
   } keys[] = {
-      {Form7->Memo2, Qt::Key_Return, 1},
-      {Form7->Memo3, Qt::Key_Space, 2},
-      {Form7->Memo1, Qt::Key_Enter, 0},
+      {windows().chooser->Memo2, Qt::Key_Return, 1},
+      {windows().chooser->Memo3, Qt::Key_Space, 2},
+      {windows().chooser->Memo1, Qt::Key_Enter, 0},
   };
   for (const auto& k : keys) {
-    Form7->ShowAndRaise();
+    windows().chooser->ShowAndRaise();
     QTest::keyClick(k.memo, k.key);
-    EXPECT_EQ(Form4->RG2->ItemIndex(), k.accuracy_class);
-    EXPECT_FALSE(Form7->isVisible());
+    EXPECT_EQ(windows().casting->RG2->ItemIndex(), k.accuracy_class);
+    EXPECT_FALSE(windows().chooser->isVisible());
   }
 }
 
 TEST_F(CastingWindowTest, TheNoticeShowsItsFourLinesAndOk) {
-  Form8->ShowAndRaise();
-  EXPECT_EQ(Form8->windowTitle(), U("Информация!"));
-  EXPECT_EQ(Form8->Memo1->geometry(), QRect(0, 0, 331, 65));
-  EXPECT_EQ(Form8->Memo1->frameShape(), QFrame::NoFrame);
-  EXPECT_EQ(Form8->Button1->geometry(), QRect(128, 80, 75, 25));
-  EXPECT_EQ(Form8->Button1->text(), QStringLiteral("OK"));
-  controls::testing::ExpectAllLinesShown(Form8->Memo1);
+  windows().notice->ShowAndRaise();
+  EXPECT_EQ(windows().notice->windowTitle(), U("Информация!"));
+  EXPECT_EQ(windows().notice->Memo1->geometry(), QRect(0, 0, 331, 65));
+  EXPECT_EQ(windows().notice->Memo1->frameShape(), QFrame::NoFrame);
+  EXPECT_EQ(windows().notice->Button1->geometry(), QRect(128, 80, 75, 25));
+  EXPECT_EQ(windows().notice->Button1->text(), QStringLiteral("OK"));
+  controls::testing::ExpectAllLinesShown(windows().notice->Memo1);
 }
 
 }  // namespace

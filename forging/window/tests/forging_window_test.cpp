@@ -18,9 +18,10 @@ using program_testing::ClickItem;
 using program_testing::ClickTicks;
 using program_testing::GridCells;
 using program_testing::TypeOver;
+using program_testing::windows;
 
 program_testing::NamedControls Controls() {
-  const ForgingWindow& w = *Form3;
+  const ForgingWindow& w = *windows().forging;
   return {
       {"Label1", w.Label1},   {"RB1", w.RB1},         {"RB2", w.RB2},         {"RG1", w.RG1},
       {"Label10", w.Label10}, {"CB2", w.CB2},         {"Label2", w.Label2},   {"CB1", w.CB1},
@@ -35,7 +36,7 @@ program_testing::NamedControls Controls() {
 // kind checked, the items of RG1, RG3, RG4 and of CB1, CB2, the ticks of both lists and the
 // totals.
 std::string State() {
-  const ForgingWindow& w = *Form3;
+  const ForgingWindow& w = *windows().forging;
   const char* kind = w.RB1->isChecked() ? "RB1" : w.RB2->isChecked() ? "RB2" : "none";
   return "shown: " + program_testing::ShownNames(Controls()) + "; kind: " + kind +
          "; RG1 RG3 RG4: " + std::to_string(w.RG1->ItemIndex()) + " " +
@@ -61,22 +62,22 @@ class ForgingWindowTest : public program_testing::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    program_testing::Open(Form1->RB2);
+    program_testing::Open(windows().main->RB2);
   }
   static std::string Row(int row, int first_column = 0, int last_column = 10) {
-    return GridCells(Form3->sg1, row, first_column, last_column);
+    return GridCells(windows().forging->sg1, row, first_column, last_column);
   }
 };
 
 TEST_F(ForgingWindowTest, OpensWithOnlyTheChoiceOfForgingKind) {
-  EXPECT_TRUE(Form3->isVisible());
+  EXPECT_TRUE(windows().forging->isVisible());
   EXPECT_EQ(State(), std::string("shown: ") + kStart +
                          "; kind: none; RG1 RG3 RG4: 0 0 0; CB1 CB2: 0 0; ticks:  / ; totals:  ");
-  EXPECT_EQ(Form3->CB1->currentText(), QStringLiteral("До     180"));
-  EXPECT_EQ(Form3->CB2->currentText(), QStringLiteral("До   0,25"));
-  EXPECT_EQ(Form3->CListB1->count(), 15);
-  EXPECT_EQ(Form3->clistb2->count(), 10);
-  EXPECT_EQ(Form3->Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(),
+  EXPECT_EQ(windows().forging->CB1->currentText(), QStringLiteral("До     180"));
+  EXPECT_EQ(windows().forging->CB2->currentText(), QStringLiteral("До   0,25"));
+  EXPECT_EQ(windows().forging->CListB1->count(), 15);
+  EXPECT_EQ(windows().forging->clistb2->count(), 10);
+  EXPECT_EQ(windows().forging->Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(),
             Controls().size())
       << "every control of the window is named above";
 }
@@ -84,34 +85,35 @@ TEST_F(ForgingWindowTest, OpensWithOnlyTheChoiceOfForgingKind) {
 // Tab visits the checked kind alone, as for radio buttons on one window, and its choices, then
 // the frame's controls with the kind's step list after the grid.
 TEST_F(ForgingWindowTest, EveryControlFitsItsPlaceAndTabFollowsTheWindowInEachKind) {
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Form3));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(windows().forging));
   program_testing::ExpectFitAndTabCycles(
-      Form3, Controls(),
+      windows().forging, Controls(),
       {
-          {Form3->RB1,
+          {windows().forging->RB1,
            "Button1 RB1 RG1 CB1 Button2 sg1 CListB1 Edit1 Edit2 RG3 Edit3 Edit4 Edit5 RG4"},
-          {Form3->RB2, "Button1 RB2 CB2 Button2 sg1 clistb2 Edit1 Edit2 RG3 Edit3 Edit4 Edit5 RG4"},
+          {windows().forging->RB2,
+           "Button1 RB2 CB2 Button2 sg1 clistb2 Edit1 Edit2 RG3 Edit3 Edit4 Edit5 RG4"},
       });
 }
 
 TEST_F(ForgingWindowTest, FreeForgingHeldAsACantilever) {
-  Click(Form3->RB1);
-  ClickItem(Form3->RG4, 1);  // "Консольное зарепление": k = 3.0 at 100 mm, L = 150
-  ClickTicks(Form3->CListB1, {0});
-  Calculate(Form3->Button2);
+  Click(windows().forging->RB1);
+  ClickItem(windows().forging->RG4, 1);  // "Консольное зарепление": k = 3.0 at 100 mm, L = 150
+  ClickTicks(windows().forging->CListB1, {0});
+  Calculate(windows().forging->Button2);
   EXPECT_EQ(Row(1),
             "Поковка | 400 | 400 | 48,65 | --- | 101,6973 | 3500 | 105,2 | 101,7 | --- | ---");
   EXPECT_EQ(Row(2),
             "Обдирка               IT 17 | 1250 | 350 | 0 | 1697,3 | 100 | 100 | 100,1 | 100 | "
             "5100 | 1700");
-  EXPECT_EQ(Form3->Edit4->text(), QStringLiteral("5100"));
-  EXPECT_EQ(Form3->Edit5->text(), QStringLiteral("1700"));
+  EXPECT_EQ(windows().forging->Edit4->text(), QStringLiteral("5100"));
+  EXPECT_EQ(windows().forging->Edit5->text(), QStringLiteral("1700"));
   EXPECT_EQ(program_testing::ShownNames(Controls()), kFreeResult);
 }
 
 // Each kind's own choices and step list reach the stock row and the step rows.
 TEST_F(ForgingWindowTest, EachKindReadsItsOwnChoicesAndList) {
-  const ForgingWindow& w = *Form3;
+  const ForgingWindow& w = *windows().forging;
   Click(w.RB1);
   ClickItem(w.RG1, 2);  // "На подкладных штампах"
   ChooseItem(w.CB1, 2);
@@ -129,7 +131,7 @@ TEST_F(ForgingWindowTest, EachKindReadsItsOwnChoicesAndList) {
 }
 
 TEST_F(ForgingWindowTest, TheHandlersMakeTheirChanges) {
-  const ForgingWindow& w = *Form3;
+  const ForgingWindow& w = *windows().forging;
   Click(w.RB1);
   EXPECT_EQ(State(), std::string("shown: ") + kFreeInput +
                          "; kind: RB1; RG1 RG3 RG4: 0 0 0; CB1 CB2: 0 0; ticks:  / ; totals:  ");
@@ -170,7 +172,7 @@ TEST_F(ForgingWindowTest, TheHandlersMakeTheirChanges) {
   const route::RouteTable second_table = w.sg1->Table();
   const std::string totals = (w.Edit4->text() + " " + w.Edit5->text()).toStdString();
   Click(w.Button1);
-  EXPECT_FALSE(Form1->isHidden());
+  EXPECT_FALSE(windows().main->isHidden());
   EXPECT_TRUE(w.isHidden());
   EXPECT_EQ(State(),
             std::string("shown: ") + kStart +
@@ -179,7 +181,7 @@ TEST_F(ForgingWindowTest, TheHandlersMakeTheirChanges) {
 
   // And back through the main window: no kind chosen, the edits as typed; the next choice resets
   // the class boxes and the first calculation shows the table again.
-  program_testing::Open(Form1->RB2);
+  program_testing::Open(windows().main->RB2);
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(program_testing::ShownNames(Controls()), kStart);
   EXPECT_EQ(w.Edit1->text(), QStringLiteral("200"));
@@ -191,7 +193,7 @@ TEST_F(ForgingWindowTest, TheHandlersMakeTheirChanges) {
 }
 
 TEST_F(ForgingWindowTest, ClickingTheCheckedKindAgainChangesNothing) {
-  const ForgingWindow& w = *Form3;
+  const ForgingWindow& w = *windows().forging;
   const struct {
     QAbstractButton* kind;
     QComboBox* size_or_mass;
@@ -213,7 +215,7 @@ TEST_F(ForgingWindowTest, ClickingTheCheckedKindAgainChangesNothing) {
 // A bad input: the error box with the exact message, and the table, the totals and every control
 // on screen as they were, the bad text included.
 TEST_F(ForgingWindowTest, ABadInputShowsItsErrorAndChangesNothing) {
-  const ForgingWindow& w = *Form3;
+  const ForgingWindow& w = *windows().forging;
   const program_testing::BadInput cases[] = {
       {"length", w.RB1, w.Edit1, "abc", "'abc' is not a valid floating point value."},
       {"minimum size", w.RB2, w.Edit2, "1 00", "'1 00' is not a valid floating point value."},

@@ -21,9 +21,10 @@ using program_testing::ClickTick;
 using program_testing::ClickTicks;
 using program_testing::GridCells;
 using program_testing::TypeOver;
+using program_testing::windows;
 
 program_testing::NamedControls Controls() {
-  const RolledWindow& w = *Form2;
+  const RolledWindow& w = *windows().rolled;
   return {
       {"Label1", w.Label1},   {"RB1", w.RB1},         {"RB2", w.RB2},       {"RG1", w.RG1},
       {"RG2", w.RG2},         {"Label2", w.Label2},   {"CB1", w.CB1},       {"CB2", w.CB2},
@@ -37,7 +38,7 @@ program_testing::NamedControls Controls() {
 // Everything a handler may change, in one line for a readable failure: the controls shown, the
 // kind checked, the items of RG1 to RG4 and of CB1 and CB2, the ticks and the totals.
 std::string State() {
-  const RolledWindow& w = *Form2;
+  const RolledWindow& w = *windows().rolled;
   const char* kind = w.RB1->isChecked() ? "RB1" : w.RB2->isChecked() ? "RB2" : "none";
   return "shown: " + program_testing::ShownNames(Controls()) + "; kind: " + kind +
          "; RG1-RG4: " + std::to_string(w.RG1->ItemIndex()) + " " +
@@ -63,48 +64,48 @@ class RolledWindowTest : public program_testing::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    program_testing::Open(Form1->RB1);
+    program_testing::Open(windows().main->RB1);
   }
   static std::string Row(int row, int first_column = 0, int last_column = 10) {
-    return GridCells(Form2->sg1, row, first_column, last_column);
+    return GridCells(windows().rolled->sg1, row, first_column, last_column);
   }
 };
 
 TEST_F(RolledWindowTest, OpensWithOnlyTheChoiceOfRollingKind) {
-  EXPECT_TRUE(Form2->isVisible());
+  EXPECT_TRUE(windows().rolled->isVisible());
   EXPECT_EQ(State(), std::string("shown: ") + kStart +
                          "; kind: none; RG1-RG4: 0 0 0 0; CB1 CB2: 0 0; ticks: ; totals:  ");
-  EXPECT_EQ(Form2->CB1->currentText(), QStringLiteral("До   30"));
-  EXPECT_EQ(Form2->CB2->currentText(), QStringLiteral("До   10"));
-  EXPECT_EQ(Form2->CListB1->count(), 13);
-  EXPECT_EQ(Form2->Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(),
+  EXPECT_EQ(windows().rolled->CB1->currentText(), QStringLiteral("До   30"));
+  EXPECT_EQ(windows().rolled->CB2->currentText(), QStringLiteral("До   10"));
+  EXPECT_EQ(windows().rolled->CListB1->count(), 13);
+  EXPECT_EQ(windows().rolled->Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(),
             Controls().size())
       << "every control of the window is named above";
 
   // Scrolled down by 192 pixels, or as far as the content allows.
-  const QScrollBar* scroll = Form2->findChild<QScrollArea*>()->verticalScrollBar();
+  const QScrollBar* scroll = windows().rolled->findChild<QScrollArea*>()->verticalScrollBar();
   EXPECT_EQ(scroll->value(), std::min(192, scroll->maximum()));
 }
 
 // Tab visits the checked kind alone, as for radio buttons on one window, and its choices, then
 // the frame's controls with the step list after the grid.
 TEST_F(RolledWindowTest, EveryControlFitsItsPlaceAndTabFollowsTheWindowInEachKind) {
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Form2));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(windows().rolled));
   program_testing::ExpectFitAndTabCycles(
-      Form2, Controls(),
+      windows().rolled, Controls(),
       {
-          {Form2->RB1,
+          {windows().rolled->RB1,
            "Button1 RB1 RG1 CB1 Button2 sg1 CListB1 Edit1 Edit2 RG3 Edit3 Edit4 Edit5 RG4"},
-          {Form2->RB2,
+          {windows().rolled->RB2,
            "Button1 RB2 RG2 CB2 Button2 sg1 CListB1 Edit1 Edit2 RG3 Edit3 Edit4 Edit5 RG4"},
       });
 }
 
 // The worked example of the route calculation: the window's defaults, items 0, 1 and 12.
 TEST_F(RolledWindowTest, WorkedExampleTwoSidedThenOneSided) {
-  Click(Form2->RB1);
-  ClickTicks(Form2->CListB1, {0, 1, 12});
-  Calculate(Form2->Button2);
+  Click(windows().rolled->RB1);
+  ClickTicks(windows().rolled->CListB1, {0, 1, 12});
+  Calculate(windows().rolled->Button2);
 
   EXPECT_EQ(Row(0),
             " | Rz, мкм | h, мкм | Погр., мкм | 2z(min),мкм | d(min),мм | Td, мкм | d(max),мм | "
@@ -119,12 +120,12 @@ TEST_F(RolledWindowTest, WorkedExampleTwoSidedThenOneSided) {
   EXPECT_EQ(Row(4),
             "Шлиф. тонк.         IT 5 | 0,8 | 2 | 0 | 246 | 30 | 100 | 30,1 | 30 | 360 | 250");
   EXPECT_EQ(Row(5), " |  |  |  |  |  |  |  |  |  | ");
-  EXPECT_EQ(Form2->Edit4->text(), QStringLiteral("2990"));
-  EXPECT_EQ(Form2->Edit5->text(), QStringLiteral("1790"));
+  EXPECT_EQ(windows().rolled->Edit4->text(), QStringLiteral("2990"));
+  EXPECT_EQ(windows().rolled->Edit5->text(), QStringLiteral("1790"));
   EXPECT_EQ(program_testing::ShownNames(Controls()), kSectionalResult);
 
-  ClickItem(Form2->RG3, 1);  // "односторонний припуск"
-  Calculate(Form2->Button2);
+  ClickItem(windows().rolled->RG3, 1);  // "односторонний припуск"
+  Calculate(windows().rolled->Button2);
   EXPECT_EQ(Row(0),
             " | Rz, мкм | h, мкм | Погр., мкм | z(min),мкм | d(min),мм | Td, мкм | d(max),мм | "
             "d(min),мм | z(max),мкм | z(min),мкм");
@@ -141,40 +142,40 @@ TEST_F(RolledWindowTest, WorkedExampleTwoSidedThenOneSided) {
   };
   for (const auto& r : one_sided) {
     SCOPED_TRACE(r.row);
-    EXPECT_EQ(Form2->sg1->DisplayText(4, r.row).toStdString(), r.min_allowance);
-    EXPECT_EQ(Form2->sg1->DisplayText(5, r.row).toStdString(), r.calculated);
-    EXPECT_EQ(Form2->sg1->DisplayText(8, r.row).toStdString(), r.accepted);
+    EXPECT_EQ(windows().rolled->sg1->DisplayText(4, r.row).toStdString(), r.min_allowance);
+    EXPECT_EQ(windows().rolled->sg1->DisplayText(5, r.row).toStdString(), r.calculated);
+    EXPECT_EQ(windows().rolled->sg1->DisplayText(8, r.row).toStdString(), r.accepted);
   }
-  EXPECT_EQ(Form2->Edit4->text(), QStringLiteral("2090"));
-  EXPECT_EQ(Form2->Edit5->text(), QStringLiteral("890"));
+  EXPECT_EQ(windows().rolled->Edit4->text(), QStringLiteral("2090"));
+  EXPECT_EQ(windows().rolled->Edit5->text(), QStringLiteral("890"));
 }
 
 // An edit takes a pasted text whole, however long: a megabyte of zeros ending in 30 is the size
 // 30. The final row shows the size as pasted, every other cell comes out as for "30" typed.
 TEST_F(RolledWindowTest, APastedMegabyteIsTakenWhole) {
-  Click(Form2->RB1);
-  ClickTicks(Form2->CListB1, {0, 1, 12});
-  TypeOver(Form2->Edit2, QStringLiteral("30"));
-  Calculate(Form2->Button2);
-  const route::RouteTable typed = Form2->sg1->Table();
-  const QString totals = Form2->Edit4->text() + ' ' + Form2->Edit5->text();
+  Click(windows().rolled->RB1);
+  ClickTicks(windows().rolled->CListB1, {0, 1, 12});
+  TypeOver(windows().rolled->Edit2, QStringLiteral("30"));
+  Calculate(windows().rolled->Button2);
+  const route::RouteTable typed = windows().rolled->sg1->Table();
+  const QString totals = windows().rolled->Edit4->text() + ' ' + windows().rolled->Edit5->text();
 
   QString pasted(1 << 20, QLatin1Char('0'));
   pasted.replace(pasted.size() - 2, 2, QStringLiteral("30"));
   QGuiApplication::clipboard()->setText(pasted);
-  Form2->Edit2->setFocus();
-  Form2->Edit2->selectAll();
-  QTest::keyClick(Form2->Edit2, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(Form2->Edit2->text().size(), pasted.size());
-  EXPECT_TRUE(Form2->Edit2->text() == pasted);
-  Calculate(Form2->Button2);
+  windows().rolled->Edit2->setFocus();
+  windows().rolled->Edit2->selectAll();
+  QTest::keyClick(windows().rolled->Edit2, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(windows().rolled->Edit2->text().size(), pasted.size());
+  EXPECT_TRUE(windows().rolled->Edit2->text() == pasted);
+  Calculate(windows().rolled->Button2);
 
   // The final row's two sizes (calculated and accepted) are the size as entered.
   constexpr int kFinalRow = 4;
   for (int row = 1; row <= kFinalRow; ++row) {
     for (int column = 0; column < route::RouteTable::kColumns; ++column) {
       SCOPED_TRACE("column " + std::to_string(column) + " row " + std::to_string(row));
-      const QString shown = Form2->sg1->DisplayText(column, row);
+      const QString shown = windows().rolled->sg1->DisplayText(column, row);
       if (row == kFinalRow && (column == 5 || column == 8)) {
         EXPECT_EQ(typed.Cell(column, row), "30");
         EXPECT_EQ(shown.size(), pasted.size());
@@ -184,23 +185,23 @@ TEST_F(RolledWindowTest, APastedMegabyteIsTakenWhole) {
       }
     }
   }
-  EXPECT_EQ(Form2->sg1->DisplayText(5, 1), QStringLiteral("31,786"));
-  EXPECT_EQ(Form2->Edit4->text() + ' ' + Form2->Edit5->text(), totals);
+  EXPECT_EQ(windows().rolled->sg1->DisplayText(5, 1), QStringLiteral("31,786"));
+  EXPECT_EQ(windows().rolled->Edit4->text() + ' ' + windows().rolled->Edit5->text(), totals);
 }
 
 // The user's choices reach the calculation: the cross-helical kind, its accuracy and diameter
 // range, and the fixing method.
 TEST_F(RolledWindowTest, CrossHelicalChoicesReachTheStockRow) {
-  Click(Form2->RB2);
-  ClickItem(Form2->RG2, 1);                    // "Повышенная"
-  program_testing::ChooseItem(Form2->CB2, 6);  // "Св. 120  до  180"
-  ClickItem(Form2->RG4, 1);                    // "Консольное зарепление"
-  Calculate(Form2->Button2);
+  Click(windows().rolled->RB2);
+  ClickItem(windows().rolled->RG2, 1);                    // "Повышенная"
+  program_testing::ChooseItem(windows().rolled->CB2, 6);  // "Св. 120  до  180"
+  ClickItem(windows().rolled->RG4, 1);  // "Консольное зарепление"
+  Calculate(windows().rolled->Button2);
   EXPECT_EQ(Row(1, 0, 3), "Прокат | 1250 | 2000 | 47,1");
 }
 
 TEST_F(RolledWindowTest, TheHandlersMakeTheirChanges) {
-  const RolledWindow& w = *Form2;
+  const RolledWindow& w = *windows().rolled;
   Click(w.RB1);
   EXPECT_EQ(State(), std::string("shown: ") + kSectionalInput +
                          "; kind: RB1; RG1-RG4: 0 0 0 0; CB1 CB2: 0 0; ticks: ; totals:  ");
@@ -240,7 +241,7 @@ TEST_F(RolledWindowTest, TheHandlersMakeTheirChanges) {
   const route::RouteTable second_table = w.sg1->Table();
   const QString totals = w.Edit4->text() + " " + w.Edit5->text();
   Click(w.Button1);
-  EXPECT_FALSE(Form1->isHidden());
+  EXPECT_FALSE(windows().main->isHidden());
   EXPECT_TRUE(w.isHidden());
   EXPECT_EQ(State(), std::string("shown: ") + kStart + "; kind: none; RG1-RG4: 0 0 0 0; " +
                          "CB1 CB2: 2 0; ticks: ; totals: " + totals.toStdString());
@@ -248,7 +249,7 @@ TEST_F(RolledWindowTest, TheHandlersMakeTheirChanges) {
 
   // And back through the main window: no kind chosen, the edits as typed; the next choice resets
   // the diameter range and the first calculation shows the table again.
-  program_testing::Open(Form1->RB1);
+  program_testing::Open(windows().main->RB1);
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(program_testing::ShownNames(Controls()), kStart);
   EXPECT_EQ(w.Edit2->text(), QStringLiteral("45"));
@@ -261,7 +262,7 @@ TEST_F(RolledWindowTest, TheHandlersMakeTheirChanges) {
 }
 
 TEST_F(RolledWindowTest, ClickingTheCheckedKindAgainChangesNothing) {
-  const RolledWindow& w = *Form2;
+  const RolledWindow& w = *windows().rolled;
   const struct {
     QAbstractButton* kind;
     controls::RadioGroup* accuracy;
@@ -283,7 +284,7 @@ TEST_F(RolledWindowTest, ClickingTheCheckedKindAgainChangesNothing) {
 // A bad input: the error box with the exact message, and the table, the totals and every control
 // on screen as they were, the bad text included.
 TEST_F(RolledWindowTest, ABadInputShowsItsErrorAndChangesNothing) {
-  const RolledWindow& w = *Form2;
+  const RolledWindow& w = *windows().rolled;
   const program_testing::BadInput cases[] = {
       {"length", w.RB1, w.Edit1, "abc", "'abc' is not a valid floating point value."},
       {"minimum diameter", w.RB1, w.Edit2, "3O", "'3O' is not a valid floating point value."},
@@ -307,17 +308,18 @@ TEST_F(RolledWindowTest, ABadInputShowsItsErrorAndChangesNothing) {
 }
 
 TEST_F(RolledWindowTest, AThirteenStepRouteShowsAllItsRows) {
-  Click(Form2->RB1);
-  for (int item = 0; item < 13; ++item) ClickTick(Form2->CListB1, item);
-  Calculate(Form2->Button2);
-  EXPECT_EQ(Form2->sg1->ShownRows(), 15);
+  Click(windows().rolled->RB1);
+  for (int item = 0; item < 13; ++item) ClickTick(windows().rolled->CListB1, item);
+  Calculate(windows().rolled->Button2);
+  EXPECT_EQ(windows().rolled->sg1->ShownRows(), 15);
   for (int row = 2; row <= 14; ++row) {
-    EXPECT_EQ(Form2->sg1->DisplayText(0, row), Form2->CListB1->item(row - 2)->text());
+    EXPECT_EQ(windows().rolled->sg1->DisplayText(0, row),
+              windows().rolled->CListB1->item(row - 2)->text());
   }
   // The final row: the last item's Rz and h, and the part's size and tolerance.
   EXPECT_EQ(Row(14, 1, 3), "0,8 | 2 | 0");
   EXPECT_EQ(Row(14, 5, 8), "30 | 100 | 30,1 | 30");
-  EXPECT_FALSE(Form2->Edit4->text().isEmpty());
+  EXPECT_FALSE(windows().rolled->Edit4->text().isEmpty());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "route/tests/run_program.h"
+#include "testing/run_program.h"
 
 // A PDF the program wrote, read back by poppler's pdftotext (VARELON_PDFTOTEXT, its path).
 namespace report::testing {
