@@ -139,8 +139,6 @@ void CalculatorFrame::ShowResult(document::KindInput input, route::RouteTable ta
 }
 
 void CalculatorFrame::PlaceAroundGrid() {
-  const FrameLayout& l = layout_;
-  const int down = sg1->height() - controls::StringGrid::kDrawnHeight;
   // How far columns 9 and 10 moved right of where they were drawn, and how much wider they got.
   const auto moved = [this](int column) {
     return sg1->ColumnLeft(column) - column * controls::StringGrid::kColumnStep - sg1->frameWidth();
@@ -148,16 +146,24 @@ void CalculatorFrame::PlaceAroundGrid() {
   const auto wider = [this](int column) {
     return sg1->ColumnWidth(column) - controls::StringGrid::kColumnStep;
   };
-  const int right = moved(route::kMaxLimitAllowance);
-  Label9->move(l.label9.left + right, l.label9.top + down);
-  Edit4->setGeometry(l.edit4.left + right, l.edit4.top + down,
-                     kTotalEditWidth + wider(route::kMaxLimitAllowance), kEditHeight);
-  Edit5->setGeometry(l.edit5.left + moved(route::kMinLimitAllowance), l.edit5.top + down,
-                     kTotalEditWidth + wider(route::kMinLimitAllowance), kEditHeight);
-  Button1->move(l.button1.left, l.button1.top + down);
-  Button2->move(l.button2.left, l.button2.top + down);
-  Client()->setFixedSize(std::max(l.content_width, sg1->geometry().right() + 1),
-                         l.content_height + down);
+  PlaceBelowGrid({.down = sg1->height() - controls::StringGrid::kDrawnHeight,
+                  .max_right = moved(route::kMaxLimitAllowance),
+                  .max_wider = wider(route::kMaxLimitAllowance),
+                  .min_right = moved(route::kMinLimitAllowance),
+                  .min_wider = wider(route::kMinLimitAllowance),
+                  .width = sg1->geometry().right() + 1});
+}
+
+void CalculatorFrame::PlaceBelowGrid(const GridGrowth& g) {
+  const FrameLayout& l = layout_;
+  Label9->move(l.label9.left + g.max_right, l.label9.top + g.down);
+  Edit4->setGeometry(l.edit4.left + g.max_right, l.edit4.top + g.down,
+                     kTotalEditWidth + g.max_wider, kEditHeight);
+  Edit5->setGeometry(l.edit5.left + g.min_right, l.edit5.top + g.down,
+                     kTotalEditWidth + g.min_wider, kEditHeight);
+  Button1->move(l.button1.left, l.button1.top + g.down);
+  Button2->move(l.button2.left, l.button2.top + g.down);
+  Client()->setFixedSize(std::max(l.content_width, g.width), l.content_height + g.down);
 }
 
 void CalculatorFrame::ShowCurrentCell() {
@@ -199,6 +205,9 @@ void CalculatorFrame::HideSharedControls() {
 
 void CalculatorFrame::HideResultTable() {
   controls::SetVisible({sg1, Label3, Label4}, false);
+  // Without the grid the controls below it go back where they were drawn, under the inputs, and
+  // the content takes its drawn size: a long table put them far below.
+  PlaceBelowGrid({});
   EnableReports(false);
 }
 
