@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <functional>
@@ -33,6 +34,15 @@ using program_testing::ShownNames;
 using Row = std::vector<std::string>;
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The width a combo box gives the text of its item, as its style draws it.
+int TextRoom(const QComboBox* box) {
+  QStyleOptionComboBox option;
+  option.initFrom(box);
+  return box->style()
+      ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+      .width();
+}
 
 // The casting window opened from the main window, as the program makes it, with its chooser and
 // notice.
@@ -141,7 +151,7 @@ TEST_F(CastingWindowTest, StartsWithTheMaterialChoiceAloneItsControlsInPlace) {
             (QStringList{U("До     500"), U("Св.     500  до  1250 "), U("Св.   1250  до  3150"),
                          U("Св.   3150  до  6300"), U("Св.   6300 ")}));
   EXPECT_EQ(Form4->CB1->currentText(), U("До     500"));
-  EXPECT_TRUE(Form4->CB1->isEditable());
+  EXPECT_FALSE(Form4->CB1->isEditable());  // it picks one of the ranges, and takes no text
   EXPECT_EQ(Form4->CB1->cursor().shape(), Qt::PointingHandCursor);
 
   const std::pair<const controls::CheckListBox*, std::pair<int, const char*>> lists[] = {
@@ -311,7 +321,7 @@ TEST_F(CastingWindowTest, EveryTextFitsItsPlace) {
   }
   for (int i = 0; i < Form4->CB1->count(); ++i) {
     EXPECT_LT(Form4->CB1->fontMetrics().horizontalAdvance(Form4->CB1->itemText(i)),
-              Form4->CB1->lineEdit()->width());
+              TextRoom(Form4->CB1));
   }
   controls::testing::ExpectAllLinesShown(Form4->Memo1);
   for (controls::CheckListBox* list :
@@ -569,8 +579,6 @@ TEST_F(CastingWindowTest, BadInputShowsTheMessageAndKeepsTheLastResults) {
        "'99.5' is not a valid floating point value.", false},
       {"size, not made", []() -> QWidget* { return Form4->Edit2; }, "", 3,
        "'' is not a valid floating point value.", true},
-      {"casting range typed", []() -> QWidget* { return Form4->CB1->lineEdit(); }, "700", 0,
-       "Выберите значение из списка «Наибольший размер отливки, мм».", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
