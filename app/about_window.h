@@ -20,5 +20,8 @@ class AboutWindow : public controls::Form {
 
 extern AboutWindow* Form6;
 
+// What the window is, as the main window's help menu says: it also names the window's text.
+inline constexpr char kAboutTitle[] = "О программе";
+
 // The environment the program is built with: Qt, the C++ standard and the compiler, a line each.
 QString BuildEnvironment();

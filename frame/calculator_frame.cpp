@@ -12,6 +12,7 @@
 #include "controls/placing.h"
 #include "controls/system_number_format.h"
 #include "frame/item_texts.h"
+#include "report/working.h"
 
 namespace frame {
 namespace {
@@ -26,6 +27,8 @@ constexpr int kGroupWidth = 153;
 // and item end clear of the frame in the substituted font.
 constexpr int kFixingGroupWidth = 157;
 constexpr int kButtonHeight = 25;
+// What a screen reader calls the grid.
+constexpr std::string_view kGridName = "Таблица маршрута";
 
 }  // namespace
 
@@ -64,6 +67,14 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l)
                    l.button1.top, 89, kButtonHeight);
   Button2 = Placed(new QPushButton(QStringLiteral("Занести в таблицу и рассчитать"), client),
                    l.button2.left, l.button2.top, 177, kButtonHeight);
+  // A screen reader names each control as the user sees it: the part data by their labels, the
+  // totals by what they sum (one label stands left of both), the grid by what it holds.
+  controls::NameAfter(Label6, {Edit1});
+  controls::NameAfter(Label7, {Edit2});
+  controls::NameAfter(Label8, {Edit3});
+  Edit4->setAccessibleName(Text(report::kTotalMaximumLabel));
+  Edit5->setAccessibleName(Text(report::kTotalMinimumLabel));
+  sg1->setAccessibleName(Text(kGridName));
   Button1->setCursor(Qt::PointingHandCursor);
   Button2->setCursor(Qt::PointingHandCursor);
   connect(Button1, &QPushButton::clicked, this, &CalculatorFrame::Button1Click);

@@ -38,6 +38,8 @@ CastingWindow::CastingWindow() : frame::CalculatorFrame(frame::kCastingFrame) {
   link_font.setUnderline(true);
   Memo1->setFont(link_font);
   Memo1->SetCursorShape(Qt::WhatsThisCursor);
+  // Named by what it opens, not by its text.
+  Memo1->setAccessibleName(Text(kClassChooserCaption));
 
   Label2 = controls::MakeLabel(client, Text(casting::kCastingRangeLabel), 24, 168);
   CB1 =
@@ -55,6 +57,9 @@ CastingWindow::CastingWindow() : frame::CalculatorFrame(frame::kCastingFrame) {
   CListB3 = step_list(2);
   CListB4 = step_list(3);
   CListB5 = step_list(4);
+
+  controls::NameAfter(Label2, {CB1});
+  controls::NameAfter(Label5, {CListB1, CListB2, CListB3, CListB4, CListB5});
 
   connect(RB1, &controls::RadioButton::Click, this, &CastingWindow::RB1Click);
   connect(RB2, &controls::RadioButton::Click, this, &CastingWindow::RB2Click);

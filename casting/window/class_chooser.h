@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "controls/form.h"
 #include "controls/memo.h"
 
@@ -24,3 +26,6 @@ class ClassChooser : public controls::Form {
 };
 
 extern ClassChooser* Form7;
+
+// The chooser's caption, which also names the casting window's link to it.
+inline constexpr std::string_view kClassChooserCaption = "Выбор класса точности";
