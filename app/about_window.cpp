@@ -36,6 +36,7 @@ AboutWindow::AboutWindow() : controls::Form(QStringLiteral("?")) {
   Memo1->SetFlat();
   Memo1->setFont(controls::SansSerif(10));
   Memo1->SetReadOnly();
+  Memo1->setAccessibleName(QString::fromUtf8(kAboutTitle));
   Memo1->setFocus();  // the only tab stop: it has the focus when the window opens
 
   QFont label_font = controls::SansSerif(9);

@@ -18,5 +18,8 @@ class AboutWindow : public controls::Form {
   QLabel* Label1;
 };
 
+// What the window is, as the main window's help menu says: it also names the window's text.
+inline constexpr char kAboutTitle[] = "О программе";
+
 // The environment the program is built with: Qt, the C++ standard and the compiler, a line each.
 QString BuildEnvironment();

@@ -35,6 +35,7 @@ HelpWindow::HelpWindow() : controls::Form(QStringLiteral("Справка")) {
   Memo1 = new controls::Memo(Client(), QString::fromUtf8(kHelpText));
   controls::SetBaseColor(Memo1, controls::kScrollBarColor);
   Memo1->SetReadOnly();
+  Memo1->setAccessibleName(windowTitle());   // the text is named by what it is: the help
   auto* layout = new QVBoxLayout(Client());  // the memo follows the window's size
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(Memo1);

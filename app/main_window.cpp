@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/about_window.h"
 #include "casting/casting_data.h"
 #include "controls/fonts.h"
 #include "controls/placing.h"
@@ -31,7 +32,7 @@ MainWindow::MainWindow() : controls::Form(QStringLiteral("Варелон v1.0"))
   Exit1 = file1->addAction(QStringLiteral("Exit"), this, &MainWindow::Exit1Click);
   Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
   N1 = Help1->addAction(QStringLiteral("Справка"), this, &MainWindow::N1Click);
-  N2 = Help1->addAction(QStringLiteral("О программе"), this, &MainWindow::N2Click);
+  N2 = Help1->addAction(QString::fromUtf8(kAboutTitle), this, &MainWindow::N2Click);
 }
 
 void MainWindow::Button1Click() {

@@ -13,7 +13,7 @@
 namespace casting {
 
 // The inputs of the casting window at the click of "Занести в таблицу и рассчитать". Each
-// choice is the item index of its control; CB1 holds -1 when its text was typed over. The
+// choice is the item index of its control; CB1's -1 (no item chosen) is refused. The
 // class and the casting range are read for sand moulds only, and only the ticks of the step
 // list the method and class choose.
 struct Input {

@@ -5,17 +5,21 @@
 
 namespace controls {
 
-// A drop-down combo box whose edit part also takes typed text. Its item index is that of the item
-// whose text the box shows; a typed text that is no item's leaves no item selected (-1), and a
-// typed text is never added to the items. The edit part takes a text of any length.
+// A drop-down list of fixed items, one of which is chosen: with the mouse, the arrow keys or the
+// first letters of an item. It takes no typed text of its own, so what it shows is always an item
+// (or nothing, for item -1), and saving and opening its item index gives back what it showed.
+// A screen reader names it by its accessible name (the label beside it) and reads the item it
+// shows as its value.
 class ComboBox : public QComboBox {
   Q_OBJECT
 
  public:
   ComboBox(QWidget* parent, const QStringList& items);
 
-  int ItemIndex() const;
-  // Selects an item and shows its text (-1 selects none and empties the text).
+  // The item shown, -1 for none.
+  int ItemIndex() const { return currentIndex(); }
+  // Selects an item and shows its text; an index that is no item's (-1) selects none and shows
+  // nothing.
   void SetItemIndex(int index);
 };
 

@@ -99,6 +99,8 @@ ErrorBox::ErrorBox(const QString& caption, const QString& message, QWidget* pare
     : QDialog(parent), message_(new QPlainTextEdit), ok_(new QPushButton(QStringLiteral("OK"))) {
   setWindowTitle(caption);
   setModal(true);
+  // The message takes the focus: a screen reader names it as the box, by its caption.
+  message_->setAccessibleName(caption);
 
   auto* icon = new QLabel;
   const int icon_size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);

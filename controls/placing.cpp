@@ -17,6 +17,11 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, const
   return label;
 }
 
+void NameAfter(QLabel* label, std::initializer_list<QWidget*> controls) {
+  for (QWidget* control : controls) control->setAccessibleName(label->text());
+  if (controls.size() == 1) label->setBuddy(*controls.begin());
+}
+
 void SetVisible(std::initializer_list<QWidget*> controls, bool visible) {
   for (QWidget* control : controls) control->setVisible(visible);
 }

@@ -173,7 +173,7 @@ std::vector<bool> ReadSteps(const Object& doc, std::size_t list_size) {
 }
 
 constexpr int kRadio = 0;   // a radio group always has an item chosen
-constexpr int kCombo = -1;  // a combo box holds -1 when its text was typed over
+constexpr int kCombo = -1;  // a combo box with no item chosen (earlier boxes took typed text)
 
 rolled::Input ReadRolled(const Object& doc) {
   rolled::Input in;

@@ -12,7 +12,7 @@
 namespace forging {
 
 // The inputs of the forging window at the click of "Занести в таблицу и рассчитать". Each
-// choice is the item index of its control; a combo box holds -1 when its text was typed over.
+// choice is the item index of its control; a combo box's -1 (no item chosen) is refused.
 // Only the controls and the step list of the chosen forging kind are read.
 struct Input {
   Forging forging = Forging::kFree;  // RB1, RB2

@@ -12,6 +12,7 @@
 #include "controls/placing.h"
 #include "controls/system_number_format.h"
 #include "frame/item_texts.h"
+#include "report/working.h"
 
 namespace frame {
 namespace {
@@ -26,6 +27,8 @@ constexpr int kGroupWidth = 153;
 // and item end clear of the frame in the substituted font.
 constexpr int kFixingGroupWidth = 157;
 constexpr int kButtonHeight = 25;
+// What a screen reader calls the grid.
+constexpr std::string_view kGridName = "Таблица маршрута";
 
 }  // namespace
 
@@ -63,6 +66,14 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l)
                    l.button1.top, 89, kButtonHeight);
   Button2 = Placed(new QPushButton(QStringLiteral("Занести в таблицу и рассчитать"), client),
                    l.button2.left, l.button2.top, 177, kButtonHeight);
+  // A screen reader names each control as the user sees it: the part data by their labels, the
+  // totals by what they sum (one label stands left of both), the grid by what it holds.
+  controls::NameAfter(Label6, {Edit1});
+  controls::NameAfter(Label7, {Edit2});
+  controls::NameAfter(Label8, {Edit3});
+  Edit4->setAccessibleName(Text(report::kTotalMaximumLabel));
+  Edit5->setAccessibleName(Text(report::kTotalMinimumLabel));
+  sg1->setAccessibleName(Text(kGridName));
   Button1->setCursor(Qt::PointingHandCursor);
   Button2->setCursor(Qt::PointingHandCursor);
   connect(Button1, &QPushButton::clicked, this, &CalculatorFrame::Button1Click);
@@ -135,8 +146,6 @@ void CalculatorFrame::ShowResult(document::KindInput input, route::RouteTable ta
 }
 
 void CalculatorFrame::PlaceAroundGrid() {
-  const FrameLayout& l = layout_;
-  const int down = sg1->height() - controls::StringGrid::kDrawnHeight;
   // How far columns 9 and 10 moved right of where they were drawn, and how much wider they got.
   const auto moved = [this](int column) {
     return sg1->ColumnLeft(column) - column * controls::StringGrid::kColumnStep - sg1->frameWidth();
@@ -144,16 +153,24 @@ void CalculatorFrame::PlaceAroundGrid() {
   const auto wider = [this](int column) {
     return sg1->ColumnWidth(column) - controls::StringGrid::kColumnStep;
   };
-  const int right = moved(route::kMaxLimitAllowance);
-  Label9->move(l.label9.left + right, l.label9.top + down);
-  Edit4->setGeometry(l.edit4.left + right, l.edit4.top + down,
-                     kTotalEditWidth + wider(route::kMaxLimitAllowance), kEditHeight);
-  Edit5->setGeometry(l.edit5.left + moved(route::kMinLimitAllowance), l.edit5.top + down,
-                     kTotalEditWidth + wider(route::kMinLimitAllowance), kEditHeight);
-  Button1->move(l.button1.left, l.button1.top + down);
-  Button2->move(l.button2.left, l.button2.top + down);
-  Client()->setFixedSize(std::max(l.content_width, sg1->geometry().right() + 1),
-                         l.content_height + down);
+  PlaceBelowGrid({.down = sg1->height() - controls::StringGrid::kDrawnHeight,
+                  .max_right = moved(route::kMaxLimitAllowance),
+                  .max_wider = wider(route::kMaxLimitAllowance),
+                  .min_right = moved(route::kMinLimitAllowance),
+                  .min_wider = wider(route::kMinLimitAllowance),
+                  .width = sg1->geometry().right() + 1});
+}
+
+void CalculatorFrame::PlaceBelowGrid(const GridGrowth& g) {
+  const FrameLayout& l = layout_;
+  Label9->move(l.label9.left + g.max_right, l.label9.top + g.down);
+  Edit4->setGeometry(l.edit4.left + g.max_right, l.edit4.top + g.down,
+                     kTotalEditWidth + g.max_wider, kEditHeight);
+  Edit5->setGeometry(l.edit5.left + g.min_right, l.edit5.top + g.down,
+                     kTotalEditWidth + g.min_wider, kEditHeight);
+  Button1->move(l.button1.left, l.button1.top + g.down);
+  Button2->move(l.button2.left, l.button2.top + g.down);
+  Client()->setFixedSize(std::max(l.content_width, g.width), l.content_height + g.down);
 }
 
 void CalculatorFrame::ShowCurrentCell() {
@@ -195,6 +212,9 @@ void CalculatorFrame::HideSharedControls() {
 
 void CalculatorFrame::HideResultTable() {
   controls::SetVisible({sg1, Label3, Label4}, false);
+  // Without the grid the controls below it go back where they were drawn, under the inputs, and
+  // the content takes its drawn size: a long table put them far below.
+  PlaceBelowGrid({});
   EnableReports(false);
 }
 

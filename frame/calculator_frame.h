@@ -183,6 +183,17 @@ class CalculatorFrame : public controls::Form {
   // Puts the controls below the grid under its bottom edge, the totals under columns 9 and 10,
   // and sizes the content to hold them all.
   void PlaceAroundGrid();
+  // How far the grid grew beyond its drawn size: down, columns 9 and 10 to the right and wider,
+  // and the content width it needs. None puts the controls below it at their drawn places.
+  struct GridGrowth {
+    int down = 0;
+    int max_right = 0;
+    int max_wider = 0;
+    int min_right = 0;
+    int min_wider = 0;
+    int width = 0;
+  };
+  void PlaceBelowGrid(const GridGrowth& growth);
   // Scrolls the window so that the grid's current cell is in view.
   void ShowCurrentCell();
   void ApplyInitialScroll();

@@ -11,8 +11,8 @@ namespace {
 
 using route::Overloaded;
 
-// The text of item `index` of a list; a combo box typed over (or any index outside the list)
-// has none.
+// The text of item `index` of a list; a combo box with no item chosen (or any index outside the
+// list) has none.
 template <class Items>
 std::string Item(const Items& items, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= std::size(items)) return "—";

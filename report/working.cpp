@@ -243,8 +243,10 @@ Working MakeWorking(const document::ShownResult& result, int accepted_size_digit
                               Column::kAcceptedSize, "d", Column::kMinLimitAllowance, "(min)"));
     w.steps.push_back(std::move(step));
   }
-  w.total_maximum = writer.Sum(Column::kMaxLimitAllowance, "Сумма наибольших припусков", "(max)");
-  w.total_minimum = writer.Sum(Column::kMinLimitAllowance, "Сумма наименьших припусков", "(min)");
+  w.total_maximum =
+      writer.Sum(Column::kMaxLimitAllowance, std::string(kTotalMaximumLabel), "(max)");
+  w.total_minimum =
+      writer.Sum(Column::kMinLimitAllowance, std::string(kTotalMinimumLabel), "(min)");
   w.check = writer.MakeCheck();
   return w;
 }

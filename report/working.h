@@ -35,6 +35,9 @@ struct Place {
   int row;
 };
 inline constexpr int kTotalsRow = -1;
+// What the two totals are, in words: the sums of the largest and of the smallest allowances.
+inline constexpr std::string_view kTotalMaximumLabel = "Сумма наибольших припусков";
+inline constexpr std::string_view kTotalMinimumLabel = "Сумма наименьших припусков";
 
 struct WorkingLine {
   Operation operation;

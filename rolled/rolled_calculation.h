@@ -11,8 +11,8 @@
 namespace rolled {
 
 // The inputs of the rolled-stock window at the click of "Занести в таблицу и рассчитать".
-// Each choice is the item index of its control; a combo box holds -1 when its text was typed
-// over. Only the controls of the chosen rolling kind are read.
+// Each choice is the item index of its control; a combo box's -1 (no item chosen) is refused.
+// Only the controls of the chosen rolling kind are read.
 struct Input {
   Rolling rolling = Rolling::kSectional;  // RB1, RB2
   int sectional_accuracy = 0;             // RG1

@@ -2,6 +2,7 @@
 
 #include "casting/casting_calculation.h"
 #include "casting/casting_data.h"
+#include "casting/window/class_chooser.h"
 #include "controls/fonts.h"
 #include "controls/placing.h"
 #include "frame/item_texts.h"
@@ -34,6 +35,8 @@ CastingWindow::CastingWindow() : frame::CalculatorFrame(frame::kCastingFrame) {
   link_font.setUnderline(true);
   Memo1->setFont(link_font);
   Memo1->SetCursorShape(Qt::WhatsThisCursor);
+  // Named by what it opens, not by its text.
+  Memo1->setAccessibleName(Text(kClassChooserCaption));
 
   Label2 = controls::MakeLabel(client, Text(casting::kCastingRangeLabel), 24, 168);
   CB1 =
@@ -51,6 +54,9 @@ CastingWindow::CastingWindow() : frame::CalculatorFrame(frame::kCastingFrame) {
   CListB3 = step_list(2);
   CListB4 = step_list(3);
   CListB5 = step_list(4);
+
+  controls::NameAfter(Label2, {CB1});
+  controls::NameAfter(Label5, {CListB1, CListB2, CListB3, CListB4, CListB5});
 
   connect(RB1, &controls::RadioButton::Click, this, &CastingWindow::RB1Click);
   connect(RB2, &controls::RadioButton::Click, this, &CastingWindow::RB2Click);

@@ -1,6 +1,8 @@
 #include "casting/window/class_chooser.h"
 
+#include "casting/casting_data.h"
 #include "controls/placing.h"
+#include "frame/item_texts.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ controls::Memo* Description(QWidget* client, const char* utf8, int top, int heig
 
 }  // namespace
 
-ClassChooser::ClassChooser() : controls::Form(QStringLiteral("Выбор класса точности")) {
+ClassChooser::ClassChooser() : controls::Form(frame::Text(kClassChooserCaption)) {
   SetOuterSize(310, 136);
   QWidget* client = Client();
   // The blanks at the ends of the first lines are part of the texts.
@@ -34,6 +36,12 @@ ClassChooser::ClassChooser() : controls::Form(QStringLiteral("Выбор кла�
                       "III - литьё в формы, изготовленные ручной формовкой  по \n"
                       "деревянным моделям.",
                       74, 33);
+  // Each link is named by what it does, the class it chooses: «Класс точности II».
+  controls::Memo* const links[] = {Memo1, Memo2, Memo3};
+  for (std::size_t i = 0; i < casting::kClasses.size(); ++i) {
+    links[i]->setAccessibleName(frame::Text(casting::kClassCaption) + QLatin1Char(' ') +
+                                frame::Text(casting::kClasses[i]));
+  }
   connect(Memo1, &controls::Memo::Click, this, &ClassChooser::Memo1Click);
   connect(Memo2, &controls::Memo::Click, this, &ClassChooser::Memo2Click);
   connect(Memo3, &controls::Memo::Click, this, &ClassChooser::Memo3Click);

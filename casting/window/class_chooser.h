@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "controls/form.h"
 #include "controls/memo.h"
 
@@ -27,3 +29,6 @@ class ClassChooser : public controls::Form {
  private:
   void ChooseClass(int accuracy_class);
 };
+
+// The chooser's caption, which also names the casting window's link to it.
+inline constexpr std::string_view kClassChooserCaption = "Выбор класса точности";

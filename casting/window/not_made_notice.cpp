@@ -15,6 +15,7 @@ NotMadeNotice::NotMadeNotice() : controls::Form(frame::Text(casting::kNotMadeCap
       controls::Placed(new controls::Memo(client, lines.join(QLatin1Char('\n'))), 0, 0, 331, 65);
   Memo1->SetFlat();
   Memo1->SetReadOnly();
+  Memo1->setAccessibleName(windowTitle());  // the notice's text, named as its caption
   Button1 = controls::Placed(new QPushButton(QStringLiteral("OK"), client), 128, 80, 75, 25);
   connect(Button1, &QPushButton::clicked, this, &NotMadeNotice::Button1Click);
   // OK takes the keys when the notice opens, and Enter presses it, as in a message box.

@@ -99,45 +99,55 @@ TEST(Memo, AClickRunsClickAndTheTextWrapsWithoutScrollBars) {
   EXPECT_EQ(memo.lineWrapMode(), QPlainTextEdit::WidgetWidth);
 }
 
-TEST(ComboBox, TypedTextThatIsNoItemLeavesNoItemSelected) {
+// The box takes no text of its own: a typed or pasted text that begins no item changes nothing,
+// the arrow keys pick the next or previous item, and -1 shows nothing.
+TEST(ComboBox, PicksOneOfItsItemsAndTakesNoTypedText) {
   QWidget window;
-  ComboBox box(&window, {QStringLiteral("До   30"), QStringLiteral("Св.   30  до    80")});
+  ComboBox box(&window, {QStringLiteral("До   30"), QStringLiteral("Св.   30  до    80"),
+                         QStringLiteral("Св.   80  до  180")});
   window.show();
+  EXPECT_FALSE(box.isEditable());
   EXPECT_EQ(box.ItemIndex(), 0);
   EXPECT_EQ(box.currentText(), QStringLiteral("До   30"));
 
-  box.lineEdit()->selectAll();
-  testing::TypeText(box.lineEdit(), QStringLiteral("45"));
-  QTest::keyClick(box.lineEdit(), Qt::Key_Return);
+  box.setFocus();
+  testing::TypeText(&box, QStringLiteral("45"));
+  EXPECT_EQ(box.ItemIndex(), 0);
+  EXPECT_EQ(box.currentText(), QStringLiteral("До   30"));
+  EXPECT_EQ(box.count(), 3);
+  QGuiApplication::clipboard()->setText(QStringLiteral("45"));
+  QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(box.currentText(), QStringLiteral("До   30"));
+
+  QTest::keyClick(&box, Qt::Key_Down);
+  EXPECT_EQ(box.ItemIndex(), 1);
+  QTest::keyClick(&box, Qt::Key_Down);
+  EXPECT_EQ(box.ItemIndex(), 2);
+  QTest::keyClick(&box, Qt::Key_Up);
+  EXPECT_EQ(box.ItemIndex(), 1);
+  EXPECT_EQ(box.currentText(), QStringLiteral("Св.   30  до    80"));
+
+  box.SetItemIndex(-1);
   EXPECT_EQ(box.ItemIndex(), -1);
-  EXPECT_EQ(box.count(), 2);  // the typed text did not become an item
-
-  box.lineEdit()->selectAll();
-  testing::TypeText(box.lineEdit(), QStringLiteral("Св.   30  до    80"));
-  EXPECT_EQ(box.ItemIndex(), 1);  // typing an item's text selects that item
-
-  box.SetItemIndex(0);
-  EXPECT_EQ(box.ItemIndex(), 0);
-  EXPECT_EQ(box.currentText(), QStringLiteral("До   30"));
+  EXPECT_EQ(box.currentText(), QString());
+  box.SetItemIndex(2);
+  EXPECT_EQ(box.ItemIndex(), 2);
+  EXPECT_EQ(box.currentText(), QStringLiteral("Св.   80  до  180"));
 }
 
 // Qt's line edit keeps only the first 32,767 characters of a text by default; the windows' edits
-// and the combo boxes' edit parts take a pasted text whole.
+// take a pasted text whole.
 TEST(Edits, TakeAPastedTextWhole) {
   QWidget window;
   QLineEdit* edit = MakeEdit(&window, QStringLiteral("30"));
-  ComboBox box(&window, {QStringLiteral("До   30")});
   window.show();
   EXPECT_EQ(edit->text(), QStringLiteral("30"));
   const QString pasted = QString(40000, QLatin1Char('0')) + QStringLiteral("30");
   QGuiApplication::clipboard()->setText(pasted);
-  for (QLineEdit* target : {edit, box.lineEdit()}) {
-    target->selectAll();
-    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(target->text().size(), pasted.size());
-    EXPECT_TRUE(target->text() == pasted);
-  }
-  EXPECT_EQ(box.ItemIndex(), -1);
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit->text().size(), pasted.size());
+  EXPECT_TRUE(edit->text() == pasted);
 }
 
 }  // namespace

@@ -32,6 +32,10 @@ ForgingWindow::ForgingWindow() : frame::CalculatorFrame(frame::kForgingFrame) {
   clistb2 =
       Placed(new controls::CheckListBox(client, ItemTexts(forging::kDieSteps)), 280, 35, 169, 145);
 
+  controls::NameAfter(Label10, {CB2});
+  controls::NameAfter(Label2, {CB1});
+  controls::NameAfter(Label5, {CListB1, clistb2});
+
   connect(RB1, &controls::RadioButton::Click, this, &ForgingWindow::RB1Click);
   connect(RB2, &controls::RadioButton::Click, this, &ForgingWindow::RB2Click);
 

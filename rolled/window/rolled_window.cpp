@@ -32,6 +32,9 @@ RolledWindow::RolledWindow() : frame::CalculatorFrame(frame::kRolledFrame) {
   CListB1 =
       Placed(new controls::CheckListBox(client, ItemTexts(rolled::kSteps)), 256, 40, 153, 145);
 
+  controls::NameAfter(Label2, {CB1, CB2});
+  controls::NameAfter(Label5, {CListB1});
+
   connect(RB1, &controls::RadioButton::Click, this, &RolledWindow::RB1Click);
   connect(RB2, &controls::RadioButton::Click, this, &RolledWindow::RB2Click);
 

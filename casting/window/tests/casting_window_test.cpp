@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <functional>
@@ -34,6 +35,15 @@ using program_testing::windows;
 using Row = std::vector<std::string>;
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The width a combo box gives the text of its item, as its style draws it.
+int TextRoom(const QComboBox* box) {
+  QStyleOptionComboBox option;
+  option.initFrom(box);
+  return box->style()
+      ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+      .width();
+}
 
 // The casting window opened from the main window, as the program makes it, with its chooser and
 // notice.
@@ -146,7 +156,8 @@ TEST_F(CastingWindowTest, StartsWithTheMaterialChoiceAloneItsControlsInPlace) {
             (QStringList{U("До     500"), U("Св.     500  до  1250 "), U("Св.   1250  до  3150"),
                          U("Св.   3150  до  6300"), U("Св.   6300 ")}));
   EXPECT_EQ(windows().casting->CB1->currentText(), U("До     500"));
-  EXPECT_TRUE(windows().casting->CB1->isEditable());
+  EXPECT_FALSE(
+      windows().casting->CB1->isEditable());  // it picks one of the ranges, and takes no text
   EXPECT_EQ(windows().casting->CB1->cursor().shape(), Qt::PointingHandCursor);
 
   const std::pair<const controls::CheckListBox*, std::pair<int, const char*>> lists[] = {
@@ -323,7 +334,7 @@ TEST_F(CastingWindowTest, EveryTextFitsItsPlace) {
   for (int i = 0; i < windows().casting->CB1->count(); ++i) {
     EXPECT_LT(windows().casting->CB1->fontMetrics().horizontalAdvance(
                   windows().casting->CB1->itemText(i)),
-              windows().casting->CB1->lineEdit()->width());
+              TextRoom(windows().casting->CB1));
   }
   controls::testing::ExpectAllLinesShown(windows().casting->Memo1);
   for (controls::CheckListBox* list :
@@ -590,8 +601,6 @@ TEST_F(CastingWindowTest, BadInputShowsTheMessageAndKeepsTheLastResults) {
        0, "'99.5' is not a valid floating point value.", false},
       {"size, not made", []() -> QWidget* { return windows().casting->Edit2; }, "", 3,
        "'' is not a valid floating point value.", true},
-      {"casting range typed", []() -> QWidget* { return windows().casting->CB1->lineEdit(); },
-       "700", 0, "Выберите значение из списка «Наибольший размер отливки, мм».", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

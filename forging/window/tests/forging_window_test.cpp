@@ -219,10 +219,6 @@ TEST_F(ForgingWindowTest, ABadInputShowsItsErrorAndChangesNothing) {
   const program_testing::BadInput cases[] = {
       {"length", w.RB1, w.Edit1, "abc", "'abc' is not a valid floating point value."},
       {"minimum size", w.RB2, w.Edit2, "1 00", "'1 00' is not a valid floating point value."},
-      {"size class typed over", w.RB1, w.CB1->lineEdit(), "До 180",
-       "Выберите значение из списка «Наиб. размер поковки, мм»."},
-      {"mass class typed over", w.RB2, w.CB2->lineEdit(), "3",
-       "Выберите значение из списка «Масса поковки, кг»."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -289,10 +289,6 @@ TEST_F(RolledWindowTest, ABadInputShowsItsErrorAndChangesNothing) {
       {"length", w.RB1, w.Edit1, "abc", "'abc' is not a valid floating point value."},
       {"minimum diameter", w.RB1, w.Edit2, "3O", "'3O' is not a valid floating point value."},
       {"empty minimum diameter", w.RB2, w.Edit2, "", "'' is not a valid floating point value."},
-      {"sectional diameter typed over", w.RB1, w.CB1->lineEdit(), "45",
-       "Выберите значение из списка «Диаметр проката, мм»."},
-      {"cross-helical diameter typed over", w.RB2, w.CB2->lineEdit(), "До 10",
-       "Выберите значение из списка «Диаметр проката, мм»."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,0 +1,206 @@
+// Every control that takes the keyboard focus has a name a screen reader can say: read through
+// Qt's accessibility interfaces, as the accessibility bus reads them, a non-empty name that is not
+// the control's own content (an edit's text, a combo box's item, a memo's text).
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <string>
+#include <vector>
+
+#include "app/about_window.h"
+#include "app/help_window.h"
+#include "app/main_window.h"
+#include "app/tests/program_testing.h"
+#include "casting/casting_data.h"
+#include "casting/window/casting_window.h"
+#include "casting/window/class_chooser.h"
+#include "casting/window/not_made_notice.h"
+#include "controls/error_box.h"
+#include "forging/window/forging_window.h"
+#include "rolled/window/rolled_window.h"
+
+namespace {
+
+using controls::testing::Click;
+using controls::testing::ClickMemo;
+using program_testing::Calculate;
+using program_testing::ClickItem;
+using program_testing::ClickTick;
+
+// The program's one window of a class.
+template <class W>
+W* Window() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* window = dynamic_cast<W*>(widget)) return window;
+  }
+  ADD_FAILURE() << "no such window";
+  return nullptr;
+}
+
+// What the control shows as its own content, which is no name for it.
+QString Content(const QWidget* control) {
+  if (const auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
+  if (const auto* box = qobject_cast<const QComboBox*>(control)) return box->currentText();
+  if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control)) return memo->toPlainText();
+  return {};
+}
+
+std::string Describe(QAccessibleInterface* control) {
+  const QWidget* widget = qobject_cast<const QWidget*>(control->object());
+  return std::string(widget->metaObject()->className()) + " showing \"" +
+         Content(widget).left(40).toStdString() + "\" named \"" +
+         control->text(QAccessible::Name).toStdString() + "\"";
+}
+
+// The shown controls under `from` that take the focus and have no name of their own.
+void CollectUnnamed(QAccessibleInterface* from, std::vector<std::string>& unnamed) {
+  for (int i = 0; i < from->childCount(); ++i) {
+    QAccessibleInterface* child = from->child(i);
+    if (child == nullptr || child->state().invisible) continue;
+    const auto* widget = qobject_cast<const QWidget*>(child->object());
+    if (widget != nullptr && child->state().focusable) {
+      const QString name = child->text(QAccessible::Name).trimmed();
+      const QString content = Content(widget).trimmed();
+      if (name.isEmpty() || name == content) {
+        unnamed.push_back(Describe(child));
+      }
+    }
+    CollectUnnamed(child, unnamed);
+  }
+}
+
+std::vector<std::string> Unnamed(QWidget* window) {
+  std::vector<std::string> unnamed;
+  QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
+  if (root == nullptr) return {"no accessible interface"};
+  CollectUnnamed(root, unnamed);
+  return unnamed;
+}
+
+// The names of the shown controls under `from` that take the focus.
+void CollectNames(QAccessibleInterface* from, QStringList& names) {
+  for (int i = 0; i < from->childCount(); ++i) {
+    QAccessibleInterface* child = from->child(i);
+    if (child == nullptr || child->state().invisible) continue;
+    if (qobject_cast<const QWidget*>(child->object()) != nullptr && child->state().focusable) {
+      names << child->text(QAccessible::Name);
+    }
+    CollectNames(child, names);
+  }
+}
+
+// Every focusable control is named, and the walk met those named by the texts given (the labels
+// beside them, the titles of what they open).
+void ExpectAllNamed(QWidget* window, const QStringList& among, const std::string& what) {
+  SCOPED_TRACE(what);
+  EXPECT_EQ(Unnamed(window), std::vector<std::string>{});
+  QStringList names;
+  CollectNames(QAccessible::queryAccessibleInterface(window), names);
+  for (const QString& name : among) {
+    EXPECT_TRUE(names.contains(name))
+        << name.toStdString() << " among " << names.join(" / ").left(2000).toStdString();
+  }
+}
+
+// The names the part data, the step list and the grid have in every calculator window, and the
+// two totals, each named apart.
+QStringList FrameNames(const frame::CalculatorFrame* w, QLabel* step_label) {
+  return {w->Label6->text(),
+          w->Label7->text(),
+          w->Label8->text(),
+          step_label->text(),
+          QStringLiteral("Таблица маршрута"),
+          QStringLiteral("Сумма наибольших припусков"),
+          QStringLiteral("Сумма наименьших припусков")};
+}
+
+class AccessibilityTest : public program_testing::ProgramTest {};
+
+TEST_F(AccessibilityTest, TheSmallWindowsNameEveryControl) {
+  MainWindow* main = Window<MainWindow>();
+  ExpectAllNamed(main, {main->RB1->text(), main->Button1->text()}, "main window");
+  const std::pair<QWidget*, QString> tested_windows[] = {
+      {Window<HelpWindow>(), QStringLiteral("Справка")},
+      {Window<AboutWindow>(), QStringLiteral("О программе")},
+      {Window<NotMadeNotice>(), QStringLiteral("Информация!")}};
+  for (const auto& [window, text_name] : tested_windows) {
+    window->show();
+    ExpectAllNamed(window, {text_name}, window->windowTitle().toStdString());
+  }
+  // A short message reads as the box's text, a long one scrolls: both take the focus.
+  for (const QString& message : {QStringLiteral("Файл не открыт."), QString(20000, u'ж')}) {
+    controls::ErrorBox box(QStringLiteral("Varelon"), message);
+    box.show();
+    ExpectAllNamed(&box, {QStringLiteral("Varelon"), QStringLiteral("OK")}, "error box");
+  }
+}
+
+TEST_F(AccessibilityTest, TheRolledWindowNamesEveryControl) {
+  program_testing::Open(Window<MainWindow>()->RB1);
+  RolledWindow* w = Window<RolledWindow>();
+  ExpectAllNamed(w, {w->RB1->text(), w->RB2->text(), w->Button1->text()}, "no kind chosen");
+  for (QAbstractButton* kind : {w->RB1, w->RB2}) {
+    Click(kind);
+    ClickTick(w->CListB1, 0);
+    Calculate(w->Button2);
+    ASSERT_TRUE(w->sg1->isVisible());
+    QStringList names = FrameNames(w, w->Label5);
+    names << w->Label2->text() << w->RG3->Item(1)->text() << w->RG4->Item(2)->text();
+    ExpectAllNamed(w, names, kind->text().toStdString());
+  }
+}
+
+TEST_F(AccessibilityTest, TheForgingWindowNamesEveryControl) {
+  program_testing::Open(Window<MainWindow>()->RB2);
+  ForgingWindow* w = Window<ForgingWindow>();
+  ExpectAllNamed(w, {w->RB1->text(), w->RB2->text()}, "no kind chosen");
+  for (QAbstractButton* kind : {w->RB1, w->RB2}) {
+    Click(kind);
+    ClickTick(kind == w->RB1 ? w->CListB1 : w->clistb2, 0);
+    Calculate(w->Button2);
+    ASSERT_TRUE(w->sg1->isVisible());
+    QStringList names = FrameNames(w, w->Label5);
+    names << (kind == w->RB1 ? w->Label2 : w->Label10)->text();
+    ExpectAllNamed(w, names, kind->text().toStdString());
+  }
+}
+
+TEST_F(AccessibilityTest, TheCastingWindowAndItsChooserNameEveryControl) {
+  program_testing::Open(Window<MainWindow>()->RB3);
+  CastingWindow* w = Window<CastingWindow>();
+  ExpectAllNamed(w, {w->RB1->text(), w->RB3->text()}, "no material chosen");
+  Click(w->RB1);
+  ClickTick(w->CListB1, 0);
+  Calculate(w->Button2);
+  ASSERT_TRUE(w->sg1->isVisible());
+  // Every method, and under sand moulds every class, each showing its own step list.
+  for (int method = 0; method < w->RG1->Count(); ++method) {
+    ClickItem(w->RG1, method);
+    const bool sand = method == casting::kSandMoulds;
+    for (int accuracy_class = 0; accuracy_class < (sand ? w->RG2->Count() : 1); ++accuracy_class) {
+      if (sand) ClickItem(w->RG2, accuracy_class);
+      QStringList names = FrameNames(w, w->Label5);
+      // The link is named by the window it opens.
+      if (sand) names << w->Label2->text() << QStringLiteral("Выбор класса точности");
+      ExpectAllNamed(
+          w, names,
+          "method " + std::to_string(method) + ", class " + std::to_string(accuracy_class));
+    }
+  }
+  ClickItem(w->RG1, casting::kSandMoulds);
+  ClickMemo(w->Memo1);
+  ClassChooser* chooser = Window<ClassChooser>();
+  ASSERT_TRUE(chooser->isVisible());
+  // Each link by the class it chooses.
+  ExpectAllNamed(chooser,
+                 {QStringLiteral("Класс точности I"), QStringLiteral("Класс точности II"),
+                  QStringLiteral("Класс точности III")},
+                 "chooser");
+}
+
+}  // namespace
