@@ -12,6 +12,8 @@
 #include "controls/placing.h"
 #include "controls/system_number_format.h"
 #include "frame/item_texts.h"
+#include "route/part_input.h"
+#include "route/route_steps.h"
 
 namespace frame {
 namespace {
@@ -34,8 +36,7 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l)
   scroll_area_ = ScrollClient(l.content_width, l.content_height);
   QWidget* client = Client();
 
-  Label6 =
-      controls::MakeLabel(client, QStringLiteral("Длина детали, мм"), l.label6.left, l.label6.top);
+  Label6 = controls::MakeLabel(client, Text(route::kLengthLabel), l.label6.left, l.label6.top);
   Edit1 = Placed(controls::MakeEdit(client, Text(l.edit1_text)), l.edit1.left, l.edit1.top,
                  kPartEditWidth, kEditHeight);
   Label7 = controls::MakeLabel(client, Text(l.label7_text), l.label7.left, l.label7.top);
@@ -56,8 +57,7 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l)
                                l.label4.left, l.label4.top);
   sg1 = Placed(new controls::StringGrid(client), l.sg1.left, l.sg1.top,
                controls::StringGrid::kDrawnWidth, controls::StringGrid::kDrawnHeight);
-  Label9 = controls::MakeLabel(client, QStringLiteral("Суммарные припуски, мкм"), l.label9.left,
-                               l.label9.top);
+  Label9 = controls::MakeLabel(client, Text(route::kTotalsLabel), l.label9.left, l.label9.top);
   Edit4 = Placed(new QLineEdit(client), l.edit4.left, l.edit4.top, kTotalEditWidth, kEditHeight);
   Edit5 = Placed(new QLineEdit(client), l.edit5.left, l.edit5.top, kTotalEditWidth, kEditHeight);
   Button1 = Placed(new QPushButton(QStringLiteral("Главное меню"), client), l.button1.left,

@@ -114,7 +114,7 @@ Note MakeNote(const document::Document& doc, std::string_view date, std::string_
   note.steps = blank.steps;
   const route::PartInput& part = *blank.part;
   note.part = {
-      {"Длина детали, мм", part.length},
+      {std::string(route::kLengthLabel), part.length},
       {"Наименьший размер детали, мм", part.size},
       {"Допуск на размер, мкм", part.tolerance},
       {std::string(route::kAllowanceKindCaption),

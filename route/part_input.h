@@ -8,6 +8,9 @@
 
 namespace route {
 
+// The label of Edit1, the part length, the same in every calculator window.
+inline constexpr std::string_view kLengthLabel = "Длина детали, мм";
+
 // The two radio groups every calculator window shares, with their captions.
 inline constexpr std::string_view kAllowanceKindCaption = "Вид припуска";
 inline constexpr std::array<std::string_view, 2> kAllowanceKinds = {"двусторонний припуск",
