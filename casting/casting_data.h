@@ -150,6 +150,11 @@ inline constexpr std::array<std::string_view, 4> kNotMadeNotice = {
     "Измените пожалуйста класс точности или способ отливки.",
 };
 
+// The labels of Edit2 (the part's minimum size, mm) and Edit3 (its tolerance, µm).
+inline constexpr std::string_view kSizeLabel = "Min размер рассматриваемого сечения, мм";
+inline constexpr std::string_view kToleranceLabel =
+    "Допуск на размер рассматриваемого сечения, мкм";
+
 // The window's texts of Edit1 (length, mm), Edit2 (minimum section size, mm), Edit3
 // (tolerance, µm).
 inline constexpr std::string_view kDefaultLength = "500";

@@ -10,6 +10,7 @@
 #include "cli/shown_text.h"
 #include "route/decimal_separator.h"
 #include "route/part_input.h"
+#include "route/route_steps.h"
 
 namespace cli {
 namespace {
@@ -192,7 +193,8 @@ std::vector<bool> Steps(const Arguments& args, std::size_t count, std::string_vi
   std::vector<bool> ticks(count, false);
   const std::string* text = args.Find("--steps");
   if (!text || text->empty()) return ticks;
-  const std::string in_use = "the step list in use (" + std::string(list) + ")";
+  const std::string in_use =
+      Quoted(route::kStepListLabel) + (list.empty() ? "" : " for " + std::string(list));
   std::string_view rest = *text;
   while (true) {
     const std::size_t comma = rest.find(',');

@@ -29,14 +29,16 @@ inline constexpr const auto& kRollingNames = document::kRollingWords;
 inline constexpr const auto& kForgingNames = document::kForgingWords;
 inline constexpr const auto& kMaterialNames = document::kMaterialWords;
 
-// The step lists --steps ticks items of, as the help and the messages name them: rolled stock's,
-// forging's in the order of kForgingNames, casting's in the order of casting::kStepLists.
-inline constexpr std::string_view kRolledStepList = "CListB1";
-inline constexpr std::array<std::string_view, 2> kForgingStepLists = {"free forging, CListB1",
-                                                                      "die forging, clistb2"};
+// The step lists --steps ticks items of, all labelled route::kStepListLabel in the windows, as the
+// help and the messages tell them apart: rolled stock's one (CListB1), forging's in the order of
+// kForgingNames (CListB1, clistb2), casting's in the order of casting::kStepLists (CListB1 to
+// CListB5).
+inline constexpr std::string_view kRolledStepList = "";
+inline constexpr std::array<std::string_view, 2> kForgingStepLists = {"free forging",
+                                                                      "die forging"};
 inline constexpr std::array<std::string_view, 5> kCastingStepLists = {
-    "sand moulds, class 0, CListB1", "sand moulds, class 1, CListB2",
-    "sand moulds, class 2, CListB3", "methods 1 and 2, CListB4", "method 3, CListB5"};
+    "sand moulds of class 0", "sand moulds of class 1", "sand moulds of class 2", "methods 1 and 2",
+    "method 3"};
 
 using document::KindInput;
 

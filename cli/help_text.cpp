@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "casting/casting_data.h"
@@ -13,6 +14,7 @@
 #include "forging/forging_data.h"
 #include "rolled/rolled_data.h"
 #include "route/part_input.h"
+#include "route/route_steps.h"
 
 namespace cli {
 namespace {
@@ -30,18 +32,19 @@ and the totals. N is the item index of a radio group or combo box of the window 
 the items behind every index are listed below.
 
 Common options:
-  --steps I,J,...    items ticked in the step list in use ("" or absent: none)
-  --length TEXT      the text of Edit1, part length in mm
-  --size TEXT        the text of Edit2, the finished part's minimum size in mm
-  --tolerance TEXT   the text of Edit3, that size's tolerance in µm
+  --steps I,J,...    items ticked in «{steps}», the step list in use ("" or absent: none)
+  --length TEXT      «{length}», the part length
+  --size TEXT        the finished part's minimum size in mm, as each kind's window names it
+                     below
+  --tolerance TEXT   that size's tolerance in µm, named below likewise
                      (the three texts are used exactly as given; defaults as in the window)
-  --allowance N      RG3, default 0
-  --fixing N         RG4, default 0
+  --allowance N      «{allowance}», default 0
+  --fixing N         «{fixing}», default 0
   --separator C      decimal separator: one printable ASCII character other than a digit,
                      +, -, E, e or a space (default: the decimal point of the locale named
                      by the first set of LC_ALL, LC_NUMERIC and LANG, as the program takes it)
   --tsv              rows 0 to f of the table, each row's 11 cells joined by TAB, then the
-                     line totals<TAB>Edit4<TAB>Edit5
+                     line totals<TAB>largest<TAB>smallest of «{totals}»
 
 Documents (.varelon, JSON; docs/document-format.md):
   --save FILE        also save the calculation as a document: its inputs and the result
@@ -69,6 +72,25 @@ it arrived is incomplete), or the --save, --csv or --note file (a file there is 
 was).
 )";
 
+// kUsage with each "{name}" replaced by the window's text it stands for.
+std::string Usage() {
+  const std::pair<std::string_view, std::string_view> texts[] = {
+      {"{steps}", route::kStepListLabel},
+      {"{length}", route::kPartLengthLabel},
+      {"{allowance}", route::kAllowanceKindCaption},
+      {"{fixing}", route::kFixingMethodCaption},
+      {"{totals}", route::kTotalsLabel},
+  };
+  std::string usage(kUsage);
+  for (const auto& [name, text] : texts) {
+    for (std::size_t at = usage.find(name); at != std::string::npos; at = usage.find(name, at)) {
+      usage.replace(at, name.size(), text);
+      at += text.size();
+    }
+  }
+  return usage;
+}
+
 // "  <heading> «<caption>»:" and one line per item with its index.
 void AddItems(std::ostream& text, std::string_view heading, std::string_view caption,
               std::span<const std::string_view> items) {
@@ -83,7 +105,8 @@ void AddItems(std::ostream& text, std::string_view heading, std::string_view cap
 void AddSteps(std::ostream& text, std::string_view list, std::span<const route::StepItem> steps) {
   std::vector<std::string_view> items;
   for (const route::StepItem& step : steps) items.push_back(step.text);
-  AddItems(text, "--steps, " + std::string(list), "", items);
+  AddItems(text, list.empty() ? "--steps" : "--steps, " + std::string(list), route::kStepListLabel,
+           items);
 }
 
 // The words of the option that picks one of the window's radio buttons.
@@ -91,55 +114,54 @@ void AddNamed(std::ostream& text, std::string_view option, std::span<const std::
               std::span<const std::string_view> buttons) {
   text << "  " << option << ":\n";
   for (std::size_t i = 0; i < names.size(); ++i) {
-    text << "    " << std::left << std::setw(15) << names[i] << "RB" << i + 1 << " «" << buttons[i]
-         << "»\n";
+    text << "    " << std::left << std::setw(15) << names[i] << "«" << buttons[i] << "»\n";
   }
 }
 
 void AddKind(std::ostream& text, std::string_view kind, std::string_view name,
-             std::string_view length, std::string_view size, std::string_view tolerance) {
+             std::string_view length, std::string_view size, std::string_view tolerance,
+             std::string_view size_label, std::string_view tolerance_label) {
   text << "\n"
        << kind << " «" << name << "», defaults --length " << length << " --size " << size
-       << " --tolerance " << tolerance << "\n";
+       << " --tolerance " << tolerance << "\n"
+       << "  --size «" << size_label << "», --tolerance «" << tolerance_label << "»\n";
 }
 
 }  // namespace
 
 std::string HelpText() {
   std::ostringstream text;
-  text << kUsage << "\nall kinds\n";
-  AddItems(text, "--allowance, RG3", route::kAllowanceKindCaption, route::kAllowanceKinds);
-  AddItems(text, "--fixing, RG4", route::kFixingMethodCaption, route::kFixingMethods);
+  text << Usage() << "\nall kinds\n";
+  AddItems(text, "--allowance", route::kAllowanceKindCaption, route::kAllowanceKinds);
+  AddItems(text, "--fixing", route::kFixingMethodCaption, route::kFixingMethods);
 
   AddKind(text, "rolled", rolled::kKindName, rolled::kDefaultLength, rolled::kDefaultSize,
-          rolled::kDefaultTolerance);
+          rolled::kDefaultTolerance, rolled::kSizeLabel, rolled::kToleranceLabel);
   AddNamed(text, "--rolling", kRollingNames, rolled::kRollingKinds);
-  AddItems(text, "--accuracy, sectional, RG1", rolled::kAccuracyCaption,
-           rolled::kSectionalAccuracies);
-  AddItems(text, "--accuracy, cross-helical, RG2", rolled::kAccuracyCaption,
+  AddItems(text, "--accuracy, sectional", rolled::kAccuracyCaption, rolled::kSectionalAccuracies);
+  AddItems(text, "--accuracy, cross-helical", rolled::kAccuracyCaption,
            rolled::kCrossHelicalAccuracies);
-  AddItems(text, "--diameter-range, sectional, CB1", rolled::kDiameterLabel,
+  AddItems(text, "--diameter-range, sectional", rolled::kDiameterLabel,
            rolled::kSectionalDiameters);
-  AddItems(text, "--diameter-range, cross-helical, CB2", rolled::kDiameterLabel,
+  AddItems(text, "--diameter-range, cross-helical", rolled::kDiameterLabel,
            rolled::kCrossHelicalDiameters);
   AddSteps(text, kRolledStepList, rolled::kSteps);
 
   AddKind(text, "forging", forging::kKindName, forging::kDefaultLength, forging::kDefaultSize,
-          forging::kDefaultTolerance);
+          forging::kDefaultTolerance, forging::kSizeLabel, forging::kToleranceLabel);
   AddNamed(text, "--forging", kForgingNames, forging::kForgingKinds);
-  AddItems(text, "--method, free forging, RG1", forging::kMethodCaption, forging::kMethods);
-  AddItems(text, "--size-class, free forging, CB1", forging::kSizeClassLabel,
-           forging::kSizeClasses);
-  AddItems(text, "--mass-class, die forging, CB2", forging::kMassClassLabel, forging::kMassClasses);
+  AddItems(text, "--method, free forging", forging::kMethodCaption, forging::kMethods);
+  AddItems(text, "--size-class, free forging", forging::kSizeClassLabel, forging::kSizeClasses);
+  AddItems(text, "--mass-class, die forging", forging::kMassClassLabel, forging::kMassClasses);
   AddSteps(text, kForgingStepLists[0], forging::kFreeSteps);
   AddSteps(text, kForgingStepLists[1], forging::kDieSteps);
 
   AddKind(text, "casting", casting::kKindName, casting::kDefaultLength, casting::kDefaultSize,
-          casting::kDefaultTolerance);
+          casting::kDefaultTolerance, casting::kSizeLabel, casting::kToleranceLabel);
   AddNamed(text, "--material", kMaterialNames, casting::kMaterials);
-  AddItems(text, "--method, RG1", casting::kMethodCaption, casting::kMethods);
-  AddItems(text, "--class, sand moulds only, RG2", casting::kClassCaption, casting::kClasses);
-  AddItems(text, "--casting-range, sand moulds only, CB1", casting::kCastingRangeLabel,
+  AddItems(text, "--method", casting::kMethodCaption, casting::kMethods);
+  AddItems(text, "--class, sand moulds only", casting::kClassCaption, casting::kClasses);
+  AddItems(text, "--casting-range, sand moulds only", casting::kCastingRangeLabel,
            casting::kCastingRanges);
   for (std::size_t list = 0; list < casting::kStepLists.size(); ++list) {
     AddSteps(text, kCastingStepLists[list], casting::kStepLists[list]);

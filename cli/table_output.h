@@ -7,7 +7,8 @@
 
 namespace cli {
 
-// Rows 0 to final_row, each row's 11 cells joined by TAB, then "totals<TAB>Edit4<TAB>Edit5".
+// Rows 0 to final_row, each row's 11 cells joined by TAB, then "totals<TAB>" and the two totals,
+// the largest and the smallest (Edit4, Edit5).
 void WriteTsv(const route::RouteTable& table, int final_row, const route::Totals& totals,
               std::ostream& out);
 

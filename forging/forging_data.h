@@ -81,6 +81,10 @@ inline constexpr std::array<route::StepItem, 10> kDieSteps = {{
 }};
 // clang-format on
 
+// The labels of Edit2 (the part's minimum size, mm) and Edit3 (its tolerance, µm).
+inline constexpr std::string_view kSizeLabel = "Min  размер рассматрив-го сечения, мм";
+inline constexpr std::string_view kToleranceLabel = "Допуск на размер рассмат-го сечения, мкм";
+
 // The window's texts of Edit1 (length, mm), Edit2 (minimum section size, mm), Edit3
 // (tolerance, µm).
 inline constexpr std::string_view kDefaultLength = "150";

@@ -13,6 +13,8 @@
 #include "controls/system_number_format.h"
 #include "frame/item_texts.h"
 #include "report/working.h"
+#include "route/part_input.h"
+#include "route/route_steps.h"
 
 namespace frame {
 namespace {
@@ -58,8 +60,7 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l)
                                l.label4.left, l.label4.top);
   sg1 = Placed(new controls::StringGrid(client), l.sg1.left, l.sg1.top,
                controls::StringGrid::kDrawnWidth, controls::StringGrid::kDrawnHeight);
-  Label9 = controls::MakeLabel(client, QStringLiteral("Суммарные припуски, мкм"), l.label9.left,
-                               l.label9.top);
+  Label9 = controls::MakeLabel(client, Text(route::kTotalsLabel), l.label9.left, l.label9.top);
   Edit4 = Placed(new QLineEdit(client), l.edit4.left, l.edit4.top, kTotalEditWidth, kEditHeight);
   Edit5 = Placed(new QLineEdit(client), l.edit5.left, l.edit5.top, kTotalEditWidth, kEditHeight);
   Button1 = Placed(new QPushButton(QStringLiteral("Главное меню"), client), l.button1.left,

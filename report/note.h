@@ -7,6 +7,7 @@
 
 #include "document/document.h"
 #include "report/working.h"
+#include "route/route_steps.h"
 
 // The calculation note (расчётно-пояснительная записка) of one shown result, as texts: what the
 // note says, not how it is laid out on paper. Made from the document's inputs and the result it
@@ -40,7 +41,7 @@ struct Note {
   Working working;
 };
 
-inline constexpr std::string_view kTotalsLabel = "Суммарные припуски, мкм";
+inline constexpr std::string_view kTotalsLabel = route::kTotalsLabel;
 
 // The note of `doc`'s shown result and inputs. Throws NoteError when the document has no result
 // or its result lacks the title and stock rows.

@@ -56,6 +56,10 @@ inline constexpr std::array<route::StepItem, 13> kSteps = {{
 }};
 // clang-format on
 
+// The labels of Edit2 (the part's minimum size, mm) and Edit3 (its tolerance, µm).
+inline constexpr std::string_view kSizeLabel = "Min диаметр наиб. ступени, мм";
+inline constexpr std::string_view kToleranceLabel = "Допуск на диам. наиб. ступени, мкм";
+
 // The window's texts of Edit1 (length, mm), Edit2 (minimum diameter, mm), Edit3 (tolerance, µm).
 inline constexpr std::string_view kDefaultLength = "100";
 inline constexpr std::string_view kDefaultSize = "30";

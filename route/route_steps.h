@@ -10,6 +10,9 @@
 
 namespace route {
 
+// The label over every calculator window's check list of machining steps.
+inline constexpr std::string_view kStepListLabel = "Механическая обработка";
+
 // One item of a check list of machining steps: its text (copied into column 0 of its row
 // character for character), the Rz and h it leaves, and the grade row of its tolerance.
 struct StepItem {
@@ -27,6 +30,9 @@ struct CheckList {
 
   bool IsTicked(std::size_t i) const { return i < ticked.size() && ticked[i]; }
 };
+
+// The label beside the two totals.
+inline constexpr std::string_view kTotalsLabel = "Суммарные припуски, мкм";
 
 // The texts of the two totals: Edit4 (maximum limit allowances), Edit5 (minimum ones).
 struct Totals {

@@ -13,6 +13,7 @@ packages=(
   desktop-file-utils appstream libxml2-utils shared-mime-info
   poppler-utils  # pdftotext reads the calculation note back in the report tests; pdftoppm shows it
   fonts-liberation2 fonts-dejavu-core  # Liberation Sans stands in for the windows' MS Sans Serif
+  dpkg-dev lintian xdg-utils  # the Debian package: dpkg-shlibdeps, its check, the desktop's MIME
 )
 
 missing=()

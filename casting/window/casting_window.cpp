@@ -6,6 +6,7 @@
 #include "controls/fonts.h"
 #include "controls/placing.h"
 #include "frame/item_texts.h"
+#include "route/route_steps.h"
 
 using controls::Placed;
 using frame::ItemTexts;
@@ -42,7 +43,7 @@ CastingWindow::CastingWindow() : frame::CalculatorFrame(frame::kCastingFrame) {
   CB1 =
       Placed(new controls::ComboBox(client, ItemTexts(casting::kCastingRanges)), 40, 184, 145, 21);
   CB1->setCursor(Qt::PointingHandCursor);
-  Label5 = controls::MakeLabel(client, QStringLiteral("Механическая обработка"), 320, 24);
+  Label5 = controls::MakeLabel(client, Text(route::kStepListLabel), 320, 24);
 
   // The five lists share one place; at most one is shown.
   const auto step_list = [client](std::size_t list) {

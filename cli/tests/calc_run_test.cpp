@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -117,10 +118,10 @@ TEST(VarelonCalc, WrongCommandLineSaysWhatIsWrong) {
        "--accuracy 2: «Точность проката» of cross-helical rolling has the items 0 to 1"},
       {{"forging", "--forging", "free", "--mass-class", "x"}, "--mass-class x: not an item index"},
       {{"casting", "--material", "1", "--steps", "0,13"},
-       "--steps, entry 13: the step list in use (sand moulds, class 0, CListB1) has the items 0 "
+       "--steps, entry 13: «Механическая обработка» for sand moulds of class 0 has the items 0 "
        "to 12"},
       {{"forging", "--forging", "die", "--steps", "10"},
-       "the step list in use (die forging, clistb2) has the items 0 to 9"},
+       "«Механическая обработка» for die forging has the items 0 to 9"},
       {{"rolled", "--rolling", "sectional", "--fixing", "3"}, "«Способ закреления детали»"},
       {{"rolled", "--rolling", "sectional", "--size"}, "--size needs a value"},
       // A document holds the whole case; a batch's lines are documents.
@@ -173,21 +174,20 @@ TEST(VarelonCalc, UsageMessageNamesTheEntryAndWhatIsAllowed) {
        "the items 0 to 3"},
       {sectional,
        {"--steps", "0000000013"},
-       "--steps, entry 0000000013: the step list in use (CListB1) has the items 0 to 12"},
+       "--steps, entry 0000000013: «Механическая обработка» has the items 0 to 12"},
       {sectional,
        {"--steps", "0,5,13,2"},
-       "--steps, entry 13: the step list in use (CListB1) has the items 0 to 12"},
+       "--steps, entry 13: «Механическая обработка» has the items 0 to 12"},
       {sectional,
        {"--steps", "1,,2"},
-       "--steps, entry \"\": not an item index; the step list in use (CListB1) has the items 0 to "
-       "12"},
+       "--steps, entry \"\": not an item index; «Механическая обработка» has the items 0 to 12"},
       {{"forging", "--forging", "free"},
        {"--steps", "1, 2"},
-       "--steps, entry  2: not an item index; the step list in use (free forging, CListB1) has "
-       "the items 0 to 14"},
+       "--steps, entry  2: not an item index; «Механическая обработка» for free forging has the "
+       "items 0 to 14"},
       {{"casting", "--material", "2", "--method", "3"},
        {"--steps", "12"},
-       "--steps, entry 12: the step list in use (method 3, CListB5) has the items 0 to 11"},
+       "--steps, entry 12: «Механическая обработка» for method 3 has the items 0 to 11"},
       {{"casting", "--material", "2"},
        {"--casting-range", "1.0"},
        "--casting-range 1.0: not an item index; «Наибольший размер отливки, мм» has the items 0 "
@@ -329,6 +329,98 @@ TEST(VarelonCalc, HelpListsTheItemsBehindEveryIndex) {
         "«Поперечно-винтовой»", "«Консольное зарепление»", "«В оболичковые формы»", "«III»"}) {
     EXPECT_NE(run.out.find(item), std::string::npos) << item;
   }
+}
+
+// The help speaks of what the windows show: their labels and captions, each kind's own.
+TEST(VarelonCalc, HelpNamesTheWindowsLabels) {
+  const Outcome run = Calc({"--help"});
+  ASSERT_EQ(run.status, 0);
+  for (const char* text :
+       {"--length TEXT      «Длина детали, мм»", "--allowance N      «Вид припуска», default 0",
+        "--fixing N         «Способ закреления детали», default 0",
+        "totals<TAB>largest<TAB>smallest of «Суммарные припуски, мкм»",
+        "  --size «Min диаметр наиб. ступени, мм», --tolerance «Допуск на диам. наиб. ступени, "
+        "мкм»",
+        "  --size «Min  размер рассматрив-го сечения, мм», --tolerance «Допуск на размер "
+        "рассмат-го сечения, мкм»",
+        "  --size «Min размер рассматриваемого сечения, мм», --tolerance «Допуск на размер "
+        "рассматриваемого сечения, мкм»",
+        "    sectional      «Сортовой»\n", "  --steps «Механическая обработка»:\n",
+        "  --steps, die forging «Механическая обработка»:\n",
+        "  --steps, method 3 «Механическая обработка»:\n",
+        "  --accuracy, cross-helical «Точность проката»:\n"}) {
+    EXPECT_NE(run.out.find(text), std::string::npos) << text;
+  }
+}
+
+// Nothing varelon-calc prints names a control of a window, which the user never sees: not the
+// help, not a refused command line, a refused document or batch line, nor a calculation's error.
+TEST(VarelonCalc, PrintsNoNameOfAControl) {
+  const std::regex control_name(
+      R"(\b(Edit\d+|RG\d+|CB\d+|CListB\d+|clistb\d+|RB\d+|sg\d+|Memo\d+|Label\d*|Form\d+)\b)");
+  const std::vector<std::string> rolled = {"rolled", "--rolling", "sectional"};
+  const std::vector<std::string> cross = {"rolled", "--rolling", "cross-helical"};
+  const std::vector<std::string> free = {"forging", "--forging", "free"};
+  const std::vector<std::string> die = {"forging", "--forging", "die"};
+  const std::vector<std::string> sand = {"casting", "--material", "1"};
+  const std::vector<std::string> options_tail[] = {
+      {"--help"},
+      {"--steps", "99"},
+      {"--steps", "x"},
+      {"--allowance", "2"},
+      {"--fixing", "x"},
+      {"--separator", "5"},
+      {"--size", "x"},
+      {"--length", "1e9999"},
+      {"--colour", "red"},
+      {"--accuracy", "9"},
+      {"--diameter-range", "9"},
+      {"--method", "9"},
+      {"--size-class", "9"},
+      {"--mass-class", "9"},
+      {"--class", "9"},
+      {"--casting-range", "9"},
+      {"--open", "/nonexistent/a.varelon"},
+  };
+  std::vector<std::vector<std::string>> lines = {
+      {},
+      {"--help"},
+      {"rolled"},
+      {"rolled", "--rolling", "round"},
+      {"casting", "--material", "4"},
+      {"forging", "--forging", "hammer"},
+      {"--batch", "-", "--tsv"},
+      {"--open", "a.varelon", "--save", "b.varelon"},
+      {"casting", "--material", "1", "--casting-range", "4"},
+      {"casting", "--material", "1", "--class", "1", "--steps", "99"},
+      {"casting", "--material", "1", "--class", "2", "--steps", "99"},
+      {"casting", "--material", "1", "--method", "1", "--steps", "99"},
+      {"casting", "--material", "1", "--method", "3", "--steps", "99"},
+  };
+  for (const auto& kind : {rolled, cross, free, die, sand}) {
+    for (const auto& tail : options_tail) {
+      std::vector<std::string> line = kind;
+      line.insert(line.end(), tail.begin(), tail.end());
+      lines.push_back(line);
+    }
+  }
+  for (const auto& line : lines) {
+    const Outcome run = Calc(line);
+    EXPECT_NE(run.out + run.err, "") << testing::PrintToString(line);
+    EXPECT_FALSE(std::regex_search(run.out + run.err, control_name))
+        << testing::PrintToString(line) << "\n"
+        << run.out << run.err;
+  }
+  // A batch's answers to lines that are refused or whose calculation fails.
+  std::istringstream in(
+      "{}\nnot json\n"
+      R"({"format": "varelon", "version": "1.0", "kind": "rolled", "rolling": "sectional",)"
+      R"( "accuracy": 7, "steps": [99], "allowance": 5, "fixing": 9, "length": "x"})"
+      "\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCalc(std::vector<std::string>{"--batch"}, '.', in, out, err), 0);
+  EXPECT_NE(out.str(), "");
+  EXPECT_FALSE(std::regex_search(out.str() + err.str(), control_name)) << out.str() << err.str();
 }
 
 }  // namespace

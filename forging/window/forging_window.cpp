@@ -4,6 +4,7 @@
 #include "controls/placing.h"
 #include "forging/forging_calculation.h"
 #include "frame/item_texts.h"
+#include "route/route_steps.h"
 
 using controls::Placed;
 using frame::ItemTexts;
@@ -26,7 +27,7 @@ ForgingWindow::ForgingWindow() : frame::CalculatorFrame(frame::kForgingFrame) {
   Label2 = controls::MakeLabel(client, Text(forging::kSizeClassLabel), 72, 155);
   CB1 = Placed(new controls::ComboBox(client, ItemTexts(forging::kSizeClasses)), 72, 171, 137, 21);
   CB1->setCursor(Qt::PointingHandCursor);
-  Label5 = controls::MakeLabel(client, QStringLiteral("Механическая обработка"), 304, 19);
+  Label5 = controls::MakeLabel(client, Text(route::kStepListLabel), 304, 19);
   CListB1 =
       Placed(new controls::CheckListBox(client, ItemTexts(forging::kFreeSteps)), 280, 35, 169, 145);
   clistb2 =

@@ -4,6 +4,7 @@
 #include "controls/placing.h"
 #include "frame/item_texts.h"
 #include "rolled/rolled_calculation.h"
+#include "route/route_steps.h"
 
 using controls::Placed;
 using frame::ItemTexts;
@@ -28,7 +29,7 @@ RolledWindow::RolledWindow() : frame::CalculatorFrame(frame::kRolledFrame) {
   CB1->setCursor(Qt::PointingHandCursor);
   CB2 = Placed(new controls::ComboBox(client, ItemTexts(rolled::kCrossHelicalDiameters)), 64, 176,
                113, 21);
-  Label5 = controls::MakeLabel(client, QStringLiteral("Механическая обработка"), 264, 24);
+  Label5 = controls::MakeLabel(client, Text(route::kStepListLabel), 264, 24);
   CListB1 =
       Placed(new controls::CheckListBox(client, ItemTexts(rolled::kSteps)), 256, 40, 153, 145);
 
