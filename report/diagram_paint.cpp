@@ -40,7 +40,22 @@ QFont Font(qreal points, bool bold = false) {
 constexpr qreal kLargestPoints = 10;
 constexpr qreal kSmallestPoints = 3.5;
 constexpr qreal kPointsStep = 0.5;
-constexpr std::array<qreal, 5> kRowSpacings = {4.5, 3.5, 3.0, 2.7, 2.4};  // in text heights
+// Row spacings in text heights, first with each allowance's symbol over its value, then with the
+// two on one line, which needs less height and more width.
+struct Spacing {
+  qreal rows;
+  bool one_line;
+};
+constexpr std::array<Spacing, 10> kRowSpacings = {{{4.5, false},
+                                                   {3.5, false},
+                                                   {3.0, false},
+                                                   {2.7, false},
+                                                   {2.4, false},
+                                                   {2.0, true},
+                                                   {1.8, true},
+                                                   {1.6, true},
+                                                   {1.5, true},
+                                                   {1.4, true}}};
 constexpr qreal kTitleScale = 1.3;
 
 QString Subtitle(const Diagram& d) {
@@ -56,7 +71,7 @@ class Layouter {
   Layouter(const Diagram& diagram, const QRectF& area, const QPaintDevice& device, bool titled)
       : d_(diagram), area_(area), device_(device), titled_(titled) {}
 
-  DiagramLayout Try(qreal points, qreal spacing);
+  DiagramLayout Try(qreal points, Spacing spacing);
 
  private:
   qreal Width(const QString& text) const { return metrics_->horizontalAdvance(text); }
@@ -71,11 +86,24 @@ class Layouter {
   void TextAt(DiagramRole role, int index, const QString& text, qreal x, qreal top, bool right) {
     Text(role, index, text, QPointF(right ? x - Width(text) : x, top + metrics_->ascent()));
   }
-  // A two-line label (symbol over value) centred on `middle`, beside `x`.
+  // A label (symbol over value, or both on one line) centred on `middle`, beside `x`.
   void Label(DiagramRole symbol_role, const QString& symbol, DiagramRole value_role, int index,
              const QString& value, qreal x, qreal middle, bool right) {
-    TextAt(symbol_role, index, symbol, x, middle - th_ * 1.05, right);
-    TextAt(value_role, index, value, x, middle + th_ * 0.05, right);
+    if (!one_line_) {
+      TextAt(symbol_role, index, symbol, x, middle - th_ * 1.05, right);
+      TextAt(value_role, index, value, x, middle + th_ * 0.05, right);
+    } else if (right) {
+      TextAt(value_role, index, value, x, middle - th_ / 2, true);
+      TextAt(symbol_role, index, symbol, x - Width(value) - space_, middle - th_ / 2, true);
+    } else {
+      TextAt(symbol_role, index, symbol, x, middle - th_ / 2, false);
+      TextAt(value_role, index, value, x + Width(symbol) + space_, middle - th_ / 2, false);
+    }
+  }
+  // The width a label takes.
+  qreal LabelWidth(const QString& symbol, const QString& value) const {
+    return one_line_ ? Width(symbol) + space_ + Width(value)
+                     : std::max(Width(symbol), Width(value));
   }
   // The half-row between rows a and b where an allowance's label goes: inside the span, never on
   // a row, where an extension line may cross.
@@ -96,19 +124,23 @@ class Layouter {
   qreal points_ = 0;
   std::optional<QFontMetricsF> metrics_;
   qreal th_ = 0;
+  qreal space_ = 0;
+  bool one_line_ = false;
   DiagramLayout layout_;
 };
 
-DiagramLayout Layouter::Try(qreal points, qreal spacing) {
+DiagramLayout Layouter::Try(qreal points, Spacing spacing) {
   layout_ = DiagramLayout();
   points_ = points;
   layout_.points = points;
   metrics_.emplace(Font(points), &device_);
   th_ = metrics_->height();
+  space_ = th_ * 0.3;
+  one_line_ = spacing.one_line;
   const qreal pad = th_ * 0.3;
   const qreal tick = th_ * 0.4;  // from a dimension line to its label
   const qreal over = th_ * 0.3;  // an extension line past its dimension line
-  const qreal slot = th_ * spacing;
+  const qreal slot = th_ * spacing.rows;
   layout_.line_width = std::max<qreal>(th_ * 0.05, 0.5);
   const int n = static_cast<int>(d_.stages.size());
   bool fits = true;
@@ -138,13 +170,13 @@ DiagramLayout Layouter::Try(qreal points, qreal spacing) {
   }
   std::vector<qreal> gap(n - 1);
   for (int i = 0; i + 1 < n; ++i) {
-    gap[i] = 3 * pad + 2 * tick + std::max(Width(max_symbol), Width(Q(d_.allowances[i].max))) +
-             std::max(Width(min_symbol), Width(Q(d_.allowances[i].min)));
+    gap[i] = 3 * pad + 2 * tick + LabelWidth(max_symbol, Q(d_.allowances[i].max)) +
+             LabelWidth(min_symbol, Q(d_.allowances[i].min));
   }
   const qreal left_margin =
-      std::max(Width(blank_tolerance), Width(Q(d_.stages.front().tolerance))) + tick + 1.5 * pad;
+      LabelWidth(blank_tolerance, Q(d_.stages.front().tolerance)) + tick + 1.5 * pad;
   const qreal right_margin =
-      std::max(Width(part_tolerance), Width(Q(d_.stages.back().tolerance))) + tick + 1.5 * pad;
+      LabelWidth(part_tolerance, Q(d_.stages.back().tolerance)) + tick + 1.5 * pad;
 
   // Bands of neighbouring stages, each as wide as the area allows; a band after the first starts
   // with the last stage of the one before, so that every allowance has both its fields.
@@ -324,7 +356,7 @@ DiagramLayout LayOutDiagram(const Diagram& diagram, const QRectF& area, const QP
     return layout;
   }
   for (qreal points = kLargestPoints; points >= kSmallestPoints; points -= kPointsStep) {
-    for (qreal spacing : kRowSpacings) {
+    for (const Spacing spacing : kRowSpacings) {
       layout = layouter.Try(points, spacing);
       if (layout.fits) return layout;
     }

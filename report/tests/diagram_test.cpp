@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QXmlStreamReader>
 #include <algorithm>
 #include <map>
 #include <set>
@@ -18,12 +17,14 @@
 #include "report/diagram_paint.h"
 #include "report/note.h"
 #include "report/tests/routes.h"
+#include "report/tests/svg_text.h"
 #include "route/route_steps.h"
 
 namespace report {
 namespace {
 
 using testing::NamedDocument;
+using testing::SvgTexts;
 
 // A device at the files' resolution, 96 dots an inch.
 QImage Device() {
@@ -39,27 +40,6 @@ std::vector<NamedDocument> RoutesWithSteps() {
     if (route.doc.result->rows.size() > route::kFirstStepRow) routes.push_back(route);
   }
   return routes;
-}
-
-// The labels of an SVG, read with an XML reader: the <text> elements of one group joined. Qt's
-// SVG writer puts each label in a group of its own, and splits a label that mixes Latin and
-// Cyrillic letters ("Td заг.", "Точ/фрез черн.    IT 14") into one <text> for each.
-std::vector<std::string> SvgTexts(const QByteArray& svg) {
-  std::vector<std::string> texts;
-  QXmlStreamReader xml(svg);
-  QString label;
-  while (!xml.atEnd()) {
-    const QXmlStreamReader::TokenType token = xml.readNext();
-    if (token == QXmlStreamReader::StartElement && xml.name() == u"text") {
-      label += xml.readElementText(QXmlStreamReader::IncludeChildElements);
-    } else if ((token == QXmlStreamReader::StartElement || token == QXmlStreamReader::EndElement) &&
-               xml.name() == u"g" && !label.isEmpty()) {
-      texts.push_back(label.toStdString());
-      label.clear();
-    }
-  }
-  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-  return texts;
 }
 
 // The texts the diagram of `rows` must show, each once at least, and nothing else.
