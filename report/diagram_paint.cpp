@@ -58,13 +58,17 @@ constexpr std::array<Spacing, 10> kRowSpacings = {{{4.5, false},
                                                    {1.4, true}}};
 constexpr qreal kTitleScale = 1.3;
 
-QString Subtitle(const Diagram& d) {
+}  // namespace
+
+QString DiagramSubtitle(const Diagram& d) {
   return (d.surface == DiagramSurface::kHole ? QStringLiteral("Отверстие")
                                              : QStringLiteral("Вал")) +
          (d.two_sided ? QStringLiteral(", припуск двусторонний")
                       : QStringLiteral(", припуск односторонний")) +
          QStringLiteral(". Размеры — мм, припуски и допуски — мкм.");
 }
+
+namespace {
 
 class Layouter {
  public:
@@ -151,7 +155,7 @@ DiagramLayout Layouter::Try(qreal points, Spacing spacing) {
     Text(DiagramRole::kTitle, -1, Q(std::string(kDiagramTitle)),
          QPointF(area_.left(), y + title.ascent()), true, kTitleScale);
     y += title.height() + pad;
-    TextAt(DiagramRole::kSubtitle, -1, Subtitle(d_), area_.left(), y, false);
+    TextAt(DiagramRole::kSubtitle, -1, DiagramSubtitle(d_), area_.left(), y, false);
     y += th_ + 2 * pad;
     for (const DiagramText& text : layout_.texts) fits = fits && text.box.right() <= area_.right();
   }

@@ -63,6 +63,9 @@ struct DiagramLayout {
   qreal line_width = 1;
 };
 
+// "Вал, припуск двусторонний. Размеры — мм, припуски и допуски — мкм.", as the subtitle says.
+QString DiagramSubtitle(const Diagram& diagram);
+
 // The layout of `diagram` in `area` of `device` (for its resolution and fonts), with the title
 // and subtitle on top when `titled`.
 DiagramLayout LayOutDiagram(const Diagram& diagram, const QRectF& area, const QPaintDevice& device,

@@ -10,12 +10,15 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <map>
 #include <set>
 
 #include "report/diagram_paint.h"
 #include "report/note.h"
+#include "report/note_files.h"
+#include "report/tests/pdf_text.h"
 #include "report/tests/routes.h"
 #include "report/tests/svg_text.h"
 #include "route/route_steps.h"
@@ -181,6 +184,51 @@ TEST(Diagram, NeedsAStepRow) {
   document::Document no_result = route.doc;
   no_result.result.reset();
   EXPECT_THROW(MakeDiagram(no_result), NoteError);
+}
+
+}  // namespace
+}  // namespace report
+
+namespace report {
+namespace {
+
+// The note's page of the diagram: after the table's, headed as it should be, every size and
+// allowance on it; a route without a step has none.
+// The pages of `doc`'s note, as pdftotext reads them.
+std::vector<std::string> NotePages(const document::Document& doc) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("записка.pdf"));
+  EXPECT_TRUE(WriteNotePdf(MakeNote(doc, "16.12.2026"), path, nullptr));
+  return testing::PdfPages(path.toStdString());
+}
+
+TEST(NoteDiagramPage, FollowsTheTableWithEveryLabel) {
+  const NamedDocument route = testing::FindRoute("casting_sand_class_III_all_steps_comma");
+  const std::vector<std::string> pages = NotePages(route.doc);
+  const auto page = std::find_if(pages.begin(), pages.end(), [](const std::string& text) {
+    return text.find(kDiagramNoteHeading) != std::string::npos;
+  });
+  ASSERT_NE(page, pages.end());
+  const std::string text = testing::Squeezed(*page);
+  EXPECT_EQ(text.find("Таблица маршрута"), std::string::npos) << "a page of its own";
+  EXPECT_NE(text.find("2z(max)"), std::string::npos);
+  EXPECT_NE(text.find("2z(min)"), std::string::npos);
+  EXPECT_NE(testing::Squeezed(*(page - 1)).find("Суммарные припуски"), std::string::npos);
+  const std::vector<route::RouteTable::Row>& rows = route.doc.result->rows;
+  for (std::size_t r = route::kStockRow; r < rows.size(); ++r) {
+    for (int column : {route::kMaxSize, route::kAcceptedSize}) {
+      EXPECT_NE(text.find(rows[r][column]), std::string::npos) << rows[r][column];
+    }
+    if (r >= route::kFirstStepRow) {
+      EXPECT_NE(text.find(rows[r][route::kMaxLimitAllowance]), std::string::npos) << r;
+      EXPECT_NE(text.find(rows[r][route::kMinLimitAllowance]), std::string::npos) << r;
+    }
+  }
+
+  for (const std::string& other :
+       NotePages(testing::FindRoute("forging_free_no_steps_comma").doc)) {
+    EXPECT_EQ(other.find(kDiagramNoteHeading), std::string::npos);
+  }
 }
 
 }  // namespace
