@@ -233,3 +233,50 @@ TEST(NoteDiagramPage, FollowsTheTableWithEveryLabel) {
 
 }  // namespace
 }  // namespace report
+
+namespace report {
+namespace {
+
+// A hole's fields step up from the blank to the finished part: the die forging of steps 0, 2
+// and 9 bored to "100,5" (its table as the refined method computes it), drawn as a hole.
+TEST(HoleDiagram, FieldsStepUpAndTheLabelsAreTheCells) {
+  forging::Input in;
+  in.forging = forging::Forging::kDie;
+  in.part.format.decimal_separator = ',';
+  document::ShownResult result;
+  result.rows = {{"", "Rz, мкм", "h, мкм", "Погр., мкм", "2z(min),мкм", "D(max),мм", "Td, мкм",
+                  "D(min),мм", "D(max),мм", "2z(max),мкм", "2z(min),мкм"},
+                 {"Поковка", "160", "200", "270", "---", "98,4715266651875", "2200", "96,2", "98,4",
+                  "---", "---"},
+                 {"Точ/фрез черн.    IT 14", "100", "100", "16,2", "1455,93477971896",
+                  "99,9274614449065", "870", "99,03", "99,9", "2830", "1500"},
+                 {"Точ/фрез чис.      IT 11", "25", "25", "13,5", "445,538555093459", "100,373",
+                  "220", "100,08", "100,3", "1050", "400"},
+                 {"Шлиф. тонк.          IT 5", "2,5", "5", "0", "127", "100,5", "100", "100,4",
+                  "100,5", "320", "200"}};
+  result.totals = {"4200", "2100"};
+  const document::Document doc{in, result};
+  const Diagram diagram = MakeDiagram(doc, DiagramSurface::kHole);
+  const QImage device = Device();
+  const QRectF area(0, 0, 971, 643);
+  const DiagramLayout layout = LayOutDiagram(diagram, area, device, true);
+  ExpectSound(layout, diagram, area);
+  ASSERT_EQ(layout.fields.size(), 4u);
+  for (std::size_t i = 1; i < layout.fields.size(); ++i) {
+    EXPECT_LT(layout.fields[i].rect.bottom(), layout.fields[i - 1].rect.bottom()) << i;
+  }
+  const std::vector<std::string> texts = SvgTexts(DiagramSvg(diagram, kDiagramFileWidth));
+  std::set<std::string> expected = ExpectedTexts(result.rows, diagram);
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_TRUE(texts[1].starts_with("Отверстие, припуск двусторонний")) << texts[1];
+  expected.insert(texts[1]);
+  EXPECT_EQ(std::set<std::string>(texts.begin(), texts.end()), expected);
+  if (const QByteArray dir = qgetenv("VARELON_DIAGRAM_SHOTS"); !dir.isEmpty()) {
+    QFile png(QDir(QString::fromUtf8(dir)).filePath(QStringLiteral("hole.png")));
+    ASSERT_TRUE(png.open(QIODevice::WriteOnly));
+    png.write(DiagramPng(diagram, kDiagramFileWidth));
+  }
+}
+
+}  // namespace
+}  // namespace report
