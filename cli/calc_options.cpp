@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -59,6 +60,7 @@ struct Arguments {
   std::optional<std::string> save_file;
   std::optional<std::string> csv_file;
   std::optional<std::string> note_file;
+  std::optional<std::string> diagram_file;
   // The first kind word or option of a kind given, to name in a message when the case comes
   // from a document instead.
   std::string first_of_case;
@@ -80,6 +82,7 @@ void CheckDocumentMode(const Arguments& sorted) {
     if (sorted.save_file) throw UsageError("--save cannot be given with --batch");
     if (sorted.csv_file) throw UsageError("--csv cannot be given with --batch");
     if (sorted.note_file) throw UsageError("--note cannot be given with --batch");
+    if (sorted.diagram_file) throw UsageError("--diagram cannot be given with --batch");
     if (sorted.tsv) {
       throw UsageError("--tsv cannot be given with --batch: it answers in JSON Lines");
     }
@@ -108,12 +111,14 @@ Arguments Sort(std::span<const std::string> args) {
       if (i + 1 < args.size() && (args[i + 1] == "-" || !args[i + 1].starts_with("-"))) {
         if (args[++i] != "-") sorted.batch_file = args[i];
       }
-    } else if (arg == "--open" || arg == "--save" || arg == "--csv" || arg == "--note") {
+    } else if (arg == "--open" || arg == "--save" || arg == "--csv" || arg == "--note" ||
+               arg == "--diagram") {
       if (i + 1 == args.size()) throw UsageError(arg + " needs a value");
       std::optional<std::string>& file = arg == "--open"   ? sorted.open_file
                                          : arg == "--save" ? sorted.save_file
                                          : arg == "--csv"  ? sorted.csv_file
-                                                           : sorted.note_file;
+                                         : arg == "--note" ? sorted.note_file
+                                                           : sorted.diagram_file;
       file = args[++i];
     } else if (arg.starts_with("-")) {
       if (!IsKnownOption(arg)) throw UsageError("unknown option '" + Shown(arg) + "'");
@@ -129,6 +134,15 @@ Arguments Sort(std::span<const std::string> args) {
   }
   if (sorted.help) return sorted;
   CheckDocumentMode(sorted);
+  if (sorted.diagram_file) {
+    std::string suffix = sorted.diagram_file->substr(
+        std::min(sorted.diagram_file->size(), sorted.diagram_file->size() - 4));
+    std::transform(suffix.begin(), suffix.end(), suffix.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (sorted.diagram_file->size() < 5 || (suffix != ".svg" && suffix != ".png")) {
+      throw UsageError("--diagram needs a file name ending in .svg or .png");
+    }
+  }
   if (sorted.batch || sorted.open_file) return sorted;
   if (kind.empty()) throw UsageError("name the calculation: rolled, forging or casting");
   sorted.kind =
@@ -289,6 +303,7 @@ Options ParseOptions(std::span<const std::string> args, char default_separator) 
   if (options.help) return options;
   options.csv_file = sorted.csv_file;
   options.note_file = sorted.note_file;
+  options.diagram_file = sorted.diagram_file;
   if (sorted.batch) {
     options.mode = Mode::kBatch;
     options.batch_file = sorted.batch_file;

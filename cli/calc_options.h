@@ -50,12 +50,13 @@ struct Options {
   bool help = false;
   bool tsv = false;
   Mode mode = Mode::kOptions;
-  KindInput input;                        // kOptions
-  std::optional<std::string> save_file;   // kOptions with --save
-  std::optional<std::string> csv_file;    // kOptions or kOpen with --csv
-  std::optional<std::string> note_file;   // kOptions or kOpen with --note
-  std::string open_file;                  // kOpen
-  std::optional<std::string> batch_file;  // kBatch; standard input when absent
+  KindInput input;                          // kOptions
+  std::optional<std::string> save_file;     // kOptions with --save
+  std::optional<std::string> csv_file;      // kOptions or kOpen with --csv
+  std::optional<std::string> note_file;     // kOptions or kOpen with --note
+  std::optional<std::string> diagram_file;  // kOptions or kOpen with --diagram (.svg or .png)
+  std::string open_file;                    // kOpen
+  std::optional<std::string> batch_file;    // kBatch; standard input when absent
 };
 
 // Reads the arguments after the program name. Choices left out take item 0 and edits the

@@ -88,7 +88,8 @@ std::string FileName(const std::string& path) {
 }  // namespace
 
 int RunCalc(std::span<const std::string> args, char default_separator, std::istream& in,
-            std::ostream& out, std::ostream& err, const NotePdfMaker& make_note) {
+            std::ostream& out, std::ostream& err, const NotePdfMaker& make_note,
+            const DiagramMaker& make_diagram) {
   Options options;
   try {
     options = ParseOptions(args, default_separator);
@@ -103,6 +104,10 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::istr
   if (options.mode == Mode::kBatch) return RunBatch(options.batch_file, in, out, err);
   if (options.note_file && !make_note) {
     err << "varelon-calc: --note needs a painter of the note, which this one has not\n";
+    return kExitUsage;
+  }
+  if (options.diagram_file && !make_diagram) {
+    err << "varelon-calc: --diagram needs a painter of the diagram, which this one has not\n";
     return kExitUsage;
   }
   if (options.mode == Mode::kOpen) {
@@ -153,6 +158,11 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::istr
                                : options.save_file         ? &*options.save_file
                                                            : nullptr;
     return make_note(doc, named ? FileName(*named) : std::string());
+  });
+  write(options.diagram_file, [&] {
+    // The options have made sure the name ends in ".svg" or ".png", in any letter case.
+    const char letter = (*options.diagram_file)[options.diagram_file->size() - 3];
+    return make_diagram(doc, letter == 's' || letter == 'S');
   });
   return status;
 }

@@ -28,11 +28,17 @@ inline constexpr std::string_view kWriteFailedMessage =
 using NotePdfMaker =
     std::function<std::string(const document::Document& doc, const std::string& name)>;
 
+// Makes the allowance diagram of a calculated document as SVG (`svg`) or PNG bytes. Throws
+// std::exception with the reason it cannot. The program's is RunDiagramProgram (note_runner.h).
+using DiagramMaker = std::function<std::string(const document::Document& doc, bool svg)>;
+
 // varelon-calc without its process: the arguments after the program name in, the exit status
 // out. A batch without a file reads `in`. The table goes to `out` only when the calculation
 // succeeds; messages go to `err`. `out` is flushed at the end, and a write or flush it refuses
-// makes kExitWriteFailed. --note uses `make_note`, and is refused without one.
+// makes kExitWriteFailed. --note uses `make_note` and --diagram `make_diagram`, each refused
+// without one.
 int RunCalc(std::span<const std::string> args, char default_separator, std::istream& in,
-            std::ostream& out, std::ostream& err, const NotePdfMaker& make_note = {});
+            std::ostream& out, std::ostream& err, const NotePdfMaker& make_note = {},
+            const DiagramMaker& make_diagram = {});
 
 }  // namespace cli

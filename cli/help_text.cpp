@@ -23,7 +23,7 @@ constexpr std::string_view kUsage = R"(Usage:
   varelon-calc rolled  --rolling sectional|cross-helical [--accuracy N] [--diameter-range N]
   varelon-calc forging --forging free|die [--method N] [--size-class N] [--mass-class N]
   varelon-calc casting --material 1|2|3 [--method N] [--class N] [--casting-range N]
-  varelon-calc --open FILE [--tsv] [--csv FILE] [--note FILE]
+  varelon-calc --open FILE [--tsv] [--csv FILE] [--note FILE] [--diagram FILE]
   varelon-calc --batch [FILE|-]
   varelon-calc --help
 
@@ -52,11 +52,14 @@ Documents (.varelon, JSON; docs/document-format.md):
                      nothing is saved when the calculation fails
   --open FILE        calculate the inputs of the document FILE (its stored result is not
                      used) and print the table as above; takes no kind and no option but --tsv,
-                     --csv and --note
+                     --csv, --note and --diagram
   --csv FILE         also write the table as CSV: rows 0 to f and the totals, ";" between
                      fields where numbers have a comma, "," where they have a point, UTF-8
   --note FILE        also write the calculation note as PDF: the blank, the part, the table
                      and the working of every step (painted by varelon-note, beside varelon-calc)
+  --diagram FILE     also draw the allowance diagram, as SVG when FILE ends in .svg, as PNG
+                     when it ends in .png (painted by varelon-note, as the note is); a route
+                     without a step has none to draw
   --batch [FILE|-]   JSON Lines: one document a line from FILE (- or left out: standard
                      input), one answer a line to standard output in input order, computed on
                      every core; a line refused or whose calculation fails gets an answer
@@ -68,7 +71,7 @@ that ran, whatever its lines' answers),
 2 wrong command line, a file to read (--open, --batch) that cannot be read, or an --open
 document that is refused (one line on standard error names the file and says why),
 3 the output could not be written: standard output full, closed or broken (whatever part of
-it arrived is incomplete), or the --save, --csv or --note file (a file there is left as it
+it arrived is incomplete), or the --save, --csv, --note or --diagram file (a file there is left as it
 was).
 )";
 

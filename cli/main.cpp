@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   std::istream input(&input_reader);
   // The separator of the locale the environment names, by the rule the program follows.
   int status = cli::RunCalc(args, route::EnvironmentSeparator(std::getenv), input, std::cout,
-                            std::cerr, cli::RunNoteProgram);
+                            std::cerr, cli::RunNoteProgram, cli::RunDiagramProgram);
   // std::cout writes through C stdio, which RunCalc's flush empties; what stdio holds or failed
   // to write after that is lost output too.
   if (status != cli::kExitWriteFailed && (std::fflush(stdout) != 0 || std::ferror(stdout))) {

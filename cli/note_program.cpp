@@ -1,8 +1,10 @@
 // varelon-note: paints the calculation note of a calculated document as PDF. varelon-calc runs it
 // for --note, so that varelon-calc itself starts without Qt.
+// It paints the allowance diagram for --diagram in the same way.
 // Usage: varelon-note NAME < DOCUMENT > PDF   (NAME heads the note; "" for none)
-// Exit status: 0 done, 1 the document or the note refused (the reason on standard error),
-// 2 wrong command line, 3 the PDF could not be written.
+//        varelon-note --diagram svg|png < DOCUMENT > FILE
+// Exit status: 0 done, 1 the document, the note or the diagram refused (the reason on standard
+// error), 2 wrong command line, 3 the output could not be written.
 #include <QDate>
 #include <QGuiApplication>
 #include <cstdio>
@@ -11,6 +13,8 @@
 #include <string>
 
 #include "document/document.h"
+#include "report/diagram.h"
+#include "report/diagram_paint.h"
 #include "report/note.h"
 #include "report/note_files.h"
 
@@ -25,8 +29,11 @@ void QuietQtMessage(QtMsgType type, const QMessageLogContext& context, const QSt
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: varelon-note NAME < DOCUMENT > PDF\n";
+  const bool diagram = argc == 3 && std::string(argv[1]) == "--diagram" &&
+                       (std::string(argv[2]) == "svg" || std::string(argv[2]) == "png");
+  if (argc != 2 && !diagram) {
+    std::cerr << "usage: varelon-note NAME < DOCUMENT > PDF\n"
+                 "       varelon-note --diagram svg|png < DOCUMENT > FILE\n";
     return 2;
   }
   std::string text;
@@ -43,7 +50,13 @@ int main(int argc, char** argv) {
   try {
     const std::string date =
         QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
-    pdf = report::NotePdf(report::MakeNote(document::Read(text), date, argv[1]));
+    if (diagram) {
+      const report::Diagram drawn = report::MakeDiagram(document::Read(text));
+      pdf = std::string(argv[2]) == "svg" ? report::DiagramSvg(drawn, report::kDiagramFileWidth)
+                                          : report::DiagramPng(drawn, report::kDiagramFileWidth);
+    } else {
+      pdf = report::NotePdf(report::MakeNote(document::Read(text), date, argv[1]));
+    }
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';
     return 1;
@@ -51,7 +64,7 @@ int main(int argc, char** argv) {
   if (std::fwrite(pdf.constData(), 1, static_cast<std::size_t>(pdf.size()), stdout) !=
           static_cast<std::size_t>(pdf.size()) ||
       std::fflush(stdout) != 0) {
-    std::cerr << "the note could not be written\n";
+    std::cerr << "the output could not be written\n";
     return 3;
   }
   return 0;

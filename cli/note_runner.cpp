@@ -33,10 +33,15 @@ struct Descriptor {
 
 }  // namespace
 
-std::string RunNoteProgram(const document::Document& doc, const std::string& name) {
+namespace {
+
+// Runs varelon-note with `args`, the document on its standard input; its standard output.
+std::string RunPainter(const document::Document& doc, std::vector<std::string> args,
+                       const char* what) {
   const std::string program = OwnFolder() + "varelon-note";
   if (access(program.c_str(), X_OK) != 0) {
-    throw std::runtime_error("varelon-note, which paints the note, is not beside varelon-calc");
+    throw std::runtime_error(std::string("varelon-note, which paints the ") + what +
+                             ", is not beside varelon-calc");
   }
   // The document goes in through a file in memory, so that neither side waits on a full pipe.
   const std::string text = document::Write(doc);
@@ -55,8 +60,9 @@ std::string RunNoteProgram(const document::Document& doc, const std::string& nam
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, input.fd, STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, child_end.fd, STDOUT_FILENO);
-  std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>(name.c_str()),
-                             nullptr};
+  std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
@@ -76,9 +82,19 @@ std::string RunNoteProgram(const document::Document& doc, const std::string& nam
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     // varelon-note has said why on the standard error it shares with varelon-calc.
-    throw std::runtime_error("varelon-note did not paint the note");
+    throw std::runtime_error(std::string("varelon-note did not paint the ") + what);
   }
   return pdf;
+}
+
+}  // namespace
+
+std::string RunNoteProgram(const document::Document& doc, const std::string& name) {
+  return RunPainter(doc, {name}, "note");
+}
+
+std::string RunDiagramProgram(const document::Document& doc, bool svg) {
+  return RunPainter(doc, {"--diagram", svg ? "svg" : "png"}, "diagram");
 }
 
 }  // namespace cli

@@ -12,4 +12,8 @@ namespace cli {
 // reason when varelon-note is missing or fails.
 std::string RunNoteProgram(const document::Document& doc, const std::string& name);
 
+// The allowance diagram of a calculated document as SVG (`svg`) or PNG bytes, painted by
+// varelon-note in the same way.
+std::string RunDiagramProgram(const document::Document& doc, bool svg);
+
 }  // namespace cli

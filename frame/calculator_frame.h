@@ -23,6 +23,8 @@
 
 namespace frame {
 
+class DiagramWindow;
+
 // The frame the three calculator windows share: the route table's grid, the part's data, the
 // allowance kind and fixing method, the totals, "Главное меню", "Занести в таблицу и рассчитать",
 // the file menu and the notation menu. A window derives from it, places its own controls on
@@ -79,6 +81,12 @@ class CalculatorFrame : public controls::Form {
   void PrintNote();
   void SaveNotePdf();
   void ExportTableCsv();
+  // "Схема припусков…": the allowance diagram of the result on view in its own window (there
+  // while a result with a step is shown; the window follows the results shown after it, and
+  // closes when none is).
+  void ShowDiagram();
+  // The diagram's window, once it has been opened.
+  DiagramWindow* DiagramView() const { return diagram_window_; }
 
   controls::StringGrid* sg1;
   QLabel* Label3;
@@ -110,6 +118,7 @@ class CalculatorFrame : public controls::Form {
   QAction* Print1 = nullptr;
   QAction* Pdf1 = nullptr;
   QAction* Csv1 = nullptr;
+  QAction* Diagram1 = nullptr;
 
  signals:
   // "Открыть…" of the file menu: the program asks for a document and opens it in the window of
@@ -228,6 +237,7 @@ class CalculatorFrame : public controls::Form {
   // The open document: its file and the document as last saved or opened.
   QString document_path_;
   std::optional<document::Document> saved_;
+  DiagramWindow* diagram_window_ = nullptr;
 };
 
 }  // namespace frame

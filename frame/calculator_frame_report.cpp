@@ -1,5 +1,5 @@
-// The calculator frame's results on paper: the calculation note printed or saved as PDF, and the
-// route table exported as CSV.
+// The calculator frame's results on paper: the calculation note printed or saved as PDF, the
+// route table exported as CSV, and the allowance diagram in a window of its own.
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -8,7 +8,9 @@
 #include "controls/file_dialog.h"
 #include "controls/print_preview.h"
 #include "frame/calculator_frame.h"
+#include "frame/diagram_window.h"
 #include "report/csv.h"
+#include "report/diagram.h"
 #include "report/note_files.h"
 #include "report/note_paint.h"
 
@@ -30,12 +32,42 @@ void CalculatorFrame::AddReportActions() {
                           &CalculatorFrame::SaveNotePdf);
   Csv1 = File1->addAction(QStringLiteral("Экспорт таблицы в CSV…"), this,
                           &CalculatorFrame::ExportTableCsv);
+  Diagram1 =
+      File1->addAction(QStringLiteral("Схема припусков…"), this, &CalculatorFrame::ShowDiagram);
+  Diagram1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
   EnableReports(false);
 }
 
 void CalculatorFrame::EnableReports(bool enabled) {
   if (Print1 == nullptr) return;  // the grid is hidden before the menu is made
   for (QAction* action : {Print1, Pdf1, Csv1}) action->setEnabled(enabled);
+  // A route without a step has no allowance to draw.
+  const bool diagram = enabled && shown_calculation_ && shown_calculation_->result &&
+                       shown_calculation_->result->rows.size() > route::kFirstStepRow;
+  Diagram1->setEnabled(diagram);
+  if (diagram_window_ != nullptr && diagram_window_->isVisible()) {
+    if (diagram) {
+      ShowDiagram();
+    } else {
+      diagram_window_->close();
+    }
+  }
+}
+
+void CalculatorFrame::ShowDiagram() {
+  if (!Diagram1->isEnabled() || !shown_calculation_) return;
+  report::Diagram diagram;
+  try {
+    diagram = report::MakeDiagram(*shown_calculation_);
+  } catch (const report::NoteError& e) {
+    controls::ShowErrorBox(e.what());
+    return;
+  }
+  if (diagram_window_ == nullptr) diagram_window_ = new DiagramWindow(this);
+  const QString title = QString::fromUtf8(report::kDiagramTitle.data(),
+                                          static_cast<qsizetype>(report::kDiagramTitle.size()));
+  diagram_window_->ShowDiagram(std::move(diagram), title + QStringLiteral(" — ") + windowTitle(),
+                               StartFolder(document_path_));
 }
 
 std::optional<report::Note> CalculatorFrame::CurrentNote() const {

@@ -127,6 +127,7 @@ Note MakeNote(const document::Document& doc, std::string_view date, std::string_
   if (result.not_made)
     note.not_made_notice.assign(casting::kNotMadeNotice.begin(), casting::kNotMadeNotice.end());
   note.working = MakeWorking(result, AcceptedSizeDigit(doc.input), part.format);
+  if (result.rows.size() > route::kFirstStepRow) note.diagram = MakeDiagram(doc);
   return note;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "document/document.h"
+#include "report/diagram.h"
 #include "report/working.h"
 #include "route/route_steps.h"
 
@@ -39,6 +41,8 @@ struct Note {
   route::Totals totals;
   std::vector<std::string> not_made_notice;  // casting::kNotMadeNotice when reported; else empty
   Working working;
+  // The allowance diagram; none for a route without a step.
+  std::optional<Diagram> diagram;
 };
 
 inline constexpr std::string_view kTotalsLabel = route::kTotalsLabel;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "casting/casting_data.h"
+#include "report/diagram_paint.h"
 #include "route/route_steps.h"
 
 namespace report {
@@ -44,6 +45,7 @@ struct Block {
   qreal gap_before = 0;         // left out at the top of a page
   bool keep_with_next = false;  // a heading stays with what follows it
   int header = -1;              // repeated first when this block starts a page (table titles)
+  bool new_page = false;        // starts a page of its own
   std::function<void(QPainter&, qreal top)> paint;
 };
 
@@ -170,6 +172,25 @@ class Composer {
 
   void Table(const Note& note);
   void Working(const report::Working& working);
+
+  // The allowance diagram on a page of its own, `body_height` tall, under its heading.
+  void DiagramPage(const Diagram& diagram, qreal body_height) {
+    Paragraph(Q(std::string(kDiagramNoteHeading)), Font(kHeadingPoints, true), 0, 0, true);
+    blocks_.back().new_page = true;
+    const qreal heading = blocks_.back().height;
+    Paragraph(DiagramSubtitle(diagram), Font(kSmallPoints), Mm(1), 0, true);
+    const qreal subtitle = blocks_.back().height + Mm(1);
+    Block block;
+    block.gap_before = Mm(4);
+    // Less a hair, so that rounding never pushes it onto a page after its heading.
+    block.height = body_height - heading - subtitle - block.gap_before - 1;
+    const qreal width = width_;
+    const qreal height = block.height;
+    block.paint = [diagram, width, height](QPainter& p, qreal top) {
+      PaintDiagram(diagram, p, QRectF(0, top, width, height), false);
+    };
+    blocks_.push_back(std::move(block));
+  }
 
  private:
   QPaintDevice& device_;
@@ -359,10 +380,11 @@ std::vector<Placement> Paginate(const std::vector<Block>& blocks, qreal body_hei
       need += blocks[j + 1].gap_before + blocks[j + 1].height;
     }
     const qreal gap = pages.back().empty() ? 0 : block.gap_before;
-    if (!pages.back().empty() && y + gap + std::min(need, body_height) > body_height) {
+    if (!pages.back().empty() &&
+        (block.new_page || y + gap + std::min(need, body_height) > body_height)) {
       pages.emplace_back();
       y = 0;
-      if (block.header >= 0) {
+      if (block.header >= 0 && !block.new_page) {
         pages.back().push_back({block.header, y});
         y += blocks[block.header].height;
       }
@@ -413,13 +435,15 @@ void PaintNote(const Note& note, QPagedPaintDevice& device) {
   c.Heading(QStringLiteral("3. Таблица маршрута"));
   c.Table(note);
 
-  c.Heading(QStringLiteral("4. Расчёт"));
-  c.Working(note.working);
-
   const QFont footer_font = c.Font(kSmallPoints);
   const QFontMetricsF footer = c.Metrics(footer_font);
   const qreal footer_top = device.height() - footer.height();
   const qreal body_height = footer_top - c.Mm(4);
+  if (note.diagram) c.DiagramPage(*note.diagram, body_height);
+
+  c.Heading(QStringLiteral("4. Расчёт"));
+  c.Working(note.working);
+
   const std::vector<Placement> pages = Paginate(c.Blocks(), body_height);
   const QString left =
       QStringLiteral("Варелон · ") + Q(note.kind_name) + QStringLiteral(" · ") + Q(note.date);

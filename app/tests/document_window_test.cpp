@@ -848,10 +848,10 @@ TEST_F(DocumentTest, TheFileMenusAndWhenSavingIsThere) {
     EXPECT_EQ(menus[1]->text(), U("Принятые обозначения"));
     const frame::CalculatorFrame& f = *w.window;
     const QList<QAction*> items = f.File1->actions();
-    ASSERT_EQ(items.size(), 7);
+    ASSERT_EQ(items.size(), 8);
     EXPECT_EQ(items.mid(0, 3), (QList<QAction*>{f.Open1, f.Save1, f.SaveAs1}));
     EXPECT_TRUE(items[3]->isSeparator());
-    EXPECT_EQ(items.mid(4), (QList<QAction*>{f.Print1, f.Pdf1, f.Csv1}));
+    EXPECT_EQ(items.mid(4), (QList<QAction*>{f.Print1, f.Pdf1, f.Csv1, f.Diagram1}));
     EXPECT_EQ(f.Open1->text(), U("Открыть…"));
     EXPECT_EQ(f.Save1->text(), U("Сохранить"));
     EXPECT_EQ(f.SaveAs1->text(), U("Сохранить как…"));
