@@ -56,6 +56,7 @@ enum Column : int {
   kAcceptedSize = 8,
   kMaxLimitAllowance = 9,
   kMinLimitAllowance = 10,
+  kSetupError = 11,
 };
 
 inline constexpr int kHeaderRow = 0;

@@ -30,4 +30,9 @@ void RouteTable::SetCell(int column, int row, std::string text) {
   rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = std::move(text);
 }
 
+std::vector<int> ShownColumns(bool refined) {
+  if (refined) return {0, 1, 2, 3, 11, 4, 5, 6, 7, 8, 9, 10};
+  return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+}
+
 }  // namespace route

@@ -6,11 +6,11 @@
 
 namespace route {
 
-// The route table: text cells in 11 columns and any number of rows. Row 0 is the header row,
+// The route table: text cells in 12 columns and any number of rows. Row 0 is the header row,
 // row 1 the stock row, rows 2 on the step rows. A cell never written reads as the empty text.
 class RouteTable {
  public:
-  static constexpr int kColumns = 11;
+  static constexpr int kColumns = 12;
   using Row = std::array<std::string, kColumns>;
 
   const std::string& Cell(int column, int row) const;
@@ -24,5 +24,9 @@ class RouteTable {
  private:
   std::vector<Row> rows_;
 };
+
+// The order outputs show the table's columns in: 0 to 10 as always, and with the refined method
+// the setup error (column 11) right after the spatial deviation.
+std::vector<int> ShownColumns(bool refined);
 
 }  // namespace route
