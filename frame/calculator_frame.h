@@ -1,15 +1,19 @@
 #pragma once
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTableWidget>
+#include <map>
 #include <optional>
 #include <vector>
 
+#include "controls/check_list_box.h"
 #include "controls/form.h"
 #include "controls/radio_group.h"
 #include "controls/string_grid.h"
@@ -101,6 +105,11 @@ class CalculatorFrame : public controls::Form {
   QAction* z1;
   QAction* d1;
   QAction* d2;
+  // The refined method's symbols.
+  QAction* eps1;
+  QAction* ky1;
+  QAction* round1;
+  QAction* hole1;
   QMenu* File1;
   QAction* Open1;
   QAction* Save1;
@@ -108,6 +117,21 @@ class CalculatorFrame : public controls::Form {
   QAction* Print1 = nullptr;
   QAction* Pdf1 = nullptr;
   QAction* Csv1 = nullptr;
+
+  // The refined method: «Уточнённый расчёт», shown with the part's data. Ticked, it opens a band
+  // above the grid with the table of the ticked steps' setup errors and refinement coefficients
+  // (RefinedSteps: the step, «ε, мкм», «K_y»; typed from the keyboard, "0" until typed) and, for
+  // forgings and castings, the surface (RGSurface: shaft or hole; a hole's Label7 asks for its
+  // maximum diameter).
+  QCheckBox* CheckRefined;
+  QLabel* LabelRefined;
+  QTableWidget* RefinedSteps;
+  controls::RadioGroup* RGSurface = nullptr;
+
+  // The columns of RefinedSteps.
+  static constexpr int kStepColumn = 0;
+  static constexpr int kSetupErrorColumn = 1;
+  static constexpr int kRefinementColumn = 2;
 
  protected:
   // The window's calculation: gathers its own inputs from its controls, takes the part the
@@ -130,6 +154,13 @@ class CalculatorFrame : public controls::Form {
   // by ResetControls: clicks the kind button as a user does, so that its handler shows what
   // follows from it, then the choices and the ticks. The frame sets the part data after it.
   virtual void RestoreInput(const document::KindInput& input) = 0;
+
+  // The window's step lists: the one shown is the list in use, whose ticked steps the refined
+  // method's table lists. Called once by each window after making its lists.
+  void SetStepLists(std::vector<controls::CheckListBox*> lists);
+  // Puts the refined method's controls in the tab order after RG4; each window calls it after
+  // setting its own order.
+  void SetRefinedTabOrder();
 
   // The middle of Button1Click, between the return to the main window and hiding Button2. The
   // frame's own part is ResetSharedGroups and HideSharedControls; a window overrides this to mix
@@ -180,6 +211,23 @@ class CalculatorFrame : public controls::Form {
   void ShowCurrentCell();
   void ApplyInitialScroll();
 
+  // The refined method's inputs as the window holds them: off, or on with the surface and the
+  // typed values of the ticked steps of the list in use.
+  route::Refined ReadRefined() const;
+  // Sets the refined method's controls from a part's.
+  void RestoreRefined(const route::Refined& refined);
+  // «Уточнённый расчёт» unticked, the surface a shaft, nothing typed, all of it hidden.
+  void ResetRefined();
+  // Shows the band while the box is shown and ticked, and the hole's Label7; moves what lies
+  // below the band.
+  void ShowRefinedControls();
+  // Rows of RefinedSteps for the ticked steps of the list in use, with what was typed for them.
+  void FillRefinedSteps();
+  // A cell of RefinedSteps typed into: kept for its step's item index.
+  void RefinedCellChanged(QTableWidgetItem* cell);
+  const controls::CheckListBox* StepsInUse() const;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
   void MakeFileMenu();
   // The note and table items of the file menu, after the document items.
   void AddReportActions();
@@ -215,6 +263,11 @@ class CalculatorFrame : public controls::Form {
   // The open document: its file and the document as last saved or opened.
   QString document_path_;
   std::optional<document::Document> saved_;
+  // The refined method: the step lists, what was typed for each item index (kept when a step is
+  // unticked), and the item index of each row of RefinedSteps.
+  std::vector<controls::CheckListBox*> step_lists_;
+  std::map<int, route::StepRefinement> refinements_;
+  std::vector<int> refined_rows_;
 };
 
 }  // namespace frame

@@ -177,13 +177,14 @@ void CalculatorFrame::ShowDocument(const document::Document& doc, const QString&
   Edit3->setText(QString::fromStdString(part.tolerance));
   RG3->SetItemIndex(part.allowance_kind);
   RG4->SetItemIndex(part.fixing_method);
+  RestoreRefined(part.refined);
   if (doc.result) {
     // As a calculation shows it; the notice is an event of the calculation, not of its result.
     ShowResult(doc.input, doc.result->Table(), {doc.result->totals, doc.result->FinalRow()},
                doc.result->not_made);
   } else {
     // A document saved before any calculation: an empty table, hidden as in a new window.
-    sg1->SetTable(route::RouteTable(), 0);
+    sg1->SetTable(route::RouteTable(), 0, false);
     shown_final_row_ = 0;
     shown_not_made_ = false;
     shown_calculation_.reset();

@@ -34,6 +34,7 @@ struct Note {
   std::vector<std::string> steps;  // the ticked steps of the list in use, in route order
   std::vector<Field> part;
   std::vector<route::RouteTable::Row> rows;  // rows 0 to the final row, as the grid shows them
+  std::vector<int> columns = route::ShownColumns(false);  // the columns shown, in order
   std::string totals_label;                  // "Суммарные припуски, мкм"
   route::Totals totals;
   std::vector<std::string> not_made_notice;  // casting::kNotMadeNotice when reported; else empty
