@@ -120,6 +120,10 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l)
   RefinedSteps->setColumnWidth(kStepColumn, 200);
   RefinedSteps->setColumnWidth(kSetupErrorColumn, 95);
   RefinedSteps->setColumnWidth(kRefinementColumn, 95);
+  // Six whole rows under the titles; more scroll.
+  RefinedSteps->resize(kRefinedTableWidth, RefinedSteps->horizontalHeader()->sizeHint().height() +
+                                               6 * kRefinedRowHeight +
+                                               2 * RefinedSteps->frameWidth());
   RefinedSteps->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   RefinedSteps->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   RefinedSteps->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -156,6 +156,19 @@ int main(int argc, char** argv) {
   Route(Form4->CListB3, 17);
   program_testing::Calculate(Form4->Button2);
   Shoot(Form4, "casting-17-steps");
+  // The refined method on the same route, for a hole, with ε and K_y on every step.
+  Click(Form4->CheckRefined);
+  Click(Form4->RGSurface->Item(1));
+  for (int row = 0; row < Form4->RefinedSteps->rowCount(); ++row) {
+    Form4->RefinedSteps->item(row, frame::CalculatorFrame::kSetupErrorColumn)
+        ->setText(QString::number(20 + 10 * row));
+    Form4->RefinedSteps->item(row, frame::CalculatorFrame::kRefinementColumn)
+        ->setText(QStringLiteral("0,0") + QString::number(1 + row % 9));
+  }
+  program_testing::Calculate(Form4->Button2);
+  Shoot(Form4, "casting-17-steps-refined-hole");
+  Click(Form4->CheckRefined);
+  program_testing::Calculate(Form4->Button2);
   // Saved, left, and opened again from the main window: the long table, the totals and the
   // buttons below it in place, under the document's caption.
   const QString casting_file = directory + QString::fromUtf8("/отливка-17.varelon");
