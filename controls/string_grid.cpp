@@ -39,7 +39,8 @@ void RouteTableModel::Reset(route::RouteTable table, int shown_rows, bool refine
   beginResetModel();
   table_ = std::move(table);
   shown_rows_ = shown_rows;
-  columns_ = route::ShownColumns(refined);
+  const std::span<const int> shown = route::ShownColumns(refined);
+  columns_.assign(shown.begin(), shown.end());
   endResetModel();
 }
 

@@ -36,7 +36,7 @@ class RouteTableModel : public QAbstractTableModel {
 
   route::RouteTable table_;
   int shown_rows_ = 10;
-  std::vector<int> columns_ = route::ShownColumns(false);
+  std::vector<int> columns_ = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};  // ShownColumns(false)
 };
 
 // The grid sg1 of a calculator window: it holds the window's route table and shows its 11

@@ -127,7 +127,7 @@ Note MakeNote(const document::Document& doc, std::string_view date, std::string_
                                                   : "наружная поверхность (вал)"});
   }
   note.rows = result.rows;
-  note.columns = route::ShownColumns(part.refined.on);
+  note.columns = Columns(part.refined.on);
   note.totals_label = kTotalsLabel;
   note.totals = result.totals;
   if (result.not_made)

@@ -370,7 +370,7 @@ document::Document RefinedExample(route::Surface surface, int allowance_kind,
   in.part.refined.steps = std::move(steps);
   const bool hole = surface == route::Surface::kHole;
   const std::string z = allowance_kind == 0 ? "2z" : "z";
-  const std::vector<int> order = route::ShownColumns(true);
+  const std::span<const int> order = route::ShownColumns(true);
   document::ShownResult result;
   result.rows.resize(shown_rows.size() + 1);
   const std::vector<std::string> titles = {"",
