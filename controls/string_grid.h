@@ -2,7 +2,6 @@
 
 #include <QAbstractTableModel>
 #include <QTableView>
-
 #include <vector>
 
 #include "route/route_table.h"
@@ -40,13 +39,13 @@ class RouteTableModel : public QAbstractTableModel {
 };
 
 // The grid sg1 of a calculator window: it holds the window's route table and shows its 11
-// columns (12 with the refined method, in route::ShownColumns order), at least 70 pixels wide, and rows of 24 pixels, row 0 and column 0 fixed, cells
-// selectable but not editable. It shows rows 0 to 9 and, when the last calculation's final row
-// lies beyond row 9, the rows down to that final row too; rows below the final row (left over
-// from a longer route) are never shown. It takes the size that shows every shown row whole and
-// widens each column to its widest text, so no cell is cut and it never scrolls; the window
-// scrolls instead when it is too small for the grid. Ctrl+C copies the selected cells as
-// TAB-separated lines.
+// columns (12 with the refined method, in route::ShownColumns order), at least 70 pixels wide, and
+// rows of 24 pixels, row 0 and column 0 fixed, cells selectable but not editable. It shows rows 0
+// to 9 and, when the last calculation's final row lies beyond row 9, the rows down to that final
+// row too; rows below the final row (left over from a longer route) are never shown. It takes the
+// size that shows every shown row whole and widens each column to its widest text, so no cell is
+// cut and it never scrolls; the window scrolls instead when it is too small for the grid. Ctrl+C
+// copies the selected cells as TAB-separated lines.
 class StringGrid : public QTableView {
   Q_OBJECT
 

@@ -98,9 +98,9 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l)
   N1->addSeparator();
   eps1 = N1->addAction(QStringLiteral("ε - погрешность установки (уточнённый расчёт)"));
   ky1 = N1->addAction(QStringLiteral("K_y - коэффициент уточнения: ρ = K_y·ρ заготовки"));
-  round1 = N1->addAction(
-      QStringLiteral("окр. - к большему металлу: вал вверх, отверстие вниз"));
-  hole1 = N1->addAction(QStringLiteral("D - размеры отверстия: D(max) расчётный, D(min) предельный"));
+  round1 = N1->addAction(QStringLiteral("окр. - к большему металлу: вал вверх, отверстие вниз"));
+  hole1 =
+      N1->addAction(QStringLiteral("D - размеры отверстия: D(max) расчётный, D(min) предельный"));
 
   CheckRefined = new QCheckBox(kRefinedCaption, client);
   CheckRefined->move(l.refined.left, l.refined.top);
@@ -108,8 +108,8 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l)
   CheckRefined->setAccessibleName(kRefinedCaption);
   const int band_top = l.label3.top - 4;
   LabelRefined = controls::MakeLabel(client, kRefinedStepsCaption, l.button1.left, band_top);
-  RefinedSteps = Placed(new QTableWidget(0, 3, client), l.button1.left,
-                        band_top + kRefinedTableTop, kRefinedTableWidth, kRefinedTableHeight);
+  RefinedSteps = Placed(new QTableWidget(0, 3, client), l.button1.left, band_top + kRefinedTableTop,
+                        kRefinedTableWidth, kRefinedTableHeight);
   RefinedSteps->setHorizontalHeaderLabels(
       {QStringLiteral("Переход"), QStringLiteral("ε, мкм"), QStringLiteral("K_y")});
   RefinedSteps->setAccessibleName(kRefinedStepsCaption);
@@ -133,8 +133,8 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l)
                                 QAbstractItemView::EditKeyPressed);
   connect(RefinedSteps, &QTableWidget::itemChanged, this, &CalculatorFrame::RefinedCellChanged);
   if (!l.label7_hole_text.empty()) {
-    RGSurface = Placed(new controls::RadioGroup(client, kSurfaceCaption, kSurfaces),
-                       kSurfaceLeft, band_top + kRefinedTableTop, kSurfaceWidth, 57);
+    RGSurface = Placed(new controls::RadioGroup(client, kSurfaceCaption, kSurfaces), kSurfaceLeft,
+                       band_top + kRefinedTableTop, kSurfaceWidth, 57);
     RGSurface->setAccessibleName(kSurfaceCaption);
     connect(RGSurface, &controls::RadioGroup::Click, this, &CalculatorFrame::ShowRefinedControls);
   }
@@ -352,10 +352,10 @@ void CalculatorFrame::FillRefinedSteps() {
   }
   if (RefinedSteps->rowCount() > 0) {
     // The keys start in the first cell that takes typing.
-    const int row = std::clamp(current.isValid() ? current.row() : 0, 0,
-                               RefinedSteps->rowCount() - 1);
-    const int column = current.isValid() && current.column() != kStepColumn ? current.column()
-                                                                             : kSetupErrorColumn;
+    const int row =
+        std::clamp(current.isValid() ? current.row() : 0, 0, RefinedSteps->rowCount() - 1);
+    const int column =
+        current.isValid() && current.column() != kStepColumn ? current.column() : kSetupErrorColumn;
     RefinedSteps->setCurrentCell(row, column);
   }
 }

@@ -40,9 +40,9 @@ struct Note {
   std::vector<Field> blank;
   std::vector<std::string> steps;  // the ticked steps of the list in use, in route order
   std::vector<Field> part;
-  std::vector<route::RouteTable::Row> rows;  // rows 0 to the final row, as the grid shows them
+  std::vector<route::RouteTable::Row> rows;   // rows 0 to the final row, as the grid shows them
   std::vector<int> columns = Columns(false);  // the columns shown, in order
-  std::string totals_label;                  // "Суммарные припуски, мкм"
+  std::string totals_label;                   // "Суммарные припуски, мкм"
   route::Totals totals;
   std::vector<std::string> not_made_notice;  // casting::kNotMadeNotice when reported; else empty
   Working working;

@@ -90,9 +90,9 @@ class Writer {
     }
     WorkingLine line = Line(Operation::kOneSidedRefinedMinimumAllowance, "Минимальный припуск",
                             {Column::kMinAllowance, d}, {rz, h, rho, eps});
-    line.text = symbol + " = " + At("Rz", above) + " + " + At("h", above) + " + " +
-                At("ρ", above) + " + " + At("ε", d) + " = " + rz + " + " + h + " + " +
-                Signed(rho) + " + " + Signed(eps) + " = " + line.result;
+    line.text = symbol + " = " + At("Rz", above) + " + " + At("h", above) + " + " + At("ρ", above) +
+                " + " + At("ε", d) + " = " + rz + " + " + h + " + " + Signed(rho) + " + " +
+                Signed(eps) + " = " + line.result;
     return line;
   }
 
@@ -146,9 +146,8 @@ class Writer {
     if (w_.refined) {
       // Toward more material: a shaft's size up, a hole's down.
       const bool hole = w_.hole;
-      WorkingLine line =
-          Line(hole ? Operation::kAcceptedSizeDown : Operation::kAcceptedSizeUp, "Принятый размер",
-               {Column::kAcceptedSize, row}, {size});
+      WorkingLine line = Line(hole ? Operation::kAcceptedSizeDown : Operation::kAcceptedSizeUp,
+                              "Принятый размер", {Column::kAcceptedSize, row}, {size});
       line.digit = w_.accepted_size_digit;
       const std::string step = Step();
       const std::string round = hole ? "окр↓(" : "окр↑(";
@@ -192,10 +191,10 @@ class Writer {
       // A hole grows from the blank to the part: each size is the one above it plus the allowance.
       const std::string symbol =
           size_column == Column::kAcceptedSize ? std::string("D") : std::string("D(min)");
-      WorkingLine line =
-          Line(operation == Operation::kMaximumLimitAllowance ? Operation::kHoleMaximumLimitAllowance
-                                                              : Operation::kHoleMinimumLimitAllowance,
-               std::move(label), {allowance_column, d}, {here, above});
+      WorkingLine line = Line(operation == Operation::kMaximumLimitAllowance
+                                  ? Operation::kHoleMaximumLimitAllowance
+                                  : Operation::kHoleMinimumLimitAllowance,
+                              std::move(label), {allowance_column, d}, {here, above});
       line.text = At(z_ + std::string(bound), d) + " = (" + At(symbol, d) + std::string(kMinus) +
                   At(symbol, d - 1) + ")·1000 = (" + here + std::string(kMinus) + above +
                   ")·1000 = " + line.result;
@@ -328,8 +327,8 @@ Refinement RefinementOf(const document::KindInput& input) {
         if (!refined.on) return refinement;
         for (int item : TickedItems(in)) {
           const auto typed = refined.steps.find(item);
-          refinement.coefficients.push_back(typed == refined.steps.end() ? "0"
-                                                                         : typed->second.refinement);
+          refinement.coefficients.push_back(
+              typed == refined.steps.end() ? "0" : typed->second.refinement);
         }
         return refinement;
       },

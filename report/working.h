@@ -30,7 +30,7 @@ enum class Operation {
   kResidualDeviation,  // ρᵢ = K_y,ᵢ·ρ₀ ("0" when K_y is 0)             K_y, ρ₀
   kTwoSidedRefinedMinimumAllowance,  // 2z(min)ᵢ = 2·(Rzᵢ₋₁ + hᵢ₋₁ + √(ρᵢ₋₁² + εᵢ²))  Rz, h, ρ, ε
   kOneSidedRefinedMinimumAllowance,  // z(min)ᵢ = Rzᵢ₋₁ + hᵢ₋₁ + ρᵢ₋₁ + εᵢ          Rz, h, ρ, ε
-  kAcceptedSizeUp,    // dᵢ₋₁ = d(min)ᵢ₋₁ rounded up to 10^digit mm (a shaft)      d(min)
+  kAcceptedSizeUp,  // dᵢ₋₁ = d(min)ᵢ₋₁ rounded up to 10^digit mm (a shaft)      d(min)
   kAcceptedSizeDown,  // Dᵢ₋₁ = D(max)ᵢ₋₁ rounded down to 10^digit mm (a hole)     D(max)
   kHoleCalculatedSize,  // D(max)ᵢ₋₁ = D(max)ᵢ − 2z(min)ᵢ/1000              D(max), 2z(min)
   kHoleMinimumSize,     // D(min)ᵢ = Dᵢ − TDᵢ/1000                           D, TD

@@ -441,13 +441,13 @@ const document::Document& RefinedHole() {
 
 // The one-sided hole with ε "250" on item 0 only and no K_y.
 const document::Document& RefinedOneSidedHole() {
-  static const document::Document doc = RefinedExample(
-      route::Surface::kHole, 1,
-      Rows({"160 200 270 --- --- 99,37 2200 97,1 99,3 --- ---",
-            "100 100 0 250 880 100,25 870 99,33 100,2 2230 900",
-            "25 25 0 0 200 100,45 220 100,18 100,4 850 200",
-            "2,5 5 0 0 50 100,5 100 100,4 100,5 220 100"}),
-      {"3300", "1200"}, {{0, {"250", "0"}}});
+  static const document::Document doc =
+      RefinedExample(route::Surface::kHole, 1,
+                     Rows({"160 200 270 --- --- 99,37 2200 97,1 99,3 --- ---",
+                           "100 100 0 250 880 100,25 870 99,33 100,2 2230 900",
+                           "25 25 0 0 200 100,45 220 100,18 100,4 850 200",
+                           "2,5 5 0 0 50 100,5 100 100,4 100,5 220 100"}),
+                     {"3300", "1200"}, {{0, {"250", "0"}}});
   return doc;
 }
 
