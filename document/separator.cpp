@@ -32,6 +32,10 @@ Document WithSeparator(const Document& doc, char separator) {
         Reexpress(in.part.length, from, separator);
         Reexpress(in.part.size, from, separator);
         Reexpress(in.part.tolerance, from, separator);
+        for (auto& [index, step] : in.part.refined.steps) {
+          Reexpress(step.setup_error, from, separator);
+          Reexpress(step.refinement, from, separator);
+        }
         in.part.format.decimal_separator = separator;
       },
       changed.input);

@@ -1,6 +1,7 @@
 #include "route/route_steps.h"
 
 #include <cmath>
+#include <optional>
 
 #include "route/tolerance.h"
 
@@ -110,6 +111,8 @@ void RouteSteps::WriteRefinement(const CheckList& list) {
   if (refined_ == nullptr) return;
   static const StepRefinement kNotEntered;
   WriteText(kSetupError, kStockRow, kNoValue);
+  // The stock row's deviation, read once: no step of this pass writes it.
+  std::optional<Extended> stock_deviation;
   int row = kFirstStepRow;
   for (std::size_t i = 0; i < list.items.size(); ++i) {
     if (!list.IsTicked(i)) continue;
@@ -120,7 +123,8 @@ void RouteSteps::WriteRefinement(const CheckList& list) {
     if (coefficient == 0) {
       WriteText(kDeviation, row, "0");
     } else {
-      WriteNumber(kDeviation, row, Checked(coefficient * Read(kDeviation, kStockRow)));
+      if (!stock_deviation) stock_deviation = Read(kDeviation, kStockRow);
+      WriteNumber(kDeviation, row, Checked(coefficient * *stock_deviation));
     }
     ++row;
   }
@@ -179,7 +183,7 @@ void RouteSteps::WriteAcceptedSizes(int digit) {
 void RouteSteps::RoundTowardMoreMaterial(int digit) {
   const Surface surface = hole_ ? Surface::kHole : Surface::kShaft;
   for (int r = final_row_ - 1; r >= kStockRow; --r) {
-    Read(kCalculatedSize, r);  // a text that is no number fails here, as the short method's does
+    // A text that is no number fails in the rounding with the conversion error, as in Read.
     WriteNumber(kAcceptedSize, r,
                 RoundTextTowardMaterial(table_.Cell(kCalculatedSize, r), digit, surface, format_));
   }
