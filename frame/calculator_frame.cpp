@@ -102,6 +102,11 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l)
   hole1 =
       N1->addAction(QStringLiteral("D - размеры отверстия: D(max) расчётный, D(min) предельный"));
 
+  // The shared controls' order is set before the refined method's controls are made, so that
+  // the chain of focus the windows build on is the one it was without them; the method's
+  // controls then go in after RG4.
+  controls::SetTabOrder({Button1, Button2, sg1, Edit1, Edit2, RG3, Edit3, Edit4, Edit5, RG4});
+
   CheckRefined = new QCheckBox(kRefinedCaption, client);
   CheckRefined->move(l.refined.left, l.refined.top);
   CheckRefined->adjustSize();
@@ -140,7 +145,6 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l)
   }
   connect(CheckRefined, &QCheckBox::toggled, this, &CalculatorFrame::ShowRefinedControls);
 
-  controls::SetTabOrder({Button1, Button2, sg1, Edit1, Edit2, RG3, Edit3, Edit4, Edit5, RG4});
   SetRefinedTabOrder();
 
   // Of the shared controls only "Главное меню" is there at the start.
@@ -185,14 +189,13 @@ void CalculatorFrame::Button2Click() {
     controls::ShowErrorBox(error.what());
     return;
   }
-  ShowResult(GatherInput(part), std::move(table), result, not_made_reported_);
+  ShowResult(GatherInput(part), std::move(table), result, not_made_reported_, part.refined.on);
 }
 
 void CalculatorFrame::ShowResult(document::KindInput input, route::RouteTable table,
-                                 const route::Result& result, bool not_made) {
-  const bool refined = std::visit([](const auto& in) { return in.part.refined.on; }, input);
-  shown_calculation_ =
-      document::Document{std::move(input), document::MakeShownResult(table, result, not_made)};
+                                 const route::Result& result, bool not_made, bool refined) {
+  shown_calculation_ = document::Document{
+      std::move(input), document::MakeShownResult(table, result, not_made, refined)};
   sg1->SetTable(std::move(table), result.final_row, refined);
   shown_final_row_ = result.final_row;
   shown_not_made_ = not_made;

@@ -200,9 +200,11 @@ class CalculatorFrame : public controls::Form {
   route::PartInput ReadPartInput() const;
   // Shows a completed calculation's table, down to its final row, and totals: what a successful
   // "Занести в таблицу и рассчитать" and an opened document's result show. `input` is what the
-  // calculation read, kept for the note and the CSV.
+  // calculation read, kept for the note and the CSV; `refined` whether the table was calculated
+  // by the refined method (its twelve columns shown), which an opened document's result tells
+  // whatever its inputs now say.
   void ShowResult(document::KindInput input, route::RouteTable table, const route::Result& result,
-                  bool not_made);
+                  bool not_made, bool refined);
   void ShowResultControls();
   // Puts the controls below the grid under its bottom edge, the totals under columns 9 and 10,
   // and sizes the content to hold them all.

@@ -66,8 +66,8 @@ std::optional<document::Document> CalculatorFrame::CurrentDocument() const {
   document::Document doc{GatherInput(ReadPartInput()), std::nullopt};
   if (!sg1->isHidden()) {
     const route::Totals totals{Edit4->text().toStdString(), Edit5->text().toStdString()};
-    doc.result =
-        document::MakeShownResult(sg1->Table(), {totals, shown_final_row_}, shown_not_made_);
+    doc.result = document::MakeShownResult(sg1->Table(), {totals, shown_final_row_},
+                                           shown_not_made_, sg1->Refined());
   }
   return doc;
 }
@@ -181,7 +181,7 @@ void CalculatorFrame::ShowDocument(const document::Document& doc, const QString&
   if (doc.result) {
     // As a calculation shows it; the notice is an event of the calculation, not of its result.
     ShowResult(doc.input, doc.result->Table(), {doc.result->totals, doc.result->FinalRow()},
-               doc.result->not_made);
+               doc.result->not_made, doc.result->refined);
   } else {
     // A document saved before any calculation: an empty table, hidden as in a new window.
     sg1->SetTable(route::RouteTable(), 0, false);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -85,12 +86,6 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
-// The engine fills the setup error's title only with the refined method: without it the window
-// tests of its results have nothing to check yet.
-bool EngineHasRefinedMethod(const controls::StringGrid* grid) {
-  return !grid->Table().Cell(route::kSetupError, route::kHeaderRow).empty();
-}
-
 class RefinedWindowTest : public program_testing::ProgramTest {
  protected:
   // The forging of the worked example: die forging, mass class 1, steps 0, 2 and 9, size
@@ -147,7 +142,6 @@ TEST_F(RefinedWindowTest, TheWorkedForgingShowsEveryCellForShaftAndHole) {
     EXPECT_EQ(w.Label7->text(), U(c.label7));
     EXPECT_TRUE(Shown(w.Label7) && w.Label7->geometry().right() < w.Edit2->x());
     Calculate(w.Button2);
-    if (!EngineHasRefinedMethod(w.sg1)) GTEST_SKIP() << "the engine has no refined method yet";
     ASSERT_TRUE(Shown(w.sg1));
     EXPECT_EQ(w.sg1->model()->columnCount(), 11);  // and the names' column: 12
     EXPECT_EQ(w.sg1->DisplayText(route::kSetupError, 0), U("ε, мкм"));
@@ -304,11 +298,20 @@ TEST_F(RefinedWindowTest, ADocumentKeepsTheMethodsInputsAndResult) {
     ASSERT_EQ(dialog.questions().size(), 1u);
   }
   {
+    // The file, read by a JSON parser: version 1.1, the method's inputs, rows in the shown order.
     QFile file(dir.filePath(U("отверстие.varelon")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    if (!file.readAll().contains("0,06")) {
-      GTEST_SKIP() << "the document format does not carry the refined method's inputs yet";
-    }
+    const nlohmann::json saved = nlohmann::json::parse(file.readAll().toStdString());
+    EXPECT_EQ(saved.at("version"), "1.1");
+    const nlohmann::json& refined = saved.at("refined");
+    EXPECT_EQ(refined.at("on"), true);
+    EXPECT_EQ(refined.at("surface"), "hole");
+    EXPECT_EQ(refined.at("steps").at("0").at("setup-error"), "250");
+    EXPECT_EQ(refined.at("steps").at("2").at("refinement"), "0,05");
+    EXPECT_EQ(saved.at("result").at("rows").at(2).get<std::vector<std::string>>(),
+              (std::vector<std::string>{w->clistb2->item(0)->text().toStdString(), "100", "100",
+                                        "16,2", "250", "1455,93477971896", "99,9274614449065",
+                                        "870", "99,03", "99,9", "2830", "1500"}));
   }
   DestroyForms();
   CreateForms();
