@@ -328,4 +328,34 @@ TEST_F(RefinedWindowTest, ADocumentKeepsTheMethodsInputsAndResult) {
   EXPECT_FALSE(w->HasUnsavedChanges());
 }
 
+// A result calculated without the method, saved after «Уточнённый расчёт» was ticked: the grid
+// reopens in the eleven columns it was calculated in, the box ticked as saved.
+TEST_F(RefinedWindowTest, AResultKeepsTheMethodItWasCalculatedBy) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(U("вал.varelon"));
+  program_testing::Open(Form1->RB1);
+  Click(Form2->RB1);
+  ClickTicks(Form2->CListB1, {0, 1, 12});
+  Calculate(Form2->Button2);
+  Click(Form2->CheckRefined);
+  {
+    FileDialogAnswers dialog({path});
+    Form2->SaveAs1->trigger();
+  }
+  DestroyForms();
+  CreateForms();
+  Form1->show();
+  {
+    FileDialogAnswers dialog({path});
+    Form1->Open1->trigger();
+  }
+  RolledWindow& w = *Form2;
+  ASSERT_TRUE(Shown(&w));
+  EXPECT_TRUE(w.CheckRefined->isChecked());
+  EXPECT_EQ(w.sg1->model()->columnCount(), 10);
+  EXPECT_EQ(ShownRow(w.sg1, 2), Words("125 120 0 1050 30,736 520 31,26 30,74 1830 1050"));
+  EXPECT_FALSE(w.HasUnsavedChanges());
+}
+
 }  // namespace

@@ -146,6 +146,24 @@ int main(int argc, char** argv) {
   program_testing::Calculate(Form3->Button2);
   Shoot(Form3, "forging-free-all-steps");
   Click(Form3->Button1);
+  // The refined method's worked example: die forging, mass class 1, steps 0, 2 and 9, a hole.
+  program_testing::Open(Form1->RB2);
+  Click(Form3->RB2);
+  program_testing::ChooseItem(Form3->CB2, 1);
+  program_testing::ClickTicks(Form3->clistb2, {0, 2, 9});
+  program_testing::TypeOver(Form3->Edit2, QStringLiteral("100,5"));
+  Click(Form3->CheckRefined);
+  Click(Form3->RGSurface->Item(1));
+  const char* const refined_cells[][2] = {{"250", "0,06"}, {"16", "0,05"}};
+  for (int row = 0; row < 2; ++row) {
+    Form3->RefinedSteps->item(row, frame::CalculatorFrame::kSetupErrorColumn)
+        ->setText(QString::fromUtf8(refined_cells[row][0]));
+    Form3->RefinedSteps->item(row, frame::CalculatorFrame::kRefinementColumn)
+        ->setText(QString::fromUtf8(refined_cells[row][1]));
+  }
+  program_testing::Calculate(Form3->Button2);
+  Shoot(Form3, "forging-die-refined-hole");
+  Click(Form3->Button1);
 
   program_testing::Open(Form1->RB3);
   Click(Form4->RB1);
