@@ -138,10 +138,12 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::istr
     err << route::ErrorBoxText(e.what()) << '\n';
     return kExitCalculationError;
   }
+  const bool refined =
+      std::visit([](const auto& input) { return input.part.refined.on; }, options.input);
   if (options.tsv) {
-    WriteTsv(table, result.final_row, result.totals, out);
+    WriteTsv(table, result.final_row, result.totals, out, refined);
   } else {
-    WriteTable(table, result.final_row, result.totals, out);
+    WriteTable(table, result.final_row, result.totals, out, refined);
   }
   int status = Delivered(out, err);
   // The files are written even when the table did not arrive: each is another output.

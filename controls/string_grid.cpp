@@ -35,10 +35,12 @@ class CellDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-void RouteTableModel::Reset(route::RouteTable table, int shown_rows) {
+void RouteTableModel::Reset(route::RouteTable table, int shown_rows, bool refined) {
   beginResetModel();
   table_ = std::move(table);
   shown_rows_ = shown_rows;
+  const std::span<const int> shown = route::ShownColumns(refined);
+  columns_.assign(shown.begin(), shown.end());
   endResetModel();
 }
 
@@ -47,7 +49,7 @@ int RouteTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int RouteTableModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : route::RouteTable::kColumns - 1;
+  return parent.isValid() ? 0 : static_cast<int>(columns_.size()) - 1;
 }
 
 QString RouteTableModel::Text(int column, int row) const {
@@ -56,12 +58,12 @@ QString RouteTableModel::Text(int column, int row) const {
 
 QVariant RouteTableModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid()) return {};
-  return Text(index.column() + 1, index.row() + 1);
+  return Text(TableColumn(index.column()), index.row() + 1);
 }
 
 QVariant RouteTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
-  return orientation == Qt::Horizontal ? Text(section + 1, 0) : Text(0, section + 1);
+  return orientation == Qt::Horizontal ? Text(TableColumn(section), 0) : Text(0, section + 1);
 }
 
 StringGrid::StringGrid(QWidget* parent) : QTableView(parent), model_(this) {
@@ -94,8 +96,8 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent), model_(this) {
   verticalHeader()->setFixedWidth(kColumnStep);
 }
 
-void StringGrid::SetTable(route::RouteTable table, int final_row) {
-  model_.Reset(std::move(table), std::max(kFixedShownRows, final_row + 1));
+void StringGrid::SetTable(route::RouteTable table, int final_row, bool refined) {
+  model_.Reset(std::move(table), std::max(kFixedShownRows, final_row + 1), refined);
   FitToContents();
 }
 
@@ -116,12 +118,14 @@ void StringGrid::FitToContents() {
     names = std::max(names, TitleWidth(DisplayText(0, row)));
   }
   verticalHeader()->setFixedWidth(names);
-  for (int column = 1; column < route::RouteTable::kColumns; ++column) {
+  const std::vector<int>& columns = model_.Columns();
+  for (std::size_t section = 1; section < columns.size(); ++section) {
+    const int column = columns[section];
     int width = std::max(kColumnStep, TitleWidth(DisplayText(column, 0)));
     for (int row = 1; row < ShownRows(); ++row) {
       width = std::max(width, CellWidth(DisplayText(column, row)));
     }
-    horizontalHeader()->resizeSection(column - 1, width);
+    horizontalHeader()->resizeSection(static_cast<int>(section) - 1, width);
   }
   resize(FullSize());
   updateGeometries();
@@ -129,9 +133,7 @@ void StringGrid::FitToContents() {
 
 QSize StringGrid::FullSize() const {
   int width = 2 * frameWidth();
-  for (int column = 0; column < route::RouteTable::kColumns; ++column) {
-    width += ColumnWidth(column);
-  }
+  for (int column : model_.Columns()) width += ColumnWidth(column);
   // Ten rows fill the drawn place, with the few pixels to spare it has below them.
   const int height = kDrawnHeight + (ShownRows() - kFixedShownRows) * kRowStep;
   return {std::max(width, kDrawnWidth), height};
@@ -139,22 +141,32 @@ QSize StringGrid::FullSize() const {
 
 int StringGrid::ColumnLeft(int column) const {
   int left = frameWidth();
-  for (int c = 0; c < column; ++c) left += ColumnWidth(c);
+  for (int c : model_.Columns()) {
+    if (c == column) break;
+    left += ColumnWidth(c);
+  }
   return left;
 }
 
 int StringGrid::ColumnWidth(int column) const {
   // The row titles' width is fixed at once, before the next layout pass moves the header.
-  return column == 0 ? verticalHeader()->minimumWidth()
-                     : horizontalHeader()->sectionSize(column - 1);
+  if (column == 0) return verticalHeader()->minimumWidth();
+  const std::vector<int>& columns = model_.Columns();
+  const auto shown = std::find(columns.begin(), columns.end(), column);
+  if (shown == columns.end()) return 0;
+  return horizontalHeader()->sectionSize(static_cast<int>(shown - columns.begin()) - 1);
 }
 
 QString StringGrid::DisplayText(int column, int row) const {
   if (row >= ShownRows()) return {};
   if (row == 0 && column == 0) return {};  // the corner shows nothing
-  if (row == 0) return model_.headerData(column - 1, Qt::Horizontal, Qt::DisplayRole).toString();
   if (column == 0) return model_.headerData(row - 1, Qt::Vertical, Qt::DisplayRole).toString();
-  return model_.data(model_.index(row - 1, column - 1), Qt::DisplayRole).toString();
+  const std::vector<int>& columns = model_.Columns();
+  const auto shown = std::find(columns.begin(), columns.end(), column);
+  if (shown == columns.end()) return {};
+  const int section = static_cast<int>(shown - columns.begin()) - 1;
+  if (row == 0) return model_.headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+  return model_.data(model_.index(row - 1, section), Qt::DisplayRole).toString();
 }
 
 QString StringGrid::SelectedText() const {

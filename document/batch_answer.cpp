@@ -47,8 +47,10 @@ std::string AnswerLine(std::size_t line_number, std::string_view text) {
     answer.Raw(",\"rows\":[");
     for (int r = 0; r <= outcome.result.final_row; ++r) {
       answer.Raw(r > 0 ? ",[" : "[");
-      for (int c = 0; c < route::RouteTable::kColumns; ++c) {
-        if (c > 0) answer.Raw(',');
+      bool first = true;
+      for (int c : route::ShownColumns(outcome.refined)) {
+        if (!first) answer.Raw(',');
+        first = false;
         answer.String(outcome.table.Cell(c, r));
       }
       answer.Raw(']');

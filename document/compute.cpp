@@ -8,6 +8,7 @@ using route::Overloaded;
 
 Outcome Compute(const KindInput& input) {
   Outcome outcome;
+  outcome.refined = std::visit([](const auto& in) { return in.part.refined.on; }, input);
   try {
     outcome.result = std::visit(Overloaded{
                                     [&](const casting::Input& in) {

@@ -17,10 +17,12 @@ struct Outcome {
   bool not_made = false;
   // The error box text (route::ErrorBoxText) when the calculation stopped with an error.
   std::optional<std::string> error;
+  // Calculated by the refined method (12 columns shown).
+  bool refined = false;
 
   bool Completed() const { return !error; }
   // What the window shows after the calculation; only when it completed.
-  ShownResult Shown() const { return MakeShownResult(table, result, not_made); }
+  ShownResult Shown() const { return MakeShownResult(table, result, not_made, refined); }
 };
 
 // Runs the kind's calculation on a fresh table; never throws route::CalcError.

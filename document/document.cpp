@@ -5,10 +5,17 @@
 namespace document {
 namespace {
 
+// With the method off a document stores nothing of it: the texts a window keeps for it then are
+// not part of the document.
+bool SameRefined(const route::PartInput& a, const route::PartInput& b) {
+  if (a.refined.on != b.refined.on) return false;
+  return !a.refined.on || a.refined == b.refined;
+}
+
 bool SamePart(const route::PartInput& a, const route::PartInput& b) {
   return a.length == b.length && a.size == b.size && a.tolerance == b.tolerance &&
          a.allowance_kind == b.allowance_kind && a.fixing_method == b.fixing_method &&
-         a.format.decimal_separator == b.format.decimal_separator;
+         a.format.decimal_separator == b.format.decimal_separator && SameRefined(a, b);
 }
 
 template <class Input>
@@ -69,11 +76,12 @@ bool operator==(const Document& a, const Document& b) {
 }
 
 ShownResult MakeShownResult(const route::RouteTable& table, const route::Result& result,
-                            bool not_made) {
+                            bool not_made, bool refined) {
   ShownResult shown;
+  shown.refined = refined;
   shown.rows.resize(static_cast<std::size_t>(result.final_row) + 1);
   for (int row = 0; row <= result.final_row; ++row) {
-    for (int column = 0; column < route::RouteTable::kColumns; ++column) {
+    for (int column : route::ShownColumns(refined)) {
       shown.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
           table.Cell(column, row);
     }
@@ -85,7 +93,8 @@ ShownResult MakeShownResult(const route::RouteTable& table, const route::Result&
 
 Document MakeDocument(KindInput input, const route::RouteTable& table, const route::Result& result,
                       bool not_made) {
-  return Document{std::move(input), MakeShownResult(table, result, not_made)};
+  const bool refined = std::visit([](const auto& in) { return in.part.refined.on; }, input);
+  return Document{std::move(input), MakeShownResult(table, result, not_made, refined)};
 }
 
 }  // namespace document

@@ -21,6 +21,9 @@ namespace document {
 inline constexpr std::string_view kFormatName = "varelon";
 inline constexpr int kFormatMajor = 1;
 inline constexpr int kFormatMinor = 0;
+// The minor version of a document with the refined method on (in its input or its result): its
+// key "refined" and result rows of 12 cells. A document without it is written as version 1.0.
+inline constexpr int kRefinedFormatMinor = 1;
 
 // Reading a document never holds much more than the document itself: these bound the text, each
 // string in it and the JSON values a reader builds. An edit holding a 1 MB number still fits.
@@ -46,11 +49,14 @@ const route::PartInput& PartOf(const KindInput& input);
 route::PartInput& PartOf(KindInput& input);
 
 // A completed calculation as its window shows it: the route table's rows 0 to the final row as
-// cell texts, the totals (Edit4, Edit5) and whether the casting was reported not made.
+// cell texts, the totals (Edit4, Edit5) and whether the casting was reported not made. `rows`
+// are indexed by route-table column; those shown are route::ShownColumns(refined), the others
+// are empty.
 struct ShownResult {
   std::vector<route::RouteTable::Row> rows;
   route::Totals totals;
   bool not_made = false;
+  bool refined = false;  // calculated by the refined method: 12 columns shown
 
   int FinalRow() const { return static_cast<int>(rows.size()) - 1; }
   // The rows as a route table, for a grid to show.
@@ -69,9 +75,10 @@ struct Document {
 // Equal in everything a document file holds (see KindInput for what it leaves out).
 bool operator==(const Document& a, const Document& b);
 
-// Rows 0 to result.final_row of a table a calculation completed.
+// Rows 0 to result.final_row of a table a calculation completed, the columns shown by the
+// method it was calculated with.
 ShownResult MakeShownResult(const route::RouteTable& table, const route::Result& result,
-                            bool not_made);
+                            bool not_made, bool refined = false);
 
 // The document of a window's inputs and the result it shows.
 Document MakeDocument(KindInput input, const route::RouteTable& table, const route::Result& result,

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <span>
 #include <string>
+#include <type_traits>
 
 #include "document/bounded_json.h"
 #include "document/document.h"
@@ -228,6 +230,36 @@ void ReadPart(const Object& doc, route::PartInput& part) {
   part.format.decimal_separator = separator[0];
 }
 
+// The index a key of "refined.steps" spells: decimal digits without a leading zero, below
+// `list_size`; -1 when it spells none.
+int StepKey(const std::string& key, std::size_t list_size) {
+  if (key.empty() || key.size() > 9 || (key.size() > 1 && key[0] == '0')) return -1;
+  if (!std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; })) return -1;
+  const std::size_t index = std::stoul(key);
+  return index < list_size ? static_cast<int>(index) : -1;
+}
+
+// The refined method's inputs, when the document has them (format 1.1): its switch, the surface
+// (a rolled bar's only a shaft) and the texts of the steps of the list in use, ticked or not.
+void ReadRefined(const Object& doc, std::size_t list_size, bool has_hole, route::Refined& refined) {
+  if (!doc.Has(key::kRefined)) return;
+  const Object object = doc.Nested(key::kRefined);
+  refined.on = object.Flag(key::kOn);
+  refined.surface = static_cast<route::Surface>(object.Named(key::kSurface, kSurfaceWords));
+  if (!has_hole && refined.surface == route::Surface::kHole) {
+    Refuse(refusal::RolledHole(Path(key::kRefined, key::kSurface)));
+  }
+  const std::string steps_path = Path(key::kRefined, key::kSteps);
+  const json& steps = Expect(object.Get(key::kSteps), steps_path, &json::is_object, "объектом");
+  for (const auto& [name, value] : steps.items()) {
+    const int index = StepKey(name, list_size);
+    if (index < 0) Refuse(refusal::StepKeyNotIndex(steps_path, name, list_size));
+    const std::string step_path = Path(steps_path, name);
+    const Object step(Expect(value, step_path, &json::is_object, "объектом"), step_path);
+    refined.steps[index] = {step.Text(key::kSetupError), step.Text(key::kRefinement)};
+  }
+}
+
 ShownResult ReadResult(const Object& result, std::size_t longest_list) {
   ShownResult shown;
   const std::string rows_path = Path(key::kResult, key::kRows);
@@ -242,9 +274,22 @@ ShownResult ReadResult(const Object& result, std::size_t longest_list) {
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const std::string row_path = Element(rows_path, r);
     const json& row = Expect(rows[r], row_path, &json::is_array, "массивом");
-    if (row.size() != route::RouteTable::kColumns) Refuse(refusal::RowWidth(row_path, row.size()));
+    // The first row tells the method the result was calculated by; every row is as wide.
+    if (r == 0) {
+      const std::size_t short_width = route::ShownColumns(false).size();
+      const std::size_t refined_width = route::ShownColumns(true).size();
+      if (row.size() != short_width && row.size() != refined_width) {
+        Refuse(refusal::RowWidthUnknown(row_path, row.size()));
+      }
+      shown.refined = row.size() == refined_width;
+    }
+    const std::span<const int> columns = route::ShownColumns(shown.refined);
+    if (row.size() != columns.size()) {
+      Refuse(refusal::RowWidth(row_path, row.size(), columns.size()));
+    }
     for (std::size_t c = 0; c < row.size(); ++c) {
-      shown.rows[r][c] = Object::TextOf(row[c], Element(row_path, c));
+      shown.rows[r][static_cast<std::size_t>(columns[c])] =
+          Object::TextOf(row[c], Element(row_path, c));
     }
   }
   const Object totals = result.Nested(key::kTotals);
@@ -274,7 +319,14 @@ Document Read(std::string_view text, ResultPart result_part) {
       document.input = ReadCasting(doc);
       break;
   }
-  ReadPart(doc, PartOf(document.input));
+  route::PartInput& part = PartOf(document.input);
+  ReadPart(doc, part);
+  std::visit(
+      [&](const auto& in) {
+        constexpr bool kRolled = std::is_same_v<std::decay_t<decltype(in)>, rolled::Input>;
+        ReadRefined(doc, StepsInUse(in).size(), !kRolled, part.refined);
+      },
+      document.input);
 
   if (result_part == ResultPart::kRead && doc.Has(key::kResult)) {
     document.result = ReadResult(doc.Nested(key::kResult), LongestStepList(document.input));

@@ -1,3 +1,4 @@
+#include <span>
 #include <string>
 
 #include "document/document.h"
@@ -45,14 +46,51 @@ class Layout {
     out_.Raw(']');
   }
 
+  // The refined method's inputs as one object over a few lines, a step a line.
+  void Refined(const route::Refined& refined) {
+    Key(key::kRefined);
+    out_.Raw("{\n    ");
+    String(key::kOn, key::kOn);
+    out_.Raw(refined.on ? ": true,\n    " : ": false,\n    ");
+    String(key::kSurface, key::kSurface);
+    out_.Raw(": ");
+    const auto surface = static_cast<std::size_t>(refined.surface);
+    if (surface >= kSurfaceWords.size()) {
+      throw DocumentError(refusal::NotOneOf("refined.surface", kSurfaceWords));
+    }
+    String(kSurfaceWords[surface], "refined.surface");
+    out_.Raw(",\n    ");
+    String(key::kSteps, key::kSteps);
+    out_.Raw(": {");
+    bool first = true;
+    for (const auto& [index, step] : refined.steps) {
+      const std::string item = std::to_string(index);
+      const std::string path = "refined.steps." + item;
+      out_.Raw(first ? "\n      " : ",\n      ");
+      first = false;
+      String(item, path);
+      out_.Raw(": {");
+      String(key::kSetupError, path);
+      out_.Raw(": ");
+      String(step.setup_error, path + "." + std::string(key::kSetupError));
+      out_.Raw(", ");
+      String(key::kRefinement, path);
+      out_.Raw(": ");
+      String(step.refinement, path + "." + std::string(key::kRefinement));
+      out_.Raw("}");
+    }
+    out_.Raw(first ? "}\n  }" : "\n    }\n  }");
+  }
+
   void Result(const ShownResult& result) {
     Key(key::kResult);
     out_.Raw("{\n    \"rows\": [");
     for (std::size_t r = 0; r < result.rows.size(); ++r) {
       out_.Raw(r > 0 ? ",\n      [" : "\n      [");
-      for (std::size_t c = 0; c < result.rows[r].size(); ++c) {
+      const std::span<const int> columns = route::ShownColumns(result.refined);
+      for (std::size_t c = 0; c < columns.size(); ++c) {
         if (c > 0) out_.Raw(", ");
-        String(result.rows[r][c],
+        String(result.rows[r][static_cast<std::size_t>(columns[c])],
                "result.rows[" + std::to_string(r) + "][" + std::to_string(c) + "]");
       }
       out_.Raw(']');
@@ -123,6 +161,8 @@ void LayOut(Layout& out, const route::PartInput& part) {
     throw DocumentError(refusal::BadSeparator(key::kSeparator));
   }
   out.Text(key::kSeparator, std::string_view(&part.format.decimal_separator, 1));
+  // Written only with the method on: a document with it off is the same as before the method.
+  if (part.refined.on) out.Refined(part.refined);
 }
 
 }  // namespace
@@ -131,9 +171,12 @@ std::string Write(const Document& doc) {
   Layout out;
   out.Begin();
   out.Text(key::kFormat, kFormatName);
-  out.Text(key::kVersion, std::to_string(kFormatMajor) + "." + std::to_string(kFormatMinor));
   if (doc.input.valueless_by_exception())
     throw DocumentError(refusal::NotOneOf(key::kKind, kKindWords));
+  const bool refined = std::visit([](const auto& in) { return in.part.refined.on; }, doc.input) ||
+                       (doc.result && doc.result->refined);
+  out.Text(key::kVersion, std::to_string(kFormatMajor) + "." +
+                              std::to_string(refined ? kRefinedFormatMinor : kFormatMinor));
   out.Text(key::kKind, kKindWords[doc.input.index()]);
   std::visit([&](const auto& in) { LayOut(out, in); }, doc.input);
   LayOut(out, PartOf(doc.input));

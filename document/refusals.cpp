@@ -126,9 +126,25 @@ std::string RowCount(std::string_view path, std::size_t rows, std::size_t first,
          ", а у маршрута этого вида их от " + Number(first) + " до " + Number(last) + ".";
 }
 
-std::string RowWidth(std::string_view path, std::size_t cells) {
+std::string RowWidth(std::string_view path, std::size_t cells, std::size_t expected) {
   return "В значении " + Named(path) + " ячеек: " + Number(cells) + ", а в строке маршрута их " +
-         Number(route::RouteTable::kColumns) + ".";
+         Number(expected) + ".";
+}
+
+std::string RowWidthUnknown(std::string_view path, std::size_t cells) {
+  return "В значении " + Named(path) + " ячеек: " + Number(cells) +
+         ", а в строке маршрута их 11, или 12 при уточнённом расчёте.";
+}
+
+std::string StepKeyNotIndex(std::string_view path, std::string_view key, std::size_t list_size) {
+  return "Ключ «" + std::string(key) + "» в значении " + Named(path) +
+         " должен быть номером пункта используемого списка переходов, от 0 до " +
+         Number(list_size - 1) + ".";
+}
+
+std::string RolledHole(std::string_view path) {
+  return "Значение " + Named(path) +
+         " у проката может быть только «shaft»: у прутка нет отверстия.";
 }
 
 }  // namespace document::refusal

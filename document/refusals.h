@@ -35,6 +35,10 @@ std::string BadSeparator(std::string_view path);
 std::string TextTooLong(std::string_view path);
 std::string NotUtf8Text(std::string_view path);
 std::string RowCount(std::string_view path, std::size_t rows, std::size_t first, std::size_t last);
-std::string RowWidth(std::string_view path, std::size_t cells);
+// `expected`: the cells of the rows before it (11 by the short method, 12 by the refined one).
+std::string RowWidth(std::string_view path, std::size_t cells, std::size_t expected);
+std::string RowWidthUnknown(std::string_view path, std::size_t cells);
+std::string StepKeyNotIndex(std::string_view path, std::string_view key, std::size_t list_size);
+std::string RolledHole(std::string_view path);
 
 }  // namespace document::refusal

@@ -30,6 +30,10 @@ Document WithSeparator(const Document& doc, char separator) {
   Reexpress(part.length, from, separator);
   Reexpress(part.size, from, separator);
   Reexpress(part.tolerance, from, separator);
+  for (auto& [index, step] : part.refined.steps) {
+    Reexpress(step.setup_error, from, separator);
+    Reexpress(step.refinement, from, separator);
+  }
   part.format.decimal_separator = separator;
   if (changed.result) {
     for (auto& row : changed.result->rows) {

@@ -1,6 +1,8 @@
 #include "frame/calculator_frame.h"
 
 #include <QCloseEvent>
+#include <QEvent>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QScreen>
 #include <QScrollBar>
@@ -31,6 +33,21 @@ constexpr int kFixingGroupWidth = 157;
 constexpr int kButtonHeight = 25;
 // What a screen reader calls the grid.
 constexpr std::string_view kGridName = "Таблица маршрута";
+
+// The band the refined method opens above the grid's titles, and what it holds.
+constexpr int kBandHeight = 172;
+constexpr int kRefinedTableTop = 18;
+constexpr int kRefinedTableWidth = 412;
+constexpr int kRefinedTableHeight = 146;
+constexpr int kRefinedRowHeight = 20;
+constexpr int kSurfaceLeft = 472;
+constexpr int kSurfaceWidth = 190;
+const QString kRefinedCaption = QStringLiteral("Уточнённый расчёт");
+const QString kRefinedStepsCaption =
+    QStringLiteral("Погрешность установки ε и коэффициент уточнения K_y по переходам");
+const QString kSurfaceCaption = QStringLiteral("Обрабатываемая поверхность");
+const QStringList kSurfaces = {QStringLiteral("наружная (вал)"),
+                               QStringLiteral("внутренняя (отверстие)")};
 
 }  // namespace
 
@@ -89,12 +106,62 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l)
   z1 = N1->addAction(QStringLiteral("z - припуски"));
   d1 = N1->addAction(QStringLiteral("Td - допуск на изготовление"));
   d2 = N1->addAction(QStringLiteral("d - размеры"));
+  N1->addSeparator();
+  eps1 = N1->addAction(QStringLiteral("ε - погрешность установки (уточнённый расчёт)"));
+  ky1 = N1->addAction(QStringLiteral("K_y - коэффициент уточнения: ρ = K_y·ρ заготовки"));
+  round1 = N1->addAction(QStringLiteral("окр. - к большему металлу: вал вверх, отверстие вниз"));
+  hole1 =
+      N1->addAction(QStringLiteral("D - размеры отверстия: D(max) расчётный, D(min) предельный"));
 
+  // The shared controls' order is set before the refined method's controls are made, so that
+  // the chain of focus the windows build on is the one it was without them; the method's
+  // controls then go in after RG4.
   controls::SetTabOrder({Button1, Button2, sg1, Edit1, Edit2, RG3, Edit3, Edit4, Edit5, RG4});
+
+  CheckRefined = new QCheckBox(kRefinedCaption, client);
+  CheckRefined->move(l.refined.left, l.refined.top);
+  CheckRefined->adjustSize();
+  CheckRefined->setAccessibleName(kRefinedCaption);
+  const int band_top = l.label3.top - 4;
+  LabelRefined = controls::MakeLabel(client, kRefinedStepsCaption, l.button1.left, band_top);
+  RefinedSteps = Placed(new QTableWidget(0, 3, client), l.button1.left, band_top + kRefinedTableTop,
+                        kRefinedTableWidth, kRefinedTableHeight);
+  RefinedSteps->setHorizontalHeaderLabels(
+      {QStringLiteral("Переход"), QStringLiteral("ε, мкм"), QStringLiteral("K_y")});
+  RefinedSteps->setAccessibleName(kRefinedStepsCaption);
+  RefinedSteps->verticalHeader()->hide();
+  RefinedSteps->verticalHeader()->setDefaultSectionSize(kRefinedRowHeight);
+  RefinedSteps->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  RefinedSteps->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  RefinedSteps->setColumnWidth(kStepColumn, 200);
+  RefinedSteps->setColumnWidth(kSetupErrorColumn, 95);
+  RefinedSteps->setColumnWidth(kRefinementColumn, 95);
+  // Six whole rows under the titles; more scroll.
+  RefinedSteps->resize(kRefinedTableWidth, RefinedSteps->horizontalHeader()->sizeHint().height() +
+                                               6 * kRefinedRowHeight +
+                                               2 * RefinedSteps->frameWidth());
+  RefinedSteps->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  RefinedSteps->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  RefinedSteps->setSelectionMode(QAbstractItemView::SingleSelection);
+  RefinedSteps->setTabKeyNavigation(false);  // Tab moves on; the arrows move between cells
+  RefinedSteps->setEditTriggers(QAbstractItemView::AnyKeyPressed |
+                                QAbstractItemView::DoubleClicked |
+                                QAbstractItemView::EditKeyPressed);
+  connect(RefinedSteps, &QTableWidget::itemChanged, this, &CalculatorFrame::RefinedCellChanged);
+  if (!l.label7_hole_text.empty()) {
+    RGSurface = Placed(new controls::RadioGroup(client, kSurfaceCaption, kSurfaces), kSurfaceLeft,
+                       band_top + kRefinedTableTop, kSurfaceWidth, 57);
+    RGSurface->setAccessibleName(kSurfaceCaption);
+    connect(RGSurface, &controls::RadioGroup::Click, this, &CalculatorFrame::ShowRefinedControls);
+  }
+  connect(CheckRefined, &QCheckBox::toggled, this, &CalculatorFrame::ShowRefinedControls);
+
+  SetRefinedTabOrder();
 
   // Of the shared controls only "Главное меню" is there at the start.
   controls::SetVisible({RG3, RG4, Button2}, false);
   HideSharedControls();
+  ResetRefined();
 
   // The grid never scrolls itself: moving through it with the keys scrolls the window.
   connect(sg1->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -132,21 +199,33 @@ void CalculatorFrame::Button2Click() {
     controls::ShowErrorBox(error.what());
     return;
   }
-  ShowResult(GatherInput(part), std::move(table), result, not_made_reported_);
+  ShowResult(GatherInput(part), std::move(table), result, not_made_reported_, part.refined.on);
 }
 
 void CalculatorFrame::ShowResult(document::KindInput input, route::RouteTable table,
-                                 const route::Result& result, bool not_made) {
-  shown_calculation_ =
-      document::Document{std::move(input), document::MakeShownResult(table, result, not_made)};
-  sg1->SetTable(std::move(table), result.final_row);
+                                 const route::Result& result, bool not_made, bool refined) {
+  shown_calculation_ = document::Document{
+      std::move(input), document::MakeShownResult(table, result, not_made, refined)};
+  sg1->SetTable(std::move(table), result.final_row, refined);
   PlaceAroundGrid();
   Edit4->setText(QString::fromStdString(result.totals.max_allowance));
   Edit5->setText(QString::fromStdString(result.totals.min_allowance));
   ShowResultControls();
 }
 
+int CalculatorFrame::PlaceGridUnderBand() {
+  const FrameLayout& l = layout_;
+  // The refined method's band pushes the grid and its titles down while it is open.
+  const int band = RefinedSteps->isHidden() ? 0 : kBandHeight;
+  Label3->move(l.label3.left, l.label3.top + band);
+  Label4->move(l.label4.left, l.label4.top + band);
+  sg1->move(l.sg1.left, l.sg1.top + band);
+  return band;
+}
+
 void CalculatorFrame::PlaceAroundGrid() {
+  const int band = PlaceGridUnderBand();
+  const int down = sg1->height() - controls::StringGrid::kDrawnHeight + band;
   // How far columns 9 and 10 moved right of where they were drawn, and how much wider they got.
   const auto moved = [this](int column) {
     return sg1->ColumnLeft(column) - column * controls::StringGrid::kColumnStep - sg1->frameWidth();
@@ -154,7 +233,7 @@ void CalculatorFrame::PlaceAroundGrid() {
   const auto wider = [this](int column) {
     return sg1->ColumnWidth(column) - controls::StringGrid::kColumnStep;
   };
-  PlaceBelowGrid({.down = sg1->height() - controls::StringGrid::kDrawnHeight,
+  PlaceBelowGrid({.down = down,
                   .max_right = moved(route::kMaxLimitAllowance),
                   .max_wider = wider(route::kMaxLimitAllowance),
                   .min_right = moved(route::kMinLimitAllowance),
@@ -191,7 +270,132 @@ route::PartInput CalculatorFrame::ReadPartInput() const {
   input.allowance_kind = RG3->ItemIndex();
   input.fixing_method = RG4->ItemIndex();
   input.format = controls::CurrentNumberFormat();
+  input.refined = ReadRefined();
   return input;
+}
+
+void CalculatorFrame::SetStepLists(std::vector<controls::CheckListBox*> lists) {
+  step_lists_ = std::move(lists);
+  for (controls::CheckListBox* list : step_lists_) {
+    connect(list, &QListWidget::itemChanged, this, &CalculatorFrame::FillRefinedSteps);
+    // Showing another list (another kind or method) changes the steps listed.
+    list->installEventFilter(this);
+  }
+}
+
+bool CalculatorFrame::eventFilter(QObject* watched, QEvent* event) {
+  if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) &&
+      std::find(step_lists_.begin(), step_lists_.end(), watched) != step_lists_.end()) {
+    FillRefinedSteps();
+  }
+  return controls::Form::eventFilter(watched, event);
+}
+
+void CalculatorFrame::SetRefinedTabOrder() {
+  std::vector<QWidget*> order = {RG4, CheckRefined};
+  if (RGSurface != nullptr) order.push_back(RGSurface);
+  order.push_back(RefinedSteps);
+  QWidget* previous = nullptr;
+  for (QWidget* widget : order) {
+    if (previous != nullptr) controls::SetTabOrder({previous, widget});
+    previous = widget;
+  }
+}
+
+const controls::CheckListBox* CalculatorFrame::StepsInUse() const {
+  for (const controls::CheckListBox* list : step_lists_) {
+    if (!list->isHidden()) return list;
+  }
+  return nullptr;
+}
+
+route::Refined CalculatorFrame::ReadRefined() const {
+  route::Refined refined;
+  // Off, the part carries nothing of the method: a calculation and a document as without it.
+  if (!CheckRefined->isChecked()) return refined;
+  refined.on = true;
+  if (RGSurface != nullptr && RGSurface->ItemIndex() == 1) refined.surface = route::Surface::kHole;
+  for (int item : refined_rows_) {
+    if (const auto typed = refinements_.find(item); typed != refinements_.end()) {
+      refined.steps.insert(*typed);
+    }
+  }
+  return refined;
+}
+
+void CalculatorFrame::RestoreRefined(const route::Refined& refined) {
+  refinements_ = refined.steps;
+  if (RGSurface != nullptr) RGSurface->SetItemIndex(static_cast<int>(refined.surface));
+  CheckRefined->setChecked(refined.on);
+  FillRefinedSteps();
+  ShowRefinedControls();
+}
+
+void CalculatorFrame::ResetRefined() {
+  CheckRefined->setChecked(false);
+  if (RGSurface != nullptr) RGSurface->SetItemIndex(0);
+  refinements_.clear();
+  CheckRefined->hide();
+  FillRefinedSteps();
+  ShowRefinedControls();
+}
+
+void CalculatorFrame::ShowRefinedControls() {
+  const bool open = !CheckRefined->isHidden() && CheckRefined->isChecked();
+  const bool hole = open && RGSurface != nullptr && RGSurface->ItemIndex() == 1;
+  controls::SetVisible({LabelRefined, RefinedSteps}, open);
+  if (RGSurface != nullptr) RGSurface->setVisible(open);
+  Label7->setText(Text(hole ? layout_.label7_hole_text : layout_.label7_text));
+  Label7->adjustSize();
+  if (sg1->isHidden()) {
+    // No table on view: the controls below it stay where they were drawn, under the inputs.
+    PlaceGridUnderBand();
+    PlaceBelowGrid({});
+  } else {
+    PlaceAroundGrid();
+  }
+}
+
+void CalculatorFrame::FillRefinedSteps() {
+  const controls::CheckListBox* list = StepsInUse();
+  const QSignalBlocker quiet(RefinedSteps);
+  const QModelIndex current = RefinedSteps->currentIndex();
+  refined_rows_.clear();
+  if (list != nullptr) {
+    for (int i = 0; i < list->count(); ++i) {
+      if (list->Checked(i)) refined_rows_.push_back(i);
+    }
+  }
+  RefinedSteps->setRowCount(static_cast<int>(refined_rows_.size()));
+  for (int row = 0; row < RefinedSteps->rowCount(); ++row) {
+    const int item = refined_rows_[static_cast<std::size_t>(row)];
+    const auto typed = refinements_.find(item);
+    const route::StepRefinement values =
+        typed == refinements_.end() ? route::StepRefinement{} : typed->second;
+    auto* step = new QTableWidgetItem(list->item(item)->text());
+    step->setFlags(Qt::ItemIsEnabled);  // the step's text is shown, not typed
+    RefinedSteps->setItem(row, kStepColumn, step);
+    RefinedSteps->setItem(row, kSetupErrorColumn,
+                          new QTableWidgetItem(QString::fromStdString(values.setup_error)));
+    RefinedSteps->setItem(row, kRefinementColumn,
+                          new QTableWidgetItem(QString::fromStdString(values.refinement)));
+  }
+  if (RefinedSteps->rowCount() > 0) {
+    // The keys start in the first cell that takes typing.
+    const int row =
+        std::clamp(current.isValid() ? current.row() : 0, 0, RefinedSteps->rowCount() - 1);
+    const int column =
+        current.isValid() && current.column() != kStepColumn ? current.column() : kSetupErrorColumn;
+    RefinedSteps->setCurrentCell(row, column);
+  }
+}
+
+void CalculatorFrame::RefinedCellChanged(QTableWidgetItem* cell) {
+  const std::size_t row = static_cast<std::size_t>(cell->row());
+  if (row >= refined_rows_.size() || cell->column() == kStepColumn) return;
+  route::StepRefinement& values = refinements_[refined_rows_[row]];
+  (cell->column() == kSetupErrorColumn ? values.setup_error : values.refinement) =
+      cell->text().toStdString();
 }
 
 void CalculatorFrame::ResetControls() {
@@ -221,11 +425,13 @@ void CalculatorFrame::HideResultTable() {
 
 void CalculatorFrame::HidePartInputsAndTotals() {
   controls::SetVisible({Label6, Edit1, Label7, Edit2, Label8, Edit3, Label9, Edit4, Edit5}, false);
+  ResetRefined();
   EnableSaving(false);
 }
 
 void CalculatorFrame::ShowPartInputs() {
-  controls::SetVisible({Label6, Edit1, Label7, Edit2, Label8, Edit3}, true);
+  controls::SetVisible({Label6, Edit1, Label7, Edit2, Label8, Edit3, CheckRefined}, true);
+  ShowRefinedControls();
   EnableSaving(true);
 }
 

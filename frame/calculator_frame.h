@@ -1,15 +1,19 @@
 #pragma once
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTableWidget>
+#include <map>
 #include <optional>
 #include <vector>
 
+#include "controls/check_list_box.h"
 #include "controls/form.h"
 #include "controls/radio_group.h"
 #include "controls/string_grid.h"
@@ -111,6 +115,11 @@ class CalculatorFrame : public controls::Form {
   QAction* z1;
   QAction* d1;
   QAction* d2;
+  // The refined method's symbols.
+  QAction* eps1;
+  QAction* ky1;
+  QAction* round1;
+  QAction* hole1;
   QMenu* File1;
   QAction* Open1;
   QAction* Save1;
@@ -119,6 +128,21 @@ class CalculatorFrame : public controls::Form {
   QAction* Pdf1 = nullptr;
   QAction* Csv1 = nullptr;
   QAction* Diagram1 = nullptr;
+
+  // The refined method: «Уточнённый расчёт», shown with the part's data. Ticked, it opens a band
+  // above the grid with the table of the ticked steps' setup errors and refinement coefficients
+  // (RefinedSteps: the step, «ε, мкм», «K_y»; typed from the keyboard, "0" until typed) and, for
+  // forgings and castings, the surface (RGSurface: shaft or hole; a hole's Label7 asks for its
+  // maximum diameter).
+  QCheckBox* CheckRefined;
+  QLabel* LabelRefined;
+  QTableWidget* RefinedSteps;
+  controls::RadioGroup* RGSurface = nullptr;
+
+  // The columns of RefinedSteps.
+  static constexpr int kStepColumn = 0;
+  static constexpr int kSetupErrorColumn = 1;
+  static constexpr int kRefinementColumn = 2;
 
  signals:
   // "Открыть…" of the file menu: the program asks for a document and opens it in the window of
@@ -146,6 +170,13 @@ class CalculatorFrame : public controls::Form {
   // by ResetControls: clicks the kind button as a user does, so that its handler shows what
   // follows from it, then the choices and the ticks. The frame sets the part data after it.
   virtual void RestoreInput(const document::KindInput& input) = 0;
+
+  // The window's step lists: the one shown is the list in use, whose ticked steps the refined
+  // method's table lists. Called once by each window after making its lists.
+  void SetStepLists(std::vector<controls::CheckListBox*> lists);
+  // Puts the refined method's controls in the tab order after RG4; each window calls it after
+  // setting its own order.
+  void SetRefinedTabOrder();
 
   // The middle of Button1Click, between the return to the main window and hiding Button2. The
   // frame's own part is ResetSharedGroups and HideSharedControls; a window overrides this to mix
@@ -185,12 +216,17 @@ class CalculatorFrame : public controls::Form {
   route::PartInput ReadPartInput() const;
   // Shows a completed calculation's table, down to its final row, and totals: what a successful
   // "Занести в таблицу и рассчитать" and an opened document's result show. `input` is what the
-  // calculation read, kept for the note and the CSV.
+  // calculation read, kept for the note and the CSV; `refined` whether the table was calculated
+  // by the refined method (its twelve columns shown), which an opened document's result tells
+  // whatever its inputs now say.
   void ShowResult(document::KindInput input, route::RouteTable table, const route::Result& result,
-                  bool not_made);
+                  bool not_made, bool refined);
   void ShowResultControls();
   // Puts the controls below the grid under its bottom edge, the totals under columns 9 and 10,
   // and sizes the content to hold them all.
+  // Moves the grid and its titles below the refined method's band when it is open; returns the
+  // band's height (0 when closed).
+  int PlaceGridUnderBand();
   void PlaceAroundGrid();
   // How far the grid grew beyond its drawn size: down, columns 9 and 10 to the right and wider,
   // and the content width it needs. None puts the controls below it at their drawn places.
@@ -206,6 +242,23 @@ class CalculatorFrame : public controls::Form {
   // Scrolls the window so that the grid's current cell is in view.
   void ShowCurrentCell();
   void ApplyInitialScroll();
+
+  // The refined method's inputs as the window holds them: off, or on with the surface and the
+  // typed values of the ticked steps of the list in use.
+  route::Refined ReadRefined() const;
+  // Sets the refined method's controls from a part's.
+  void RestoreRefined(const route::Refined& refined);
+  // «Уточнённый расчёт» unticked, the surface a shaft, nothing typed, all of it hidden.
+  void ResetRefined();
+  // Shows the band while the box is shown and ticked, and the hole's Label7; moves what lies
+  // below the band.
+  void ShowRefinedControls();
+  // Rows of RefinedSteps for the ticked steps of the list in use, with what was typed for them.
+  void FillRefinedSteps();
+  // A cell of RefinedSteps typed into: kept for its step's item index.
+  void RefinedCellChanged(QTableWidgetItem* cell);
+  const controls::CheckListBox* StepsInUse() const;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   void MakeFileMenu();
   // The note and table items of the file menu, after the document items.
@@ -238,6 +291,11 @@ class CalculatorFrame : public controls::Form {
   QString document_path_;
   std::optional<document::Document> saved_;
   DiagramWindow* diagram_window_ = nullptr;
+  // The refined method: the step lists, what was typed for each item index (kept when a step is
+  // unticked), and the item index of each row of RefinedSteps.
+  std::vector<controls::CheckListBox*> step_lists_;
+  std::map<int, route::StepRefinement> refinements_;
+  std::vector<int> refined_rows_;
 };
 
 }  // namespace frame

@@ -60,8 +60,8 @@ std::optional<document::Document> CalculatorFrame::CurrentDocument() const {
     // the final row of the calculation on view.
     const document::ShownResult& shown = *shown_calculation_->result;
     const route::Totals totals{Edit4->text().toStdString(), Edit5->text().toStdString()};
-    doc.result =
-        document::MakeShownResult(sg1->Table(), {totals, shown.FinalRow()}, shown.not_made);
+    doc.result = document::MakeShownResult(sg1->Table(), {totals, shown.FinalRow()}, shown.not_made,
+                                           sg1->Refined());
   }
   return doc;
 }
@@ -173,13 +173,14 @@ void CalculatorFrame::ShowDocument(const document::Document& doc, const QString&
   Edit3->setText(QString::fromStdString(part.tolerance));
   RG3->SetItemIndex(part.allowance_kind);
   RG4->SetItemIndex(part.fixing_method);
+  RestoreRefined(part.refined);
   if (doc.result) {
     // As a calculation shows it; the notice is an event of the calculation, not of its result.
     ShowResult(doc.input, doc.result->Table(), {doc.result->totals, doc.result->FinalRow()},
-               doc.result->not_made);
+               doc.result->not_made, doc.result->refined);
   } else {
     // A document saved before any calculation: an empty table, hidden as in a new window.
-    sg1->SetTable(route::RouteTable(), 0);
+    sg1->SetTable(route::RouteTable(), 0, false);
     shown_calculation_.reset();
     PlaceAroundGrid();
   }

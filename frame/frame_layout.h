@@ -23,6 +23,8 @@ struct FrameLayout {
   int content_height;
   std::string_view label7_text;
   std::string_view label8_text;
+  // Label7 when the refined method computes a hole; empty where the kind has no hole to choose.
+  std::string_view label7_hole_text;
   std::string_view edit1_text;
   std::string_view edit2_text;
   std::string_view edit3_text;
@@ -36,7 +38,11 @@ struct FrameLayout {
   Place label9;
   Place edit4, edit5;
   Place button1, button2;
+  // «Уточнённый расчёт», in the room between Edit3 and the groups.
+  Place refined;
 };
+
+inline constexpr std::string_view kHoleSizeLabel = "Max диаметр отверстия, мм";
 
 // One line per control, as the windows' tables list them.
 // clang-format off
@@ -46,6 +52,7 @@ inline constexpr FrameLayout kRolledFrame{
     .content_height = 521,
     .label7_text = rolled::kSizeLabel,
     .label8_text = rolled::kToleranceLabel,
+    .label7_hole_text = "",
     .edit1_text = rolled::kDefaultLength,
     .edit2_text = rolled::kDefaultSize,
     .edit3_text = rolled::kDefaultTolerance,
@@ -59,6 +66,7 @@ inline constexpr FrameLayout kRolledFrame{
     .label9 = {504, 489},
     .edit4 = {644, 485}, .edit5 = {716, 485},
     .button1 = {24, 496}, .button2 = {296, 496},
+    .refined = {476, 100},
 };
 
 inline constexpr FrameLayout kForgingFrame{
@@ -67,6 +75,7 @@ inline constexpr FrameLayout kForgingFrame{
     .content_height = 516,
     .label7_text = forging::kSizeLabel,
     .label8_text = forging::kToleranceLabel,
+    .label7_hole_text = kHoleSizeLabel,
     .edit1_text = forging::kDefaultLength,
     .edit2_text = forging::kDefaultSize,
     .edit3_text = forging::kDefaultTolerance,
@@ -80,6 +89,7 @@ inline constexpr FrameLayout kForgingFrame{
     .label9 = {504, 484},
     .edit4 = {644, 480}, .edit5 = {716, 480},
     .button1 = {32, 491}, .button2 = {304, 491},
+    .refined = {484, 105},
 };
 
 inline constexpr FrameLayout kCastingFrame{
@@ -88,6 +98,7 @@ inline constexpr FrameLayout kCastingFrame{
     .content_height = 521,
     .label7_text = casting::kSizeLabel,
     .label8_text = casting::kToleranceLabel,
+    .label7_hole_text = kHoleSizeLabel,
     .edit1_text = casting::kDefaultLength,
     .edit2_text = casting::kDefaultSize,
     .edit3_text = casting::kDefaultTolerance,
@@ -101,6 +112,7 @@ inline constexpr FrameLayout kCastingFrame{
     .label9 = {504, 489},
     .edit4 = {644, 485}, .edit5 = {716, 485},
     .button1 = {24, 496}, .button2 = {296, 496},
+    .refined = {476, 100},
 };
 // clang-format on
 

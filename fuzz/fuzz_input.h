@@ -31,6 +31,15 @@ inline route::PartInput Part(FuzzedDataProvider& data) {
   part.allowance_kind = Choice(data, 2);
   part.fixing_method = Choice(data, 3);
   part.format.decimal_separator = data.ConsumeBool() ? ',' : '.';
+  // The refined method: on or off, either surface (a rolled bar takes it as a shaft), and the
+  // texts of a few steps, some beyond the list in use or not ticked.
+  part.refined.on = data.ConsumeBool();
+  part.refined.surface = data.ConsumeBool() ? route::Surface::kHole : route::Surface::kShaft;
+  for (int n = data.ConsumeIntegralInRange<int>(0, 4); n > 0; --n) {
+    route::StepRefinement& step = part.refined.steps[data.ConsumeIntegralInRange<int>(0, 17)];
+    step.setup_error = data.ConsumeRandomLengthString(24);
+    step.refinement = data.ConsumeRandomLengthString(24);
+  }
   part.length = data.ConsumeRandomLengthString(64);
   part.size = data.ConsumeRandomLengthString(64);
   part.tolerance = data.ConsumeRemainingBytesAsString();

@@ -8,10 +8,13 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-void AddLine(std::string& text, const route::RouteTable::Row& row, char separator) {
-  for (std::size_t column = 0; column < row.size(); ++column) {
-    if (column > 0) text += separator;
-    text += CsvField(row[column], separator);
+// The shown columns of a row, in their order.
+void AddLine(std::string& text, const route::RouteTable::Row& row, bool refined, char separator) {
+  bool first = true;
+  for (int column : route::ShownColumns(refined)) {
+    if (!first) text += separator;
+    first = false;
+    text += CsvField(row[static_cast<std::size_t>(column)], separator);
   }
   text += kLineEnd;
 }
@@ -35,12 +38,14 @@ std::string CsvField(const std::string& text, char field_separator) {
 std::string CsvText(const document::ShownResult& result, char decimal_separator) {
   const char separator = CsvFieldSeparator(decimal_separator);
   std::string text;
-  for (const route::RouteTable::Row& row : result.rows) AddLine(text, row, separator);
+  for (const route::RouteTable::Row& row : result.rows) {
+    AddLine(text, row, result.refined, separator);
+  }
   route::RouteTable::Row totals;
   totals[route::kName] = kTotalsLabel;
   totals[route::kMaxLimitAllowance] = result.totals.max_allowance;
   totals[route::kMinLimitAllowance] = result.totals.min_allowance;
-  AddLine(text, totals, separator);
+  AddLine(text, totals, result.refined, separator);
   return text;
 }
 

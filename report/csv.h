@@ -4,7 +4,8 @@
 
 #include "document/document.h"
 
-// The route table of a shown result as CSV text (RFC 4180): rows 0 to the final row, the column
+// The route table of a shown result as CSV text (RFC 4180): rows 0 to the final row in the
+// columns shown (12 with «ε, мкм» by the refined method, route::ShownColumns), the column
 // titles of row 0 first, then the line of the totals («Суммарные припуски, мкм» and the two
 // totals under the limit-allowance columns). UTF-8, CRLF after every line. No Qt.
 namespace report {

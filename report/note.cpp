@@ -121,12 +121,19 @@ Note MakeNote(const document::Document& doc, std::string_view date, std::string_
        Item(route::kAllowanceKinds, part.allowance_kind)},
       {std::string(route::kFixingMethodCaption), Item(route::kFixingMethods, part.fixing_method)},
   };
+  if (part.refined.on) {
+    note.part.push_back({"Уточнённый расчёт", part.refined.surface == route::Surface::kHole
+                                                  ? "внутренняя поверхность (отверстие)"
+                                                  : "наружная поверхность (вал)"});
+  }
   note.rows = result.rows;
+  note.columns = Columns(part.refined.on);
   note.totals_label = kTotalsLabel;
   note.totals = result.totals;
   if (result.not_made)
     note.not_made_notice.assign(casting::kNotMadeNotice.begin(), casting::kNotMadeNotice.end());
-  note.working = MakeWorking(result, AcceptedSizeDigit(doc.input), part.format);
+  note.working =
+      MakeWorking(result, AcceptedSizeDigit(doc.input), part.format, RefinementOf(doc.input));
   if (result.rows.size() > route::kFirstStepRow) note.diagram = MakeDiagram(doc);
   return note;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,6 +29,12 @@ struct Field {
   std::string value;
 };
 
+// The columns a note shows, in order (route::ShownColumns).
+inline std::vector<int> Columns(bool refined) {
+  const std::span<const int> shown = route::ShownColumns(refined);
+  return {shown.begin(), shown.end()};
+}
+
 struct Note {
   std::string title;      // "Расчётно-пояснительная записка"
   std::string kind_name;  // "Прокат", "Поковка", "Отливка"
@@ -36,8 +43,9 @@ struct Note {
   std::vector<Field> blank;
   std::vector<std::string> steps;  // the ticked steps of the list in use, in route order
   std::vector<Field> part;
-  std::vector<route::RouteTable::Row> rows;  // rows 0 to the final row, as the grid shows them
-  std::string totals_label;                  // "Суммарные припуски, мкм"
+  std::vector<route::RouteTable::Row> rows;   // rows 0 to the final row, as the grid shows them
+  std::vector<int> columns = Columns(false);  // the columns shown, in order
+  std::string totals_label;                   // "Суммарные припуски, мкм"
   route::Totals totals;
   std::vector<std::string> not_made_notice;  // casting::kNotMadeNotice when reported; else empty
   Working working;

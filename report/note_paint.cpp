@@ -200,9 +200,16 @@ class Composer {
 };
 
 void Composer::Table(const Note& note) {
-  constexpr int kColumns = route::RouteTable::kColumns;
+  // The table's columns in the order shown: position c shows route table column columns[c].
+  const std::vector<int> columns = note.columns;
+  const int kColumns = static_cast<int>(columns.size());
+  const auto position = [&](int column) {
+    return static_cast<int>(std::find(columns.begin(), columns.end(), column) - columns.begin());
+  };
+  const int max_total_at = position(route::kMaxLimitAllowance);
+  const int min_total_at = position(route::kMinLimitAllowance);
   const qreal padding = Mm(kCellPaddingMm);
-  // The widest text of each column at a font size; the totals sit under columns 9 and 10.
+  // The widest text of each column at a font size; the totals sit under the limit allowances.
   auto widths_at = [&](qreal points) {
     std::vector<qreal> widths(kColumns, 0);
     const QFontMetricsF plain = Metrics(Font(points));
@@ -210,13 +217,13 @@ void Composer::Table(const Note& note) {
     for (std::size_t r = 0; r < note.rows.size(); ++r) {
       for (int c = 0; c < kColumns; ++c) {
         const QFontMetricsF& metrics = r == route::kHeaderRow ? bold : plain;
-        widths[c] = std::max(widths[c], metrics.horizontalAdvance(Q(note.rows[r][c])));
+        widths[c] = std::max(widths[c], metrics.horizontalAdvance(Q(note.rows[r][columns[c]])));
       }
     }
-    widths[route::kMaxLimitAllowance] = std::max(
-        widths[route::kMaxLimitAllowance], bold.horizontalAdvance(Q(note.totals.max_allowance)));
-    widths[route::kMinLimitAllowance] = std::max(
-        widths[route::kMinLimitAllowance], bold.horizontalAdvance(Q(note.totals.min_allowance)));
+    widths[max_total_at] =
+        std::max(widths[max_total_at], bold.horizontalAdvance(Q(note.totals.max_allowance)));
+    widths[min_total_at] =
+        std::max(widths[min_total_at], bold.horizontalAdvance(Q(note.totals.min_allowance)));
     for (qreal& width : widths) width += 2 * padding;
     return widths;
   };
@@ -251,11 +258,12 @@ void Composer::Table(const Note& note) {
         const QRectF cell(lefts[c], top, widths[c], row_height);
         p.drawRect(cell);
         const QRectF inside = cell.adjusted(padding, padding, -padding, -padding);
-        const Qt::Alignment align = titles              ? Qt::AlignHCenter
-                                    : c == route::kName ? Qt::AlignLeft
-                                                        : Qt::AlignRight;
+        const Qt::Alignment align = titles                       ? Qt::AlignHCenter
+                                    : columns[c] == route::kName ? Qt::AlignLeft
+                                                                 : Qt::AlignRight;
         p.setFont(titles ? bold : font);
-        p.drawText(inside, static_cast<int>(align | Qt::AlignVCenter), Q(row[c]));
+        p.drawText(inside, static_cast<int>(align | Qt::AlignVCenter),
+                   Q(row[static_cast<std::size_t>(columns[c])]));
       }
       p.restore();
     };
@@ -282,7 +290,7 @@ void Composer::Table(const Note& note) {
   totals.paint = [=](QPainter& p, qreal top) {
     p.save();
     p.setPen(QPen(Qt::black, line_width));
-    const int first_total = route::kMaxLimitAllowance;
+    const int first_total = max_total_at;
     const QRectF label_cell(0, top, lefts[first_total], row_height);
     p.drawRect(label_cell);
     p.setFont(bold);

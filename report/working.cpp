@@ -19,8 +19,13 @@ int IndexOf(int row) { return row - route::kStockRow; }
 
 class Writer {
  public:
-  Writer(const document::ShownResult& result, const route::NumberFormat& format, Working& working)
-      : result_(result), format_(format), w_(working), z_(working.allowance_symbol) {}
+  Writer(const document::ShownResult& result, const route::NumberFormat& format, Working& working,
+         const Refinement& refinement)
+      : result_(result),
+        format_(format),
+        w_(working),
+        z_(working.allowance_symbol),
+        refinement_(refinement) {}
 
   const std::string& Cell(int column, int row) const {
     return result_.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
@@ -53,6 +58,7 @@ class Writer {
     const std::string& h = Cell(Column::kH, above);
     const std::string& rho = Cell(Column::kDeviation, above);
     const std::string symbol = At(z_ + "(min)", d);
+    if (w_.refined) return RefinedMinimumAllowance(d, symbol, rz, h, rho);
     if (w_.two_sided) {
       WorkingLine line = Line(Operation::kTwoSidedMinimumAllowance, "Минимальный припуск",
                               {Column::kMinAllowance, d}, {rz, h, rho});
@@ -68,7 +74,64 @@ class Writer {
     return line;
   }
 
+  // The refined method's minimum allowance: the setup error of the step joins the spatial
+  // deviation of the row above, as the hypotenuse of the two for a diameter.
+  WorkingLine RefinedMinimumAllowance(int d, const std::string& symbol, const std::string& rz,
+                                      const std::string& h, const std::string& rho) const {
+    const int above = d - 1;
+    const std::string& eps = Cell(Column::kSetupError, d);
+    if (w_.two_sided) {
+      WorkingLine line = Line(Operation::kTwoSidedRefinedMinimumAllowance, "Минимальный припуск",
+                              {Column::kMinAllowance, d}, {rz, h, rho, eps});
+      line.text = symbol + " = 2·(" + At("Rz", above) + " + " + At("h", above) + " + √(" +
+                  At("ρ", above) + "² + " + At("ε", d) + "²)) = 2·(" + rz + " + " + h + " + √(" +
+                  Squared(rho) + " + " + Squared(eps) + ")) = " + line.result;
+      return line;
+    }
+    WorkingLine line = Line(Operation::kOneSidedRefinedMinimumAllowance, "Минимальный припуск",
+                            {Column::kMinAllowance, d}, {rz, h, rho, eps});
+    line.text = symbol + " = " + At("Rz", above) + " + " + At("h", above) + " + " + At("ρ", above) +
+                " + " + At("ε", d) + " = " + rz + " + " + h + " + " + Signed(rho) + " + " +
+                Signed(eps) + " = " + line.result;
+    return line;
+  }
+
+  // ρᵢ = K_y·ρ₀: what is left of the blank's spatial deviation after the step.
+  WorkingLine ResidualDeviation(int d) const {
+    const std::size_t step = static_cast<std::size_t>(d - route::kFirstStepRow);
+    const std::string coefficient =
+        step < refinement_.coefficients.size() ? refinement_.coefficients[step] : "0";
+    const std::string& blank = Cell(Column::kDeviation, route::kStockRow);
+    WorkingLine line = Line(Operation::kResidualDeviation, "Остаточное пространственное отклонение",
+                            {Column::kDeviation, d}, {coefficient, blank});
+    line.text = At("ρ", d) + " = " + At("K_y", d) + "·" + At("ρ", route::kStockRow) + " = " +
+                Signed(coefficient) + "·" + Signed(blank) + " = " + line.result;
+    return line;
+  }
+
+  // A number put in after an operator: in parentheses when it has a sign of its own.
+  static std::string Signed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first != std::string::npos && (text[first] == '-' || text[first] == '+')) {
+      return "(" + text + ")";
+    }
+    return text;
+  }
+  static std::string Squared(const std::string& text) { return Signed(text) + "²"; }
+
+  WorkingLine HoleCalculatedSize(int d) const {
+    const std::string& size = Cell(Column::kCalculatedSize, d);
+    const std::string& allowance = Cell(Column::kMinAllowance, d);
+    WorkingLine line = Line(Operation::kHoleCalculatedSize, "Расчётный размер",
+                            {Column::kCalculatedSize, d - 1}, {size, allowance});
+    line.text = At("D(max)", d - 1) + " = " + At("D(max)", d) + std::string(kMinus) +
+                At(z_ + "(min)", d) + "/1000 = " + size + std::string(kMinus) + allowance +
+                "/1000 = " + line.result;
+    return line;
+  }
+
   WorkingLine CalculatedSize(int d) const {
+    if (w_.hole) return HoleCalculatedSize(d);
     const std::string& size = Cell(Column::kCalculatedSize, d);
     const std::string& allowance = Cell(Column::kMinAllowance, d);
     WorkingLine line = Line(Operation::kCalculatedSize, "Расчётный размер",
@@ -80,6 +143,18 @@ class Writer {
 
   WorkingLine AcceptedSize(int row) const {
     const std::string& size = Cell(Column::kCalculatedSize, row);
+    if (w_.refined) {
+      // Toward more material: a shaft's size up, a hole's down.
+      const bool hole = w_.hole;
+      WorkingLine line = Line(hole ? Operation::kAcceptedSizeDown : Operation::kAcceptedSizeUp,
+                              "Принятый размер", {Column::kAcceptedSize, row}, {size});
+      line.digit = w_.accepted_size_digit;
+      const std::string step = Step();
+      const std::string round = hole ? "окр↓(" : "окр↑(";
+      line.text = At(hole ? "D" : "d", row) + " = " + round + At(hole ? "D(max)" : "d(min)", row) +
+                  "; " + step + ") = " + round + size + "; " + step + ") = " + line.result;
+      return line;
+    }
     WorkingLine line =
         Line(Operation::kAcceptedSize, "Принятый размер", {Column::kAcceptedSize, row}, {size});
     line.digit = w_.accepted_size_digit;
@@ -92,6 +167,13 @@ class Writer {
   WorkingLine MaximumSize(int row) const {
     const std::string& size = Cell(Column::kAcceptedSize, row);
     const std::string& tolerance = Cell(Column::kTolerance, row);
+    if (w_.hole) {
+      WorkingLine line = Line(Operation::kHoleMinimumSize, "Наименьший размер",
+                              {Column::kMaxSize, row}, {size, tolerance});
+      line.text = At("D(min)", row) + " = " + At("D", row) + std::string(kMinus) + At("Td", row) +
+                  "/1000 = " + size + std::string(kMinus) + tolerance + "/1000 = " + line.result;
+      return line;
+    }
     WorkingLine line = Line(Operation::kMaximumSize, "Наибольший размер", {Column::kMaxSize, row},
                             {size, tolerance});
     line.text = At("d(max)", row) + " = " + At("d", row) + " + " + At("Td", row) +
@@ -105,6 +187,19 @@ class Writer {
                              std::string_view bound) const {
     const std::string& above = Cell(size_column, d - 1);
     const std::string& here = Cell(size_column, d);
+    if (w_.hole) {
+      // A hole grows from the blank to the part: each size is the one above it plus the allowance.
+      const std::string symbol =
+          size_column == Column::kAcceptedSize ? std::string("D") : std::string("D(min)");
+      WorkingLine line = Line(operation == Operation::kMaximumLimitAllowance
+                                  ? Operation::kHoleMaximumLimitAllowance
+                                  : Operation::kHoleMinimumLimitAllowance,
+                              std::move(label), {allowance_column, d}, {here, above});
+      line.text = At(z_ + std::string(bound), d) + " = (" + At(symbol, d) + std::string(kMinus) +
+                  At(symbol, d - 1) + ")·1000 = (" + here + std::string(kMinus) + above +
+                  ")·1000 = " + line.result;
+      return line;
+    }
     WorkingLine line = Line(operation, std::move(label), {allowance_column, d}, {above, here});
     line.text = At(z_ + std::string(bound), d) + " = (" + At(size_symbol, d - 1) +
                 std::string(kMinus) + At(size_symbol, d) + ")·1000 = (" + above +
@@ -173,7 +268,33 @@ class Writer {
   route::NumberFormat format_;
   Working& w_;
   std::string z_;
+  const Refinement& refinement_;
 };
+
+// The item indices of the ticked steps of the list in use, in list order.
+std::vector<int> TickedItems(const std::vector<bool>& ticks) {
+  std::vector<int> items;
+  for (std::size_t i = 0; i < ticks.size(); ++i) {
+    if (ticks[i]) items.push_back(static_cast<int>(i));
+  }
+  return items;
+}
+
+std::vector<int> TickedItems(const rolled::Input& in) { return TickedItems(in.steps); }
+
+std::vector<int> TickedItems(const forging::Input& in) {
+  return TickedItems(in.forging == forging::Forging::kFree ? in.free_steps : in.die_steps);
+}
+
+std::vector<int> TickedItems(const casting::Input& in) {
+  if (in.method < 0 || static_cast<std::size_t>(in.method) >= casting::kMethods.size()) return {};
+  if (in.method == casting::kSandMoulds &&
+      (in.accuracy_class < 0 ||
+       static_cast<std::size_t>(in.accuracy_class) >= casting::kClasses.size())) {
+    return {};
+  }
+  return TickedItems(in.steps[casting::StepListIndex(in.method, in.accuracy_class)]);
+}
 
 }  // namespace
 
@@ -196,14 +317,34 @@ std::string Subscript(int index) {
   return text;
 }
 
+Refinement RefinementOf(const document::KindInput& input) {
+  return std::visit(
+      [](const auto& in) {
+        const route::Refined& refined = in.part.refined;
+        Refinement refinement;
+        refinement.on = refined.on;
+        refinement.hole = refined.on && refined.surface == route::Surface::kHole;
+        if (!refined.on) return refinement;
+        for (int item : TickedItems(in)) {
+          const auto typed = refined.steps.find(item);
+          refinement.coefficients.push_back(
+              typed == refined.steps.end() ? "0" : typed->second.refinement);
+        }
+        return refinement;
+      },
+      input);
+}
+
 Working MakeWorking(const document::ShownResult& result, int accepted_size_digit,
-                    const route::NumberFormat& format) {
+                    const route::NumberFormat& format, const Refinement& refinement) {
   Working w;
   const std::string& title = result.rows.at(route::kHeaderRow).at(Column::kMinAllowance);
   w.two_sided = title.starts_with("2z");
   w.allowance_symbol = w.two_sided ? "2z" : "z";
   w.accepted_size_digit = accepted_size_digit;
-  Writer writer(result, format, w);
+  w.refined = refinement.on;
+  w.hole = refinement.on && refinement.hole;
+  Writer writer(result, format, w, refinement);
   const std::string& z = w.allowance_symbol;
   const int last = result.FinalRow();
 
@@ -221,9 +362,33 @@ Working MakeWorking(const document::ShownResult& result, int accepted_size_digit
       "окр(x; " + writer.Step() + ") — x, округлённый до " + writer.Step() +
           " мм (до ближайшего; ровно половина — к чётной цифре).",
   };
+  if (w.refined) {
+    const std::string step = writer.Step();
+    w.legend.pop_back();  // the rounding to the nearest is not this method's
+    w.legend.push_back(
+        "ε — погрешность установки на переходе, мкм; K_y — коэффициент уточнения: после перехода "
+        "остаётся пространственное отклонение ρ = K_y·ρ₀ (ρ₀ — у заготовки). Минимальный припуск "
+        "учитывает ε перехода вместе с ρ предыдущего: " +
+        std::string(w.two_sided ? "2z(min)ᵢ = 2·(Rzᵢ₋₁ + hᵢ₋₁ + √(ρᵢ₋₁² + εᵢ²))"
+                                : "z(min)ᵢ = Rzᵢ₋₁ + hᵢ₋₁ + ρᵢ₋₁ + εᵢ") +
+        ".");
+    w.legend.push_back("Расчётный размер округляется до " + step +
+                       " мм в сторону большего металла: окр↑(x; " + step +
+                       ") — вверх, для вала; окр↓(x; " + step + ") — вниз, для отверстия.");
+    if (w.hole) {
+      w.legend.push_back(
+          "Отверстие: D(max) — расчётный размер (от наибольшего диаметра готового отверстия), "
+          "D — принятый размер, D(min) = D − Td/1000 — наименьший; размеры растут от заготовки "
+          "к детали, поэтому расчётный размер перехода до — это D(max) минус припуск, а "
+          "предельные припуски — разности размеров перехода и предыдущего: 2z(max) = "
+          "(D(min)ᵢ − D(min)ᵢ₋₁)·1000, 2z(min) = (Dᵢ − Dᵢ₋₁)·1000.");
+    }
+  }
+  const std::string size_symbol = w.hole ? "D(max)" : "d(min)";
+  const std::string accepted_symbol = w.hole ? "D" : "d";
   w.given = {
-      {"Размер детали", Writer::At("d(min)", last) + " = " + Writer::At("d", last) + " = " +
-                            writer.Cell(Column::kAcceptedSize, last)},
+      {"Размер детали", Writer::At(size_symbol, last) + " = " + Writer::At(accepted_symbol, last) +
+                            " = " + writer.Cell(Column::kAcceptedSize, last)},
       {"Допуск детали", Writer::At("Td", last) + " = " + writer.Cell(Column::kTolerance, last)},
   };
   w.final_maximum_size = writer.MaximumSize(last);
@@ -231,6 +396,7 @@ Working MakeWorking(const document::ShownResult& result, int accepted_size_digit
     StepWorking step;
     step.row = d;
     step.heading = "Переход " + std::to_string(IndexOf(d)) + ": " + writer.Cell(Column::kName, d);
+    if (w.refined) step.lines.push_back(writer.ResidualDeviation(d));
     step.lines.push_back(writer.MinimumAllowance(d));
     step.lines.push_back(writer.CalculatedSize(d));
     step.lines.push_back(writer.AcceptedSize(d - 1));

@@ -26,6 +26,16 @@ enum class Operation {
   kMaximumLimitAllowance,  // 2z(max)ᵢ = (d(max)ᵢ₋₁ − d(max)ᵢ)·1000          d(max)ᵢ₋₁, d(max)ᵢ
   kMinimumLimitAllowance,  // 2z(min)ᵢ = (dᵢ₋₁ − dᵢ)·1000                    dᵢ₋₁, dᵢ
   kTotal,                  // Σ of a limit-allowance column, from the first step down
+  // The refined method.
+  kResidualDeviation,  // ρᵢ = K_y,ᵢ·ρ₀ ("0" when K_y is 0)             K_y, ρ₀
+  kTwoSidedRefinedMinimumAllowance,  // 2z(min)ᵢ = 2·(Rzᵢ₋₁ + hᵢ₋₁ + √(ρᵢ₋₁² + εᵢ²))  Rz, h, ρ, ε
+  kOneSidedRefinedMinimumAllowance,  // z(min)ᵢ = Rzᵢ₋₁ + hᵢ₋₁ + ρᵢ₋₁ + εᵢ          Rz, h, ρ, ε
+  kAcceptedSizeUp,  // dᵢ₋₁ = d(min)ᵢ₋₁ rounded up to 10^digit mm (a shaft)      d(min)
+  kAcceptedSizeDown,  // Dᵢ₋₁ = D(max)ᵢ₋₁ rounded down to 10^digit mm (a hole)     D(max)
+  kHoleCalculatedSize,  // D(max)ᵢ₋₁ = D(max)ᵢ − 2z(min)ᵢ/1000              D(max), 2z(min)
+  kHoleMinimumSize,     // D(min)ᵢ = Dᵢ − TDᵢ/1000                           D, TD
+  kHoleMaximumLimitAllowance,  // 2z(max)ᵢ = (D(min)ᵢ − D(min)ᵢ₋₁)·1000  D(min)ᵢ, D(min)ᵢ₋₁
+  kHoleMinimumLimitAllowance,  // 2z(min)ᵢ = (Dᵢ − Dᵢ₋₁)·1000            Dᵢ, Dᵢ₋₁
 };
 
 // Where a line's result is shown: a cell of the route table, or (row kTotalsRow) the total of
@@ -74,13 +84,27 @@ struct GivenLine {
   std::string text;
 };
 
+// What the working of the refined method reads beyond the table: whether the method was on, the
+// surface, and each step's refinement coefficient K_y as typed, in route order.
+struct Refinement {
+  bool on = false;
+  bool hole = false;
+  std::vector<std::string> coefficients;  // K_y of table rows 2, 3, …
+};
+
+// The refinement of an input: its part's refined method and the K_y of the ticked steps of the
+// list in use ("0" for a step nothing was typed for).
+Refinement RefinementOf(const document::KindInput& input);
+
 struct Working {
   bool two_sided = true;
+  bool refined = false;
+  bool hole = false;
   int accepted_size_digit = 0;
   std::string allowance_symbol;     // "2z" or "z", as the table's titles say
   std::vector<std::string> legend;  // what the symbols mean
   std::vector<GivenLine> given;     // the finished part's size and tolerance as typed
-  WorkingLine final_maximum_size;   // d(max)ₙ of the last row
+  WorkingLine final_maximum_size;   // d(max)ₙ of the last row (a hole: D(min)ₙ)
   std::vector<StepWorking> steps;   // from the last step up, in the order the sizes are found
   WorkingLine total_maximum;
   WorkingLine total_minimum;
@@ -96,7 +120,8 @@ std::string Subscript(int index);
 
 // The working of `result` (which must have at least the title and stock rows) as its texts
 // were written with `format`.
+// With the refined method its lines replace or join the usual ones.
 Working MakeWorking(const document::ShownResult& result, int accepted_size_digit,
-                    const route::NumberFormat& format);
+                    const route::NumberFormat& format, const Refinement& refinement = {});
 
 }  // namespace report

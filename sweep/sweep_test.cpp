@@ -62,6 +62,20 @@ Extended P(const route::RouteTable& t, int column, int row) {
   return route::ParseNumber(t.Cell(column, row), kComma);
 }
 
+// By the refined method: each accepted size lies toward more material from its calculated size
+// (above it on a shaft, below it in a hole), by less than one unit of the accepted-size digit.
+void CheckRounding(const route::RouteTable& t, int f, route::Surface surface, Extended unit,
+                   const std::string& where) {
+  for (int r = route::kStockRow; r < f; ++r) {
+    const Extended calculated = P(t, route::kCalculatedSize, r);
+    const Extended accepted = P(t, route::kAcceptedSize, r);
+    const Extended toward =
+        surface == route::Surface::kShaft ? accepted - calculated : calculated - accepted;
+    ASSERT_GE(toward, 0) << where << " row " << r;
+    ASSERT_LT(toward, unit) << where << " row " << r;
+  }
+}
+
 // What must hold of any completed route; the failures name the row and the ticks.
 void CheckRoute(const route::RouteTable& t, const route::Totals& totals,
                 std::span<const route::StepItem> items, const std::vector<bool>& ticks,
@@ -92,17 +106,31 @@ void CheckRoute(const route::RouteTable& t, const route::Totals& totals,
       << where;
   ASSERT_EQ(ToMillionths(route::ParseNumber(totals.min_allowance, kComma)), ToMillionths(min_sum))
       << where;
+  // Σ2z(max) − Σ2z(min) = Td(blank) − Td(part).
+  ASSERT_EQ(ToMillionths(max_sum - min_sum),
+            ToMillionths(P(t, route::kTolerance, route::kStockRow) - P(t, route::kTolerance, f)))
+      << where;
 }
 
 // Runs one blank through every subset of its list at every size; the allowance kind
 // and fixing method turn with the subsets so that all their combinations are met.
+// With `refined`, by the refined method on every `refined_stride`-th subset only, its accepted
+// sizes rounded to `digit`.
+struct RefinedSweep {
+  const route::Refined* refined = nullptr;
+  std::size_t stride = 1;
+  int digit = -1;
+};
+
 void SweepBlank(std::span<const route::StepItem> items, const std::string& blank,
                 const std::function<route::Result(const std::vector<bool>&, const route::PartInput&,
-                                                  route::RouteTable&)>& calculate) {
+                                                  route::RouteTable&)>& calculate,
+                const RefinedSweep& mode = {}) {
   const std::vector<std::vector<bool>> subsets = Subsets(items.size());
   for (const char* size : kSizes) {
-    for (std::size_t s = 0; s < subsets.size(); ++s) {
+    for (std::size_t s = 0; s < subsets.size(); s += mode.stride) {
       route::PartInput part("150", size, "100");
+      if (mode.refined) part.refined = *mode.refined;
       part.format = kComma;
       part.fixing_method = static_cast<int>(s % 3);
       part.allowance_kind = static_cast<int>((s / 3) % 2);
@@ -118,6 +146,12 @@ void SweepBlank(std::span<const route::StepItem> items, const std::string& blank
       }
       CheckRoute(table, totals, items, subsets[s], size,
                  blank + " size " + size + " subset " + std::to_string(s));
+      if (mode.refined && !::testing::Test::HasFatalFailure()) {
+        const int f = route::kStockRow +
+                      static_cast<int>(std::count(subsets[s].begin(), subsets[s].end(), true));
+        CheckRounding(table, f, mode.refined->surface, std::pow(10.0L, mode.digit),
+                      blank + " refined size " + size + " subset " + std::to_string(s));
+      }
       if (::testing::Test::HasFatalFailure()) return;
     }
   }
@@ -223,6 +257,73 @@ void SweepCasting(casting::Material material) {
                  return casting::Calculate(in, table);
                });
     if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
+// The refined method on a sample of the routes: ε and K_y on every item of the list, a shaft
+// and a hole, the same invariants, and the accepted sizes toward more material.
+route::Refined RefinedInputs(std::size_t items, route::Surface surface) {
+  route::Refined refined{true, surface, {}};
+  for (std::size_t i = 0; i < items; ++i) {
+    refined.steps[static_cast<int>(i)] = {std::to_string(7 * i % 60),
+                                          "0," + std::to_string(i % 4) + "5"};
+  }
+  return refined;
+}
+
+constexpr std::size_t kRefinedStride = 37;  // a sample of the subsets: the sweep stays quick
+
+TEST(Sweep, RefinedRolledStock) {
+  const route::Refined refined = RefinedInputs(rolled::kSteps.size(), route::Surface::kShaft);
+  for (int diameter = 0; diameter < static_cast<int>(rolled::kSectionalDiameters.size());
+       ++diameter) {
+    SweepBlank(rolled::kSteps, "refined rolled " + std::to_string(diameter),
+               [&](const std::vector<bool>& ticks, const route::PartInput& part,
+                   route::RouteTable& table) {
+                 rolled::Input in;
+                 in.sectional_diameter = diameter;
+                 in.steps = ticks;
+                 in.part = part;
+                 return rolled::Calculate(in, table);
+               },
+               {&refined, kRefinedStride, rolled::kAcceptedSizeDigit});
+    if (HasFatalFailure()) return;
+  }
+}
+
+TEST(Sweep, RefinedForgingsAndCastings) {
+  for (const route::Surface surface : {route::Surface::kShaft, route::Surface::kHole}) {
+    for (const forging::Forging kind : {forging::Forging::kFree, forging::Forging::kDie}) {
+      const auto items = forging::StepsInUse(kind);
+      const route::Refined refined = RefinedInputs(items.size(), surface);
+      SweepBlank(items, "refined forging " + std::to_string(static_cast<int>(kind)),
+                 [&](const std::vector<bool>& ticks, const route::PartInput& part,
+                     route::RouteTable& table) {
+                   forging::Input in;
+                   in.forging = kind;
+                   (kind == forging::Forging::kFree ? in.free_steps : in.die_steps) = ticks;
+                   in.part = part;
+                   return forging::Calculate(in, table);
+                 },
+                 {&refined, kRefinedStride, forging::kAcceptedSizeDigit});
+      if (HasFatalFailure()) return;
+    }
+    for (int method = 0; method < static_cast<int>(casting::kMethods.size()); ++method) {
+      const std::size_t list = casting::StepListIndex(method, 0);
+      const route::Refined refined = RefinedInputs(casting::kStepLists[list].size(), surface);
+      SweepBlank(casting::kStepLists[list], "refined casting " + std::to_string(method),
+                 [&](const std::vector<bool>& ticks, const route::PartInput& part,
+                     route::RouteTable& table) {
+                   casting::Input in;
+                   in.material = casting::Material::kSteel;
+                   in.method = method;
+                   in.steps[list] = ticks;
+                   in.part = part;
+                   return casting::Calculate(in, table);
+                 },
+                 {&refined, kRefinedStride, casting::kAcceptedSizeDigit});
+      if (HasFatalFailure()) return;
+    }
   }
 }
 

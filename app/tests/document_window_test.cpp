@@ -390,7 +390,7 @@ void ExpectFileHoldsTheWindow(const json& file, const SavedCase& c,
   const json& rows = result.at("rows");
   EXPECT_EQ(rows.size(), file.at("steps").size() + 2) << "the header, the blank, each step";
   for (int row = 0; row < w->sg1->ShownRows(); ++row) {
-    std::vector<std::string> cells(route::RouteTable::kColumns);
+    std::vector<std::string> cells(route::ShownColumns(w->sg1->Refined()).size());
     if (static_cast<std::size_t>(row) < rows.size()) {
       cells = rows[static_cast<std::size_t>(row)].get<std::vector<std::string>>();
     }

@@ -25,6 +25,7 @@
 #include "controls/tests/support/layout_testing.h"
 #include "controls/tests/support/window_testing.h"
 #include "frame/calculator_frame.h"
+#include "route/route_table.h"
 
 // What the calculator windows' tests share: the program as it starts, with the comma as the
 // system's decimal separator, and the user's clicks, ticks and typing.
@@ -142,11 +143,18 @@ inline std::string ShownNames(const NamedControls& controls) {
   return shown;
 }
 
-// Cells of one row as the grid shows them: columns 0 to 10 unless told.
+// Cells of one row as the grid shows them: by default its shown columns in the order shown (the
+// eleven of the usual method, twelve with the refined one); given a range, the route table's
+// columns first_column to last_column.
 inline std::vector<std::string> GridRow(const controls::StringGrid* grid, int row,
-                                        int first_column = 0,
-                                        int last_column = route::RouteTable::kColumns - 1) {
+                                        int first_column = -1, int last_column = -1) {
   std::vector<std::string> cells;
+  if (first_column < 0) {
+    for (int column : route::ShownColumns(grid->Refined())) {
+      cells.push_back(grid->DisplayText(column, row).toStdString());
+    }
+    return cells;
+  }
   for (int column = first_column; column <= last_column; ++column) {
     cells.push_back(grid->DisplayText(column, row).toStdString());
   }
@@ -154,8 +162,8 @@ inline std::vector<std::string> GridRow(const controls::StringGrid* grid, int ro
 }
 
 // The same cells joined by " | ", for a readable failure.
-inline std::string GridCells(const controls::StringGrid* grid, int row, int first_column = 0,
-                             int last_column = route::RouteTable::kColumns - 1) {
+inline std::string GridCells(const controls::StringGrid* grid, int row, int first_column = -1,
+                             int last_column = -1) {
   const std::vector<std::string> cells = GridRow(grid, row, first_column, last_column);
   std::string text;
   for (std::size_t i = 0; i < cells.size(); ++i) text += (i == 0 ? "" : " | ") + cells[i];

@@ -146,6 +146,26 @@ int main(int argc, char** argv) {
   program_testing::Calculate(windows().forging->Button2);
   Shoot(windows().forging, "forging-free-all-steps");
   Click(windows().forging->Button1);
+  // The refined method's worked example: die forging, mass class 1, steps 0, 2 and 9, a hole.
+  program_testing::Open(windows().main->RB2);
+  Click(windows().forging->RB2);
+  program_testing::ChooseItem(windows().forging->CB2, 1);
+  program_testing::ClickTicks(windows().forging->clistb2, {0, 2, 9});
+  program_testing::TypeOver(windows().forging->Edit2, QStringLiteral("100,5"));
+  Click(windows().forging->CheckRefined);
+  Click(windows().forging->RGSurface->Item(1));
+  const char* const refined_cells[][2] = {{"250", "0,06"}, {"16", "0,05"}};
+  for (int row = 0; row < 2; ++row) {
+    windows()
+        .forging->RefinedSteps->item(row, frame::CalculatorFrame::kSetupErrorColumn)
+        ->setText(QString::fromUtf8(refined_cells[row][0]));
+    windows()
+        .forging->RefinedSteps->item(row, frame::CalculatorFrame::kRefinementColumn)
+        ->setText(QString::fromUtf8(refined_cells[row][1]));
+  }
+  program_testing::Calculate(windows().forging->Button2);
+  Shoot(windows().forging, "forging-die-refined-hole");
+  Click(windows().forging->Button1);
 
   program_testing::Open(windows().main->RB3);
   Click(windows().casting->RB1);
@@ -156,6 +176,21 @@ int main(int argc, char** argv) {
   Route(windows().casting->CListB3, 17);
   program_testing::Calculate(windows().casting->Button2);
   Shoot(windows().casting, "casting-17-steps");
+  // The refined method on the same route, for a hole, with ε and K_y on every step.
+  Click(windows().casting->CheckRefined);
+  Click(windows().casting->RGSurface->Item(1));
+  for (int row = 0; row < windows().casting->RefinedSteps->rowCount(); ++row) {
+    windows()
+        .casting->RefinedSteps->item(row, frame::CalculatorFrame::kSetupErrorColumn)
+        ->setText(QString::number(20 + 10 * row));
+    windows()
+        .casting->RefinedSteps->item(row, frame::CalculatorFrame::kRefinementColumn)
+        ->setText(QStringLiteral("0,0") + QString::number(1 + row % 9));
+  }
+  program_testing::Calculate(windows().casting->Button2);
+  Shoot(windows().casting, "casting-17-steps-refined-hole");
+  Click(windows().casting->CheckRefined);
+  program_testing::Calculate(windows().casting->Button2);
   // Saved, left, and opened again from the main window: the long table, the totals and the
   // buttons below it in place, under the document's caption.
   const QString casting_file = directory + QString::fromUtf8("/отливка-17.varelon");

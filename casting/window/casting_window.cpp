@@ -68,6 +68,8 @@ CastingWindow::CastingWindow() : frame::CalculatorFrame(frame::kCastingFrame) {
 
   controls::SetTabOrder(
       {RB1, RB2, RB3, RG1, RG2, Memo1, CB1, CListB1, CListB2, CListB3, CListB4, CListB5, Button1});
+  SetRefinedTabOrder();
+  SetStepLists({CListB1, CListB2, CListB3, CListB4, CListB5});
 
   // No material yet: only the material choice, its label and "Главное меню".
   controls::SetVisible(

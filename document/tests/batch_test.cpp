@@ -39,8 +39,8 @@ std::string Batch(unsigned threads, const std::string& input) {
 json ExpectedRows(const KindInput& input) {
   const Outcome outcome = Compute(input);
   json rows = json::array();
-  for (const auto& row : outcome.Shown().rows)
-    rows.push_back(std::vector<std::string>(row.begin(), row.end()));
+  const ShownResult shown = outcome.Shown();
+  for (std::size_t r = 0; r < shown.rows.size(); ++r) rows.push_back(testing::ShownCells(shown, r));
   return rows;
 }
 

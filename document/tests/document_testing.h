@@ -60,6 +60,15 @@ inline casting::Input CastingInput() {
   return in;
 }
 
+// The cells of one result row in the order the user sees them (11, or 12 by the refined method).
+inline std::vector<std::string> ShownCells(const ShownResult& result, std::size_t row) {
+  std::vector<std::string> cells;
+  for (int column : route::ShownColumns(result.refined)) {
+    cells.push_back(result.rows.at(row)[static_cast<std::size_t>(column)]);
+  }
+  return cells;
+}
+
 // The document a window saves after calculating `input`, which must complete.
 inline Document Calculated(const KindInput& input) {
   const Outcome outcome = Compute(input);

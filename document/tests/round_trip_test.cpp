@@ -60,8 +60,7 @@ TEST_P(KindRoundTrip, FileHoldsTheChoicesTextsAndCellsUnderTheirKeys) {
   const json& result = file["result"];
   ASSERT_EQ(result["rows"].size(), doc.result->rows.size());
   for (std::size_t r = 0; r < doc.result->rows.size(); ++r) {
-    const auto& row = doc.result->rows[r];
-    EXPECT_EQ(result["rows"][r], json(std::vector<std::string>(row.begin(), row.end()))) << r;
+    EXPECT_EQ(result["rows"][r], json(testing::ShownCells(*doc.result, r))) << r;
   }
   EXPECT_EQ(result["totals"]["max"], doc.result->totals.max_allowance);
   EXPECT_EQ(result["totals"]["min"], doc.result->totals.min_allowance);

@@ -15,8 +15,10 @@ using testing::ReadCsv;
 // The grid's rows 0 to the final row, then the totals line, as a reader of the CSV sees them.
 testing::CsvRecords Expected(const document::ShownResult& shown) {
   testing::CsvRecords records;
-  for (const route::RouteTable::Row& row : shown.rows) records.emplace_back(row.begin(), row.end());
-  std::vector<std::string> totals(route::RouteTable::kColumns);
+  for (const route::RouteTable::Row& row : shown.rows) {
+    records.emplace_back(row.begin(), row.begin() + 11);  // the 11 columns of the short method
+  }
+  std::vector<std::string> totals(11);
   totals[0] = "Суммарные припуски, мкм";
   totals[9] = shown.totals.max_allowance;
   totals[10] = shown.totals.min_allowance;
@@ -68,6 +70,39 @@ TEST(Csv, QuotesSeparatorsQuotesAndLineBreaksAndNothingElse) {
   EXPECT_EQ(CsvField("12,5", ';'), "12,5");
   EXPECT_EQ(CsvField("12,5", ','), "\"12,5\"");
   EXPECT_EQ(CsvField("say \"hi\"", ';'), "\"say \"\"hi\"\"\"");
+}
+
+}  // namespace
+}  // namespace report
+
+namespace report {
+namespace {
+
+// By the refined method the CSV holds the 12 columns shown, ε after the spatial deviation, and
+// the totals under the last two.
+TEST(Csv, RefinedResultHasTwelveColumns) {
+  forging::Input in;
+  in.forging = forging::Forging::kDie;
+  in.mass_class = 1;
+  in.die_steps = std::vector<bool>(forging::kDieSteps.size(), false);
+  for (int i : {0, 2, 9}) in.die_steps[static_cast<std::size_t>(i)] = true;
+  in.part.size = "100,5";
+  in.part.format.decimal_separator = ',';
+  in.part.refined = {true, route::Surface::kShaft, {{0, {"250", "0,06"}}, {2, {"16", "0,05"}}}};
+  const document::Outcome outcome = document::Compute(in);
+  ASSERT_TRUE(outcome.Completed());
+  const testing::CsvRecords records = ReadCsv(CsvText(outcome.Shown(), ','), ';');
+  ASSERT_EQ(records.size(), 6u);
+  EXPECT_EQ(records[0],
+            (std::vector<std::string>{"", "Rz, мкм", "h, мкм", "Погр., мкм", "ε, мкм",
+                                      "2z(min),мкм", "d(min),мм", "Td, мкм", "d(max),мм",
+                                      "d(min),мм", "2z(max),мкм", "2z(min),мкм"}));
+  EXPECT_EQ(records[2],
+            (std::vector<std::string>{std::string(forging::kDieSteps[0].text), "100", "100", "16,2",
+                                      "250", "1455,93477971896", "101,072538555093", "870",
+                                      "101,97", "101,1", "2830", "1500"}));
+  EXPECT_EQ(records[5], (std::vector<std::string>{"Суммарные припуски, мкм", "", "", "", "", "", "",
+                                                  "", "", "", "4200", "2100"}));
 }
 
 }  // namespace

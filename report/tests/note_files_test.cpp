@@ -259,8 +259,8 @@ TEST(TableCsvFile, ReadsBackAsTheGrid) {
   const testing::CsvRecords records = testing::ReadCsv(file.readAll().toStdString(), ',');
   ASSERT_EQ(records.size(), doc.result->rows.size() + 1);
   for (std::size_t r = 0; r < doc.result->rows.size(); ++r) {
-    EXPECT_EQ(records[r],
-              std::vector<std::string>(doc.result->rows[r].begin(), doc.result->rows[r].end()));
+    EXPECT_EQ(records[r], std::vector<std::string>(doc.result->rows[r].begin(),
+                                                   doc.result->rows[r].begin() + 11));
   }
   EXPECT_EQ(records.back()[0], "Суммарные припуски, мкм");
   EXPECT_EQ(records.back()[9], doc.result->totals.max_allowance);

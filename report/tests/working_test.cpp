@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -20,6 +22,39 @@ using route::Extended;
 using testing::Calculated;
 using testing::NamedDocument;
 using testing::Routes;
+
+// A size text rounded in decimal to a multiple of 10^digit mm (digit -1 or -2), up toward +∞ or
+// down toward −∞, done on its digits: the refined method's accepted size, as its text says.
+std::string RoundedToward(const std::string& text, int digit, bool up,
+                          const route::NumberFormat& format) {
+  std::string digits = text;
+  const bool negative = !digits.empty() && digits[0] == '-';
+  if (negative) digits.erase(0, 1);
+  EXPECT_EQ(digits.find_first_of("eE"), std::string::npos) << "a size in exponent form: " << text;
+  const std::size_t separator = digits.find(format.decimal_separator);
+  std::string whole = digits.substr(0, separator);
+  std::string fraction = separator == std::string::npos ? "" : digits.substr(separator + 1);
+  const std::size_t kept = static_cast<std::size_t>(-digit);
+  fraction.resize(std::max(fraction.size(), kept), '0');
+  const bool dropped = fraction.find_first_not_of('0', kept) != std::string::npos;
+  std::string number = whole + fraction.substr(0, kept);  // in units of 10^digit
+  // Away from zero when the direction points away from zero and something was dropped.
+  if (dropped && up != negative) {
+    int i = static_cast<int>(number.size()) - 1;
+    for (; i >= 0 && number[static_cast<std::size_t>(i)] == '9'; --i) {
+      number[static_cast<std::size_t>(i)] = '0';
+    }
+    if (i < 0) {
+      number.insert(0, "1");
+    } else {
+      ++number[static_cast<std::size_t>(i)];
+    }
+  }
+  const std::string rounded = std::string(negative ? "-" : "") +
+                              number.substr(0, number.size() - kept) + format.decimal_separator +
+                              number.substr(number.size() - kept);
+  return route::FormatNumber(route::ParseNumber(rounded, format), format);
+}
 
 // A line's expression worked out again from its operand texts, with the engine's arithmetic:
 // what each operand was held as (extended, or a double where the engine rounds), each
@@ -52,7 +87,37 @@ std::string Recompute(const WorkingLine& line, const route::NumberFormat& format
       break;
     case Operation::kMaximumLimitAllowance:
     case Operation::kMinimumLimitAllowance:
+    case Operation::kHoleMaximumLimitAllowance:  // operands: the step's size, then the one above
+    case Operation::kHoleMinimumLimitAllowance:
       result = Checked(Checked(value(0) - value(1)) * 1000.0L);
+      break;
+    case Operation::kResidualDeviation: {
+      const Extended coefficient = value(0);
+      result = coefficient == 0 ? 0 : Checked(coefficient * value(1));
+      break;
+    }
+    case Operation::kTwoSidedRefinedMinimumAllowance: {
+      const Extended rho = value(2);
+      const Extended eps = value(3);
+      const Extended s = Checked(value(1) + value(0));
+      result = ToDouble(
+          Checked(2 * Checked(std::sqrt(Checked(Checked(rho * rho) + Checked(eps * eps))) + s)));
+      break;
+    }
+    case Operation::kOneSidedRefinedMinimumAllowance:
+      result = ToDouble(Checked(Checked(value(2) + Checked(value(1) + value(0))) + value(3)));
+      break;
+    case Operation::kAcceptedSizeUp:
+    case Operation::kAcceptedSizeDown:
+      return RoundedToward(line.operands.at(0), line.digit,
+                           line.operation == Operation::kAcceptedSizeUp, format);
+    case Operation::kHoleCalculatedSize: {
+      const double allowance = ToDouble(value(1));
+      result = Checked(value(0) - Checked(0.001L * allowance));
+      break;
+    }
+    case Operation::kHoleMinimumSize:
+      result = Checked(value(0) - Checked(value(1) * 0.001L));
       break;
     case Operation::kTotal: {
       double total = 0;
@@ -82,7 +147,8 @@ std::vector<const WorkingLine*> AllLines(const Working& w) {
 void ExpectWorkingHolds(const document::Document& doc) {
   const document::ShownResult& shown = *doc.result;
   const route::NumberFormat format = document::PartOf(doc.input).format;
-  const Working w = MakeWorking(shown, AcceptedSizeDigit(doc.input), format);
+  const Refinement refinement = RefinementOf(doc.input);
+  const Working w = MakeWorking(shown, AcceptedSizeDigit(doc.input), format, refinement);
   std::set<std::pair<int, int>> places;
   for (const WorkingLine* line : AllLines(w)) {
     const Place place = line->place;
@@ -108,6 +174,7 @@ void ExpectWorkingHolds(const document::Document& doc) {
     if (r < last) computed.insert({route::kCalculatedSize, r});
     if (r < last) computed.insert({route::kAcceptedSize, r});
     if (r == route::kStockRow) continue;
+    if (refinement.on) computed.insert({route::kDeviation, r});
     computed.insert({route::kMinAllowance, r});
     computed.insert({route::kMaxLimitAllowance, r});
     computed.insert({route::kMinLimitAllowance, r});
@@ -279,6 +346,174 @@ TEST(Working, OneSidedAllowancesAreWrittenZ) {
   EXPECT_TRUE(lines[2].text.starts_with("d₀ = окр(d(min)₀; 0.1) = ")) << lines[2].text;
   EXPECT_TRUE(lines[4].text.starts_with("z(max)₁ = (d(max)₀ − d(max)₁)·1000 = ")) << lines[4].text;
   EXPECT_TRUE(w.check.left.starts_with("Σz(max) − Σz(min) = ")) << w.check.left;
+}
+
+// The worked forging of the refined method (die forging, mass class 1, steps 0, 2 and 9, size
+// "100,5"; ε "250" and K_y "0,06" on item 0, ε "16" and K_y "0,05" on item 2) as the window
+// shows it, the cells in the order shown: name, Rz, h, ρ, ε, 2z(min), size, Td, limit size,
+// accepted size, 2z(max), 2z(min).
+document::Document RefinedExample(route::Surface surface, int allowance_kind,
+                                  const std::vector<std::vector<std::string>>& shown_rows,
+                                  const route::Totals& totals,
+                                  std::map<int, route::StepRefinement> steps) {
+  forging::Input in;
+  in.forging = forging::Forging::kDie;
+  in.mass_class = 1;
+  in.die_steps = testing::Ticks(forging::kDieSteps.size(), {0, 2, 9});
+  in.part = testing::Part("150", "100,5", "100", ',', allowance_kind, 0);
+  in.part.refined.on = true;
+  in.part.refined.surface = surface;
+  in.part.refined.steps = std::move(steps);
+  const bool hole = surface == route::Surface::kHole;
+  const std::string z = allowance_kind == 0 ? "2z" : "z";
+  const std::span<const int> order = route::ShownColumns(true);
+  document::ShownResult result;
+  result.rows.resize(shown_rows.size() + 1);
+  const std::vector<std::string> titles = {"",
+                                           "Rz, мкм",
+                                           "h, мкм",
+                                           "Погр., мкм",
+                                           "ε, мкм",
+                                           z + "(min),мкм",
+                                           hole ? "D(max),мм" : "d(min),мм",
+                                           "Td, мкм",
+                                           hole ? "D(min),мм" : "d(max),мм",
+                                           hole ? "D(max),мм" : "d(min),мм",
+                                           z + "(max),мкм",
+                                           z + "(min),мкм"};
+  const int items[] = {0, 2, 9};
+  for (std::size_t r = 0; r < result.rows.size(); ++r) {
+    for (std::size_t c = 0; c < order.size(); ++c) {
+      std::string cell;
+      if (r == 0) {
+        cell = titles[c];
+      } else if (c == 0) {
+        cell = r == 1 ? "Поковка" : std::string(forging::kDieSteps[items[r - 2]].text);
+      } else {
+        cell = shown_rows[r - 1][c - 1];
+      }
+      result.rows[r][static_cast<std::size_t>(order[c])] = cell;
+    }
+  }
+  result.totals = totals;
+  return document::Document{in, result};
+}
+
+std::vector<std::vector<std::string>> Rows(const std::vector<std::string>& lines) {
+  std::vector<std::vector<std::string>> rows;
+  for (const std::string& line : lines) {
+    std::istringstream words(line);
+    rows.emplace_back(std::istream_iterator<std::string>(words),
+                      std::istream_iterator<std::string>());
+  }
+  return rows;
+}
+
+std::map<int, route::StepRefinement> ExampleSteps() {
+  return {{0, {"250", "0,06"}}, {2, {"16", "0,05"}}};
+}
+
+const document::Document& RefinedShaft() {
+  static const document::Document doc = RefinedExample(
+      route::Surface::kShaft, 0,
+      Rows({"160 200 270 --- --- 102,528473334812 2200 104,8 102,6 --- ---",
+            "100 100 16,2 250 1455,93477971896 101,072538555093 870 101,97 101,1 2830 1500",
+            "25 25 13,5 16 445,538555093459 100,627 220 100,92 100,7 1050 400",
+            "2,5 5 0 0 127 100,5 100 100,6 100,5 320 200"}),
+      {"4200", "2100"}, ExampleSteps());
+  return doc;
+}
+
+const document::Document& RefinedHole() {
+  static const document::Document doc = RefinedExample(
+      route::Surface::kHole, 0,
+      Rows({"160 200 270 --- --- 98,4715266651875 2200 96,2 98,4 --- ---",
+            "100 100 16,2 250 1455,93477971896 99,9274614449065 870 99,03 99,9 2830 1500",
+            "25 25 13,5 16 445,538555093459 100,373 220 100,08 100,3 1050 400",
+            "2,5 5 0 0 127 100,5 100 100,4 100,5 320 200"}),
+      {"4200", "2100"}, ExampleSteps());
+  return doc;
+}
+
+// The one-sided hole with ε "250" on item 0 only and no K_y.
+const document::Document& RefinedOneSidedHole() {
+  static const document::Document doc =
+      RefinedExample(route::Surface::kHole, 1,
+                     Rows({"160 200 270 --- --- 99,37 2200 97,1 99,3 --- ---",
+                           "100 100 0 250 880 100,25 870 99,33 100,2 2230 900",
+                           "25 25 0 0 200 100,45 220 100,18 100,4 850 200",
+                           "2,5 5 0 0 50 100,5 100 100,4 100,5 220 100"}),
+                     {"3300", "1200"}, {{0, {"250", "0"}}});
+  return doc;
+}
+
+TEST(Working, HoldsForTheRefinedMethodShaftHoleAndOneSided) {
+  for (const document::Document* doc : {&RefinedShaft(), &RefinedHole(), &RefinedOneSidedHole()}) {
+    SCOPED_TRACE(document::Write(*doc));
+    ExpectWorkingHolds(*doc);
+  }
+}
+
+// The refined method's lines of the first step in the usual notation, for the shaft and the hole.
+TEST(Working, WritesTheRefinedMethodsNotation) {
+  const document::Document& shaft = RefinedShaft();
+  Working w = MakeWorking(*shaft.result, -1, {','}, RefinementOf(shaft.input));
+  ASSERT_EQ(w.steps.size(), 3u);
+  std::vector<std::string> texts;
+  for (const WorkingLine& line : w.steps.back().lines) texts.push_back(line.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "ρ₁ = K_y₁·ρ₀ = 0,06·270 = 16,2",
+                       "2z(min)₁ = 2·(Rz₀ + h₀ + √(ρ₀² + ε₁²)) = 2·(160 + 200 + √(270² + 250²)) "
+                       "= 1455,93477971896",
+                       "d(min)₀ = d(min)₁ + 2z(min)₁/1000 = 101,072538555093 + "
+                       "1455,93477971896/1000 = 102,528473334812",
+                       "d₀ = окр↑(d(min)₀; 0,1) = окр↑(102,528473334812; 0,1) = 102,6",
+                       "d(max)₀ = d₀ + Td₀/1000 = 102,6 + 2200/1000 = 104,8",
+                       "2z(max)₁ = (d(max)₀ − d(max)₁)·1000 = (104,8 − 101,97)·1000 = 2830",
+                       "2z(min)₁ = (d₀ − d₁)·1000 = (102,6 − 101,1)·1000 = 1500",
+                   }));
+  EXPECT_EQ(w.steps.front().lines.front().text, "ρ₃ = K_y₃·ρ₀ = 0·270 = 0");
+
+  const document::Document& hole = RefinedHole();
+  w = MakeWorking(*hole.result, -1, {','}, RefinementOf(hole.input));
+  texts.clear();
+  for (const WorkingLine& line : w.steps.back().lines) texts.push_back(line.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "ρ₁ = K_y₁·ρ₀ = 0,06·270 = 16,2",
+                       "2z(min)₁ = 2·(Rz₀ + h₀ + √(ρ₀² + ε₁²)) = 2·(160 + 200 + √(270² + 250²)) "
+                       "= 1455,93477971896",
+                       "D(max)₀ = D(max)₁ − 2z(min)₁/1000 = 99,9274614449065 − "
+                       "1455,93477971896/1000 = 98,4715266651875",
+                       "D₀ = окр↓(D(max)₀; 0,1) = окр↓(98,4715266651875; 0,1) = 98,4",
+                       "D(min)₀ = D₀ − Td₀/1000 = 98,4 − 2200/1000 = 96,2",
+                       "2z(max)₁ = (D(min)₁ − D(min)₀)·1000 = (99,03 − 96,2)·1000 = 2830",
+                       "2z(min)₁ = (D₁ − D₀)·1000 = (99,9 − 98,4)·1000 = 1500",
+                   }));
+  EXPECT_EQ(w.given[0].text, "D(max)₃ = D₃ = 100,5");
+  EXPECT_EQ(w.final_maximum_size.text, "D(min)₃ = D₃ − Td₃/1000 = 100,5 − 100/1000 = 100,4");
+  const std::string legend = [&] {
+    std::string all;
+    for (const std::string& line : w.legend) all += line + "\n";
+    return all;
+  }();
+  for (const char* symbol : {"ε —", "K_y —", "окр↑", "окр↓", "Отверстие"}) {
+    EXPECT_NE(legend.find(symbol), std::string::npos) << symbol;
+  }
+
+  const document::Document& one_sided = RefinedOneSidedHole();
+  w = MakeWorking(*one_sided.result, -1, {','}, RefinementOf(one_sided.input));
+  EXPECT_EQ(w.steps.back().lines[1].text,
+            "z(min)₁ = Rz₀ + h₀ + ρ₀ + ε₁ = 160 + 200 + 270 + 250 = 880");
+}
+
+// The decimal rounding toward more material the test recomputes with, on the cases.
+TEST(Working, RoundsTowardMoreMaterialOnTheDigits) {
+  const route::NumberFormat comma{','};
+  EXPECT_EQ(RoundedToward("102,528473334812", -1, true, comma), "102,6");
+  EXPECT_EQ(RoundedToward("102,5", -1, true, comma), "102,5");
+  EXPECT_EQ(RoundedToward("98,4715266651875", -1, false, comma), "98,4");
+  EXPECT_EQ(RoundedToward("99,991", -2, true, comma), "100");
+  EXPECT_EQ(RoundedToward("-0,011", -2, false, comma), "-0,02");
 }
 
 TEST(Working, ARouteWithoutStepsHasOnlyItsTotalsAndCheck) {

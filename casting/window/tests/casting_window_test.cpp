@@ -110,16 +110,40 @@ class CastingWindowTest : public program_testing::ProgramTest {
 
   static NamedControls Controls(const CastingWindow& w) {
     return {
-        {"Label1", w.Label1},   {"RB1", w.RB1},         {"RB2", w.RB2},
-        {"RB3", w.RB3},         {"RG1", w.RG1},         {"RG2", w.RG2},
-        {"Memo1", w.Memo1},     {"Label2", w.Label2},   {"CB1", w.CB1},
-        {"Label5", w.Label5},   {"CListB1", w.CListB1}, {"CListB2", w.CListB2},
-        {"CListB3", w.CListB3}, {"CListB4", w.CListB4}, {"CListB5", w.CListB5},
-        {"sg1", w.sg1},         {"Label3", w.Label3},   {"Label4", w.Label4},
-        {"Label9", w.Label9},   {"Edit4", w.Edit4},     {"Edit5", w.Edit5},
-        {"Label6", w.Label6},   {"Edit1", w.Edit1},     {"Label7", w.Label7},
-        {"Edit2", w.Edit2},     {"Label8", w.Label8},   {"Edit3", w.Edit3},
-        {"RG3", w.RG3},         {"RG4", w.RG4},         {"Button1", w.Button1},
+        {"Label1", w.Label1},
+        {"RB1", w.RB1},
+        {"RB2", w.RB2},
+        {"RB3", w.RB3},
+        {"RG1", w.RG1},
+        {"RG2", w.RG2},
+        {"Memo1", w.Memo1},
+        {"Label2", w.Label2},
+        {"CB1", w.CB1},
+        {"Label5", w.Label5},
+        {"CListB1", w.CListB1},
+        {"CListB2", w.CListB2},
+        {"CListB3", w.CListB3},
+        {"CListB4", w.CListB4},
+        {"CListB5", w.CListB5},
+        {"sg1", w.sg1},
+        {"Label3", w.Label3},
+        {"Label4", w.Label4},
+        {"Label9", w.Label9},
+        {"Edit4", w.Edit4},
+        {"Edit5", w.Edit5},
+        {"Label6", w.Label6},
+        {"Edit1", w.Edit1},
+        {"Label7", w.Label7},
+        {"Edit2", w.Edit2},
+        {"Label8", w.Label8},
+        {"Edit3", w.Edit3},
+        {"RG3", w.RG3},
+        {"RG4", w.RG4},
+        {"CheckRefined", w.CheckRefined},
+        {"LabelRefined", w.LabelRefined},
+        {"RefinedSteps", w.RefinedSteps},
+        {"RGSurface", w.RGSurface},
+        {"Button1", w.Button1},
         {"Button2", w.Button2},
     };
   }
@@ -127,10 +151,10 @@ class CastingWindowTest : public program_testing::ProgramTest {
 
 constexpr char kMaterialChosen[] =
     "Label1 RB1 RB2 RB3 RG1 RG2 Memo1 Label2 CB1 Label5 CListB1 Label6 Edit1 Label7 Edit2 Label8 "
-    "Edit3 RG3 RG4 Button1 Button2";
+    "Edit3 RG3 RG4 CheckRefined Button1 Button2";
 constexpr char kWithResults[] =
     "Label1 RB1 RB2 RB3 RG1 RG2 Memo1 Label2 CB1 Label5 CListB1 sg1 Label3 Label4 Label9 Edit4 "
-    "Edit5 Label6 Edit1 Label7 Edit2 Label8 Edit3 RG3 RG4 Button1 Button2";
+    "Edit5 Label6 Edit1 Label7 Edit2 Label8 Edit3 RG3 RG4 CheckRefined Button1 Button2";
 
 TEST_F(CastingWindowTest, StartsWithTheMaterialChoiceAloneItsControlsInPlace) {
   EXPECT_EQ(ShownControls(*windows().casting), "Label1 RB1 RB2 RB3 Button1");
@@ -254,18 +278,19 @@ TEST_F(CastingWindowTest, TheClassLinkWorksFromTheKeyboard) {
 // method's controls, and round the chooser and the notice, never stopping in a text.
 TEST_F(CastingWindowTest, EveryControlFitsItsPlaceAndTabGoesRoundEachWindowBothWays) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(windows().casting));
-  program_testing::ExpectFitAndTabCycles(windows().casting, Controls(*windows().casting),
-                                         {
-                                             {windows().casting->RB1,
-                                              "Button1 Edit1 Edit2 RG3 Edit3 Edit4 Edit5 RG4 "
-                                              "Button2 sg1 RB1 RG1 RG2 Memo1 CB1 CListB1"},
-                                             {windows().casting->RB2,
-                                              "Button1 Edit1 Edit2 RG3 Edit3 Edit4 Edit5 RG4 "
-                                              "Button2 sg1 RB2 RG1 RG2 Memo1 CB1 CListB1"},
-                                             {windows().casting->RB3,
-                                              "Button1 Edit1 Edit2 RG3 Edit3 Edit4 Edit5 RG4 "
-                                              "Button2 sg1 RB3 RG1 RG2 Memo1 CB1 CListB1"},
-                                         });
+  program_testing::ExpectFitAndTabCycles(
+      windows().casting, Controls(*windows().casting),
+      {
+          {windows().casting->RB1,
+           "Button1 Edit1 Edit2 RG3 Edit3 Edit4 Edit5 RG4 "
+           "CheckRefined Button2 sg1 RB1 RG1 RG2 Memo1 CB1 CListB1"},
+          {windows().casting->RB2,
+           "Button1 Edit1 Edit2 RG3 Edit3 Edit4 Edit5 RG4 "
+           "CheckRefined Button2 sg1 RB2 RG1 RG2 Memo1 CB1 CListB1"},
+          {windows().casting->RB3,
+           "Button1 Edit1 Edit2 RG3 Edit3 Edit4 Edit5 RG4 "
+           "CheckRefined Button2 sg1 RB3 RG1 RG2 Memo1 CB1 CListB1"},
+      });
 
   const struct {
     controls::Form* form;

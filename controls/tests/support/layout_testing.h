@@ -12,6 +12,7 @@
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,19 +39,22 @@ inline std::vector<std::string> GridCutTexts(const StringGrid* grid) {
     const QRect label = style->subElementRect(QStyle::SE_HeaderLabel, &option, header);
     return header->fontMetrics().horizontalAdvance(text) <= label.width();
   };
+  // The columns in the order the grid shows them: position p is the grid's section p - 1.
+  const std::span<const int> shown = route::ShownColumns(grid->Refined());
   for (int row = 0; row < grid->ShownRows(); ++row) {
-    for (int column = 0; column < route::RouteTable::kColumns; ++column) {
+    for (int p = 0; p < static_cast<int>(shown.size()); ++p) {
+      const int column = shown[static_cast<std::size_t>(p)];
       const QString text = grid->DisplayText(column, row);
       bool fits = true;
       if (row == 0) {
-        fits = column == 0 || title_fits(grid->horizontalHeader(), text,
-                                         grid->horizontalHeader()->sectionSize(column - 1) - 1);
-      } else if (column == 0) {
+        fits = p == 0 || title_fits(grid->horizontalHeader(), text,
+                                    grid->horizontalHeader()->sectionSize(p - 1) - 1);
+      } else if (p == 0) {
         fits = title_fits(grid->verticalHeader(), text, grid->verticalHeader()->width() - 1);
       } else {
         QStyleOptionViewItem option;
         option.initFrom(grid);
-        option.rect = grid->visualRect(grid->model()->index(row - 1, column - 1));
+        option.rect = grid->visualRect(grid->model()->index(row - 1, p - 1));
         option.features = QStyleOptionViewItem::HasDisplay;
         option.text = text;
         const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &option, grid);
@@ -60,7 +64,7 @@ inline std::vector<std::string> GridCutTexts(const StringGrid* grid) {
     }
   }
   const QModelIndex last =
-      grid->model()->index(grid->ShownRows() - 2, route::kMinLimitAllowance - 1);
+      grid->model()->index(grid->ShownRows() - 2, grid->model()->columnCount() - 1);
   const QRect corner = grid->visualRect(last);
   if (!grid->viewport()->rect().contains(corner)) cut.push_back("the last row or column");
   return cut;

@@ -22,14 +22,37 @@ using program_testing::windows;
 
 program_testing::NamedControls Controls() {
   const ForgingWindow& w = *windows().forging;
-  return {
-      {"Label1", w.Label1},   {"RB1", w.RB1},         {"RB2", w.RB2},         {"RG1", w.RG1},
-      {"Label10", w.Label10}, {"CB2", w.CB2},         {"Label2", w.Label2},   {"CB1", w.CB1},
-      {"Label5", w.Label5},   {"CListB1", w.CListB1}, {"clistb2", w.clistb2}, {"Label6", w.Label6},
-      {"Edit1", w.Edit1},     {"Label7", w.Label7},   {"Edit2", w.Edit2},     {"Label8", w.Label8},
-      {"Edit3", w.Edit3},     {"RG3", w.RG3},         {"RG4", w.RG4},         {"sg1", w.sg1},
-      {"Label3", w.Label3},   {"Label4", w.Label4},   {"Label9", w.Label9},   {"Edit4", w.Edit4},
-      {"Edit5", w.Edit5},     {"Button1", w.Button1}, {"Button2", w.Button2}};
+  return {{"Label1", w.Label1},
+          {"RB1", w.RB1},
+          {"RB2", w.RB2},
+          {"RG1", w.RG1},
+          {"Label10", w.Label10},
+          {"CB2", w.CB2},
+          {"Label2", w.Label2},
+          {"CB1", w.CB1},
+          {"Label5", w.Label5},
+          {"CListB1", w.CListB1},
+          {"clistb2", w.clistb2},
+          {"Label6", w.Label6},
+          {"Edit1", w.Edit1},
+          {"Label7", w.Label7},
+          {"Edit2", w.Edit2},
+          {"Label8", w.Label8},
+          {"Edit3", w.Edit3},
+          {"RG3", w.RG3},
+          {"RG4", w.RG4},
+          {"CheckRefined", w.CheckRefined},
+          {"LabelRefined", w.LabelRefined},
+          {"RefinedSteps", w.RefinedSteps},
+          {"RGSurface", w.RGSurface},
+          {"sg1", w.sg1},
+          {"Label3", w.Label3},
+          {"Label4", w.Label4},
+          {"Label9", w.Label9},
+          {"Edit4", w.Edit4},
+          {"Edit5", w.Edit5},
+          {"Button1", w.Button1},
+          {"Button2", w.Button2}};
 }
 
 // Everything a handler may change, in one line for a readable failure: the controls shown, the
@@ -50,13 +73,13 @@ std::string State() {
 constexpr char kStart[] = "Label1 RB1 RB2 Button1";
 constexpr char kFreeInput[] =
     "Label1 RB1 RB2 RG1 Label2 CB1 Label5 CListB1 Label6 Edit1 Label7 Edit2 Label8 Edit3 RG3 RG4 "
-    "Button1 Button2";
+    "CheckRefined Button1 Button2";
 constexpr char kFreeResult[] =
     "Label1 RB1 RB2 RG1 Label2 CB1 Label5 CListB1 Label6 Edit1 Label7 Edit2 Label8 Edit3 RG3 RG4 "
-    "sg1 Label3 Label4 Label9 Edit4 Edit5 Button1 Button2";
+    "CheckRefined sg1 Label3 Label4 Label9 Edit4 Edit5 Button1 Button2";
 constexpr char kDieResult[] =
     "Label1 RB1 RB2 Label10 CB2 Label5 clistb2 Label6 Edit1 Label7 Edit2 Label8 Edit3 RG3 RG4 "
-    "sg1 Label3 Label4 Label9 Edit4 Edit5 Button1 Button2";
+    "CheckRefined sg1 Label3 Label4 Label9 Edit4 Edit5 Button1 Button2";
 
 class ForgingWindowTest : public program_testing::ProgramTest {
  protected:
@@ -86,14 +109,15 @@ TEST_F(ForgingWindowTest, OpensWithOnlyTheChoiceOfForgingKind) {
 // the frame's controls with the kind's step list after the grid.
 TEST_F(ForgingWindowTest, EveryControlFitsItsPlaceAndTabFollowsTheWindowInEachKind) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(windows().forging));
-  program_testing::ExpectFitAndTabCycles(
-      windows().forging, Controls(),
-      {
-          {windows().forging->RB1,
-           "Button1 RB1 RG1 CB1 Button2 sg1 CListB1 Edit1 Edit2 RG3 Edit3 Edit4 Edit5 RG4"},
-          {windows().forging->RB2,
-           "Button1 RB2 CB2 Button2 sg1 clistb2 Edit1 Edit2 RG3 Edit3 Edit4 Edit5 RG4"},
-      });
+  program_testing::ExpectFitAndTabCycles(windows().forging, Controls(),
+                                         {
+                                             {windows().forging->RB1,
+                                              "Button1 RB1 RG1 CB1 Button2 sg1 CListB1 Edit1 Edit2 "
+                                              "RG3 Edit3 Edit4 Edit5 RG4 CheckRefined"},
+                                             {windows().forging->RB2,
+                                              "Button1 RB2 CB2 Button2 sg1 clistb2 Edit1 Edit2 RG3 "
+                                              "Edit3 Edit4 Edit5 RG4 CheckRefined"},
+                                         });
 }
 
 TEST_F(ForgingWindowTest, FreeForgingHeldAsACantilever) {
