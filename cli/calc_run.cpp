@@ -9,6 +9,7 @@
 #include "cli/table_output.h"
 #include "document/batch.h"
 #include "document/document.h"
+#include "document/findings.h"
 #include "report/csv.h"
 #include "route/number_text.h"
 #include "route/overloaded.h"
@@ -133,6 +134,11 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::istr
     err << route::ErrorBoxText(e.what()) << '\n';
     return kExitCalculationError;
   }
+  // The route's findings go with the table, one line each; they change no exit status.
+  const document::Document doc = document::MakeDocument(options.input, table, result, not_made);
+  for (const std::string& finding : document::Findings(doc.input, *doc.result)) {
+    err << kFindingPrefix << finding << '\n';
+  }
   if (options.tsv) {
     WriteTsv(table, result.final_row, result.totals, out);
   } else {
@@ -140,7 +146,6 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::istr
   }
   int status = Delivered(out, err);
   // The files are written even when the table did not arrive: each is another output.
-  const document::Document doc = document::MakeDocument(options.input, table, result, not_made);
   const char separator =
       std::visit([](const auto& input) { return input.part.format.decimal_separator; }, doc.input);
   const auto write = [&](const std::optional<std::string>& file, auto make) {

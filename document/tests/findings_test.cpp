@@ -9,19 +9,6 @@
 namespace document {
 namespace {
 
-// Cast iron in sand moulds, class III: the 17-step list.
-casting::Input SandClassIII(std::initializer_list<int> steps, const char* size,
-                            const char* tolerance, int allowance_kind = 0) {
-  casting::Input in;
-  in.material = casting::Material::kCastIron;
-  in.method = casting::kSandMoulds;
-  in.accuracy_class = 2;
-  in.steps[2] = testing::Ticks(casting::kSandClassIIISteps.size(), steps);
-  in.part = testing::CommaPart("400", size, tolerance);
-  in.part.allowance_kind = allowance_kind;
-  return in;
-}
-
 rolled::Input LargeRolledBar() {
   rolled::Input in = testing::RolledInput();
   in.rolling = rolled::Rolling::kSectional;
@@ -39,11 +26,12 @@ struct Case {
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
       {"LastStepWiderThanThePart",
-       SandClassIII({0, 1, 2, 3, 4}, "100", "30"),
+       testing::SandClassIII({0, 1, 2, 3, 4}, "100", "30"),
        {"«Точ/фрез п/чис. IT 11»: допуск последнего перехода 220 мкм шире допуска детали 30 мкм: "
         "маршрут не обеспечивает точность детали."}},
       {"EarlierStepReachesThePartAndNegativeMaximumAllowances",
-       SandClassIII({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, "100", "100"),
+       testing::SandClassIII({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, "100",
+                             "100"),
        {"«Точ/фрез тонк.   IT 9»: допуск перехода 87 мкм уже не шире допуска детали 100 мкм: "
         "следующие за ним переходы служат только шероховатости поверхности.",
         "«Шлиф. черн.         IT 9»: 2z(max) = -32 мкм — предельный припуск отрицателен: допуск "
@@ -52,21 +40,21 @@ const std::vector<Case>& Cases() {
         "детали 100 мкм шире допуска предыдущего перехода «Шлиф. тонк.        IT 6» 22 мкм."}},
       {"AcceptedSizesOutOfOrder",
        // The size above rounds down to 100 below the part's 100,004.
-       SandClassIII({15, 16}, "100,004", "15", 1),
+       testing::SandClassIII({15, 16}, "100,004", "15", 1),
        {"«Шлиф. тонк.        IT 5»: z(min) = -4 мкм — предельный припуск отрицателен: принятые "
         "размеры идут не по порядку (100 мм у предыдущего перехода «Шлиф. тонк.        IT 6», "
         "100,004 мм у этого перехода)."}},
       {"SizeOfZero",
-       SandClassIII({16}, "0", "100"),
+       testing::SandClassIII({16}, "0", "100"),
        {"«Шлиф. тонк.        IT 5»: расчётный размер 0 мм и принятый размер 0 мм не больше нуля: "
         "такого размера быть не может."}},
       {"SumsDifferBeyondThePrintedDigits",
        // At 10^15 mm the 15-digit sizes lose the tolerances and the allowances alike.
-       SandClassIII({16}, "1E15", "100"),
+       testing::SandClassIII({16}, "1E15", "100"),
        {"Σ2z(max) − Σ2z(min) = 10000 − 0 = 10000 мкм не равно разности допусков заготовки и "
         "детали 6300 − 100 = 6200 мкм: стороны расходятся на 3800 мкм, больше последней "
         "записанной цифры допусков."}},
-      {"PartExactlyAsWideAsTheLastStep", SandClassIII({0, 1, 2, 3, 4}, "100", "220"), {}},
+      {"PartExactlyAsWideAsTheLastStep", testing::SandClassIII({0, 1, 2, 3, 4}, "100", "220"), {}},
       {"Rolled", testing::RolledInput(), {}},
       {"Forging", testing::ForgingInput(), {}},
       // Its sums differ only in the 15th digit: noise, no finding of the sums.
@@ -74,7 +62,7 @@ const std::vector<Case>& Cases() {
        LargeRolledBar(),
        {"«Шлиф. черн.         IT 8»: допуск последнего перехода 97 мкм шире допуска детали 19 "
         "мкм: маршрут не обеспечивает точность детали."}},
-      {"NoSteps", SandClassIII({}, "100", "100"), {}},
+      {"NoSteps", testing::SandClassIII({}, "100", "100"), {}},
   };
   return cases;
 }
@@ -93,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Routes, FindingsOfRoute, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Findings, NumbersComeWithTheSeparatorOfTheCalculation) {
-  casting::Input in =
-      SandClassIII({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, "100.004", "100.5");
+  casting::Input in = testing::SandClassIII(
+      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, "100.004", "100.5");
   in.part.format.decimal_separator = '.';
   const Document doc = testing::Calculated(in);
   const std::vector<std::string> findings = Findings(doc.input, *doc.result);
@@ -105,15 +93,15 @@ TEST(Findings, NumbersComeWithTheSeparatorOfTheCalculation) {
 TEST(Findings, ResultOpenedWithInputsChangedSinceLeavesOutTheLastStepsOwnTolerance) {
   // The saved inputs tick another last step than the result shows: its grade is not the one the
   // part's tolerance replaced, so that finding is left out; the rest read the table alone.
-  casting::Input in = SandClassIII({0, 1, 2, 3, 4}, "100", "30");
+  casting::Input in = testing::SandClassIII({0, 1, 2, 3, 4}, "100", "30");
   const Document doc = testing::Calculated(in);
   in.steps[2] = testing::Ticks(casting::kSandClassIIISteps.size(), {0, 1, 2, 3});
   EXPECT_EQ(Findings(in, *doc.result), std::vector<std::string>{});
 }
 
 TEST(Findings, CellsThatAreNoNumberLeaveOutOnlyTheFindingsThatReadThem) {
-  Document doc = testing::Calculated(
-      SandClassIII({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, "100", "100"));
+  Document doc = testing::Calculated(testing::SandClassIII(
+      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, "100", "100"));
   doc.result->rows[12][route::kMaxLimitAllowance] = "x";  // «Шлиф. черн. IT 9»'s -32
   doc.result->totals.max_allowance = "";
   const std::vector<std::string> findings = Findings(doc.input, *doc.result);
