@@ -3,6 +3,7 @@
 #include <span>
 #include <variant>
 
+#include "document/findings.h"
 #include "route/overloaded.h"
 #include "route/part_input.h"
 
@@ -127,6 +128,7 @@ Note MakeNote(const document::Document& doc, std::string_view date, std::string_
   if (result.not_made)
     note.not_made_notice.assign(casting::kNotMadeNotice.begin(), casting::kNotMadeNotice.end());
   note.working = MakeWorking(result, AcceptedSizeDigit(doc.input), part.format);
+  note.findings = document::Findings(doc.input, result);
   return note;
 }
 

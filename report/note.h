@@ -38,9 +38,13 @@ struct Note {
   route::Totals totals;
   std::vector<std::string> not_made_notice;  // casting::kNotMadeNotice when reported; else empty
   Working working;
+  std::vector<std::string> findings;  // the route's findings (document/findings.h); empty: none
 };
 
 inline constexpr std::string_view kTotalsLabel = "Суммарные припуски, мкм";
+// The note's last section lists the route's findings, or says there are none.
+inline constexpr std::string_view kFindingsHeading = "Проверка маршрута";
+inline constexpr std::string_view kNoFindings = "Замечаний нет.";
 
 // The note of `doc`'s shown result and inputs. Throws NoteError when the document has no result
 // or its result lacks the title and stock rows.
