@@ -11,6 +11,7 @@
 #include "controls/error_box.h"
 #include "controls/placing.h"
 #include "controls/system_number_format.h"
+#include "document/findings.h"
 #include "frame/item_texts.h"
 
 namespace frame {
@@ -26,6 +27,9 @@ constexpr int kGroupWidth = 153;
 // and item end clear of the frame in the substituted font.
 constexpr int kFixingGroupWidth = 157;
 constexpr int kButtonHeight = 25;
+// The findings start under the totals and buttons, as far in from the sides as Button1.
+constexpr int kFindingsMargin = 24;
+constexpr int kFindingsGap = 8;
 
 }  // namespace
 
@@ -60,6 +64,7 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l)
                                l.label9.top);
   Edit4 = Placed(new QLineEdit(client), l.edit4.left, l.edit4.top, kTotalEditWidth, kEditHeight);
   Edit5 = Placed(new QLineEdit(client), l.edit5.left, l.edit5.top, kTotalEditWidth, kEditHeight);
+  findings_view_ = new FindingsView(client);
   Button1 = Placed(new QPushButton(QStringLiteral("Главное меню"), client), l.button1.left,
                    l.button1.top, 89, kButtonHeight);
   Button2 = Placed(new QPushButton(QStringLiteral("Занести в таблицу и рассчитать"), client),
@@ -132,6 +137,8 @@ void CalculatorFrame::ShowResult(document::KindInput input, route::RouteTable ta
   sg1->SetTable(std::move(table), result.final_row);
   shown_final_row_ = result.final_row;
   shown_not_made_ = not_made;
+  findings_view_->SetFindings(
+      document::Findings(shown_calculation_->input, *shown_calculation_->result));
   PlaceAroundGrid();
   Edit4->setText(QString::fromStdString(result.totals.max_allowance));
   Edit5->setText(QString::fromStdString(result.totals.min_allowance));
@@ -156,8 +163,14 @@ void CalculatorFrame::PlaceAroundGrid() {
                      kTotalEditWidth + wider(route::kMinLimitAllowance), kEditHeight);
   Button1->move(l.button1.left, l.button1.top + down);
   Button2->move(l.button2.left, l.button2.top + down);
-  Client()->setFixedSize(std::max(l.content_width, sg1->geometry().right() + 1),
-                         l.content_height + down);
+  const int width = std::max(l.content_width, sg1->geometry().right() + 1);
+  int height = l.content_height + down;
+  if (!findings_view_->isHidden()) {
+    height +=
+        findings_view_->Place(kFindingsMargin, height + kFindingsGap, width - 2 * kFindingsMargin) +
+        2 * kFindingsGap;
+  }
+  Client()->setFixedSize(width, height);
 }
 
 void CalculatorFrame::ShowCurrentCell() {
@@ -199,6 +212,11 @@ void CalculatorFrame::HideSharedControls() {
 
 void CalculatorFrame::HideResultTable() {
   controls::SetVisible({sg1, Label3, Label4}, false);
+  // The findings go with the result, and the room they took.
+  if (!findings_view_->isHidden()) {
+    findings_view_->hide();
+    PlaceAroundGrid();
+  }
   EnableReports(false);
 }
 

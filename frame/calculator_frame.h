@@ -14,6 +14,7 @@
 #include "controls/radio_group.h"
 #include "controls/string_grid.h"
 #include "document/document.h"
+#include "frame/findings_view.h"
 #include "frame/frame_layout.h"
 #include "report/note.h"
 #include "route/number_text.h"
@@ -174,7 +175,8 @@ class CalculatorFrame : public controls::Form {
                   bool not_made);
   void ShowResultControls();
   // Puts the controls below the grid under its bottom edge, the totals under columns 9 and 10,
-  // and sizes the content to hold them all.
+  // the findings (when shown) under the totals and buttons, and sizes the content to hold them
+  // all.
   void PlaceAroundGrid();
   // Scrolls the window so that the grid's current cell is in view.
   void ShowCurrentCell();
@@ -203,6 +205,8 @@ class CalculatorFrame : public controls::Form {
 
   const FrameLayout& layout_;
   QScrollArea* scroll_area_;
+  // The route's findings of the result on view, under the totals; hidden with the result.
+  FindingsView* findings_view_;
   std::optional<int> initial_scroll_;
   // The result on view: the final row of the table the grid shows and whether that calculation
   // reported the casting not made; the flag the running calculation sets.

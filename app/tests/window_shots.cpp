@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionTitleBar>
 #include <QTest>
 #include <cstdio>
@@ -156,6 +158,11 @@ int main(int argc, char** argv) {
   Route(Form4->CListB3, 17);
   program_testing::Calculate(Form4->Button2);
   Shoot(Form4, "casting-17-steps");
+  // Scrolled to the bottom: the route's findings under the totals.
+  if (auto* area = Form4->findChild<QScrollArea*>()) {
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+  }
+  Shoot(Form4, "casting-17-steps-findings");
   // Saved, left, and opened again from the main window: the long table, the totals and the
   // buttons below it in place, under the document's caption.
   const QString casting_file = directory + QString::fromUtf8("/отливка-17.varelon");

@@ -512,6 +512,84 @@ TEST_F(CastingWindowTest, TheNoticeComesAgainOnEveryPressAndOkOrTheCloseBoxHides
   }
 }
 
+// The route's findings under the totals: shown with a result that has some, named «Замечания» for
+// a screen reader, selectable by the mouse and out of the Tab order; hidden, with the room they
+// took, for a result without any and with the result. The grid, totals and buttons stay where
+// they were.
+TEST_F(CastingWindowTest, FindingsShowUnderTheTotalsWhenTheRouteHasSome) {
+  QLabel* view = nullptr;
+  for (QLabel* label : Form4->findChildren<QLabel*>()) {
+    if (label->accessibleName() == U("Замечания")) view = label;
+  }
+  ASSERT_NE(view, nullptr);
+  Click(Form4->RB1);
+  Click(Form4->RG2->Item(2));
+  Tick(Form4->CListB3, {0, 1, 2, 3, 4});
+  program_testing::TypeOver(Form4->Edit2, U("100"));
+  program_testing::TypeOver(Form4->Edit3, U("220"));
+  Calculate();
+  EXPECT_TRUE(view->isHidden());
+  const QSize clean = Form4->Client()->size();
+  auto places = [] {
+    return std::vector<QRect>{Form4->sg1->geometry(),     Form4->Label9->geometry(),
+                              Form4->Edit4->geometry(),   Form4->Edit5->geometry(),
+                              Form4->Button1->geometry(), Form4->Button2->geometry()};
+  };
+  const std::vector<QRect> clean_places = places();
+
+  program_testing::TypeOver(Form4->Edit3, U("30"));
+  Calculate();
+  ASSERT_TRUE(view->isVisible());
+  EXPECT_EQ(view->text(), U("Замечания:\n• «Точ/фрез п/чис. IT 11»: допуск последнего перехода 220 "
+                            "мкм шире допуска детали 30 мкм: маршрут не обеспечивает точность "
+                            "детали."));
+  EXPECT_EQ(places(), clean_places);
+  for (const QWidget* above :
+       {static_cast<QWidget*>(Form4->Edit4), static_cast<QWidget*>(Form4->Button1),
+        static_cast<QWidget*>(Form4->Button2)}) {
+    EXPECT_GT(view->y(), above->geometry().bottom());
+  }
+  EXPECT_EQ(Form4->Client()->width(), clean.width());
+  EXPECT_GT(Form4->Client()->height(), view->geometry().bottom());
+  EXPECT_EQ(controls::testing::LayoutFaults(Form4->Client()), std::vector<std::string>{});
+  EXPECT_TRUE(view->textInteractionFlags() & Qt::TextSelectableByMouse);
+  EXPECT_EQ(view->focusPolicy(), Qt::NoFocus);
+  QTest::mouseDClick(view, Qt::LeftButton, {}, QPoint(20, view->height() - 5));
+  EXPECT_TRUE(view->hasSelectedText());
+
+  // Back to a route without findings: the window is as it was.
+  program_testing::TypeOver(Form4->Edit3, U("220"));
+  Calculate();
+  EXPECT_TRUE(view->isHidden());
+  EXPECT_EQ(Form4->Client()->size(), clean);
+
+  // The whole list: an earlier step reaches the part, two negative limit allowances.
+  Tick(Form4->CListB3, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+  program_testing::TypeOver(Form4->Edit3, U("100"));
+  Calculate();
+  ASSERT_TRUE(view->isVisible());
+  const QString three = view->text();
+  EXPECT_EQ(three.count(U("\n• ")), 3) << three.toStdString();
+  EXPECT_TRUE(three.contains(U("• «Шлиф. тонк.        IT 5»: 2z(max) = -78 мкм")));
+  EXPECT_EQ(controls::testing::LayoutFaults(Form4->Client()), std::vector<std::string>{});
+  const int with_findings = Form4->Client()->height();
+
+  // A refused calculation keeps the findings with the table it keeps.
+  program_testing::TypeOver(Form4->Edit3, U("x"));
+  {
+    ErrorBoxRecorder boxes;
+    Calculate();
+    EXPECT_EQ(boxes.boxes().size(), 1u);
+  }
+  EXPECT_EQ(view->text(), three);
+  EXPECT_TRUE(view->isVisible());
+
+  // «Главное меню» hides them with the result, and their room goes.
+  Click(Form4->Button1);
+  EXPECT_TRUE(view->isHidden());
+  EXPECT_LT(Form4->Client()->height(), with_findings - view->height());
+}
+
 TEST_F(CastingWindowTest, ASeventeenStepRouteShowsAllItsRows) {
   Click(Form4->RB1);
   Click(Form4->RG2->Item(2));
