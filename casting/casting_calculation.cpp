@@ -24,7 +24,7 @@ route::Result Calculate(const Input& in, route::RouteTable& table) {
   route::RequirePartChoices(in.part);
 
   using namespace route;
-  RouteSteps steps(table, in.part.format);
+  RouteSteps steps(table, in.part.format, in.part.refined, in.part.refined.surface);
   steps.ClearStepRows();
   steps.WriteTitles(kKindName, in.part.allowance_kind);
   steps.WriteStockSurface(surface.rz, surface.h);
@@ -35,12 +35,14 @@ route::Result Calculate(const Input& in, route::RouteTable& table) {
   steps.FindSizeRange(in.part.size);
   steps.WriteStockTolerance(StockGradeRow(in.method, in.accuracy_class));
   const std::size_t list = StepListIndex(in.method, in.accuracy_class);
-  steps.PlaceStepRowsWithTolerances(CheckList{kStepLists[list], in.steps[list]});
+  const CheckList steps_in_use{kStepLists[list], in.steps[list]};
+  steps.PlaceStepRowsWithTolerances(steps_in_use);
   steps.WriteStockDeviation(StockSpatialDeviation(kCurvature,
                                                   ParseNumber(in.part.length, in.part.format),
                                                   in.part.fixing_method, kCantileverDigit));
   steps.WriteFinalSize(in.part.size);
   steps.WriteFinalTolerance(in.part.tolerance);
+  steps.WriteRefinement(steps_in_use);
   return steps.Complete(in.part.allowance_kind, kAcceptedSizeDigit);
 }
 

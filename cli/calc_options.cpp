@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/shown_text.h"
@@ -19,7 +20,9 @@ using namespace std::string_view_literals;
 constexpr std::array kKinds = {"rolled"sv, "forging"sv, "casting"sv};
 constexpr std::array kCommonOptions = {"--steps"sv,     "--length"sv,    "--size"sv,
                                        "--tolerance"sv, "--allowance"sv, "--fixing"sv,
-                                       "--separator"sv};
+                                       "--separator"sv, "--surface"sv};
+// The refined method's options that give one step's text each time they are given.
+constexpr std::array kStepTextOptions = {"--setup-error"sv, "--refinement"sv};
 // The options of each kind, in the order of kKinds; the first one is required.
 constexpr std::array<std::array<std::string_view, 4>, 3> kKindOptions = {{
     {"--rolling", "--accuracy", "--diameter-range", ""},
@@ -58,6 +61,9 @@ struct Arguments {
   std::optional<std::string> save_file;
   std::optional<std::string> csv_file;
   std::optional<std::string> note_file;
+  // --refined given; --setup-error and --refinement in the order given, as ITEM=TEXT.
+  bool refined = false;
+  std::vector<std::pair<std::string, std::string>> step_texts;
   // The first kind word or option of a kind given, to name in a message when the case comes
   // from a document instead.
   std::string first_of_case;
@@ -114,6 +120,13 @@ Arguments Sort(std::span<const std::string> args) {
                                          : arg == "--csv"  ? sorted.csv_file
                                                            : sorted.note_file;
       file = args[++i];
+    } else if (arg == "--refined") {
+      sorted.refined = true;
+      if (sorted.first_of_case.empty()) sorted.first_of_case = arg;
+    } else if (Contains(kStepTextOptions, arg)) {
+      if (i + 1 == args.size()) throw UsageError(arg + " needs a value");
+      if (sorted.first_of_case.empty()) sorted.first_of_case = arg;
+      sorted.step_texts.emplace_back(arg, args[++i]);
     } else if (arg.starts_with("-")) {
       if (!IsKnownOption(arg)) throw UsageError("unknown option '" + Shown(arg) + "'");
       if (i + 1 == args.size()) throw UsageError(arg + " needs a value");
@@ -224,6 +237,34 @@ void ReadPart(const Arguments& args, char default_separator, route::PartInput& p
   }
 }
 
+// The refined method's inputs; any of its options switches it on. `ticks` are those of the step
+// list in use, named `list`; a rolled bar (`has_hole` false) is always a shaft.
+void ReadRefined(const Arguments& args, const std::vector<bool>& ticks, std::string_view list,
+                 bool has_hole, route::Refined& refined) {
+  const std::string* surface = args.Find("--surface");
+  refined.on = args.refined || surface != nullptr || !args.step_texts.empty();
+  if (surface) {
+    refined.surface = static_cast<route::Surface>(Named(args, "--surface", kSurfaceNames));
+    if (!has_hole && refined.surface == route::Surface::kHole) {
+      throw UsageError(Given("--surface", *surface) +
+                       ": a rolled bar is machined on the outside only (shaft)");
+    }
+  }
+  const std::string in_use = "the step list in use (" + std::string(list) + ")";
+  for (const auto& [option, value] : args.step_texts) {
+    const std::string given = Given(option, value);
+    const std::size_t equals = value.find('=');
+    if (equals == std::string::npos) throw UsageError(given + ": expected ITEM=TEXT");
+    const int item =
+        IndexIn(std::string_view(value).substr(0, equals), ticks.size(), given, in_use);
+    if (!ticks[static_cast<std::size_t>(item)]) {
+      throw UsageError(given + ": item " + std::to_string(item) + " is not ticked in --steps");
+    }
+    route::StepRefinement& step = refined.steps[item];
+    (option == "--setup-error" ? step.setup_error : step.refinement) = value.substr(equals + 1);
+  }
+}
+
 rolled::Input ReadRolled(const Arguments& args) {
   rolled::Input in;
   const int rolling = Named(args, "--rolling", kRollingNames);
@@ -246,6 +287,7 @@ rolled::Input ReadRolled(const Arguments& args) {
         Choice(args, "--diameter-range", rolled::kCrossHelicalDiameters.size(), diameter);
   }
   in.steps = Steps(args, rolled::kSteps.size(), kRolledStepList);
+  ReadRefined(args, in.steps, kRolledStepList, false, in.part.refined);
   return in;
 }
 
@@ -261,6 +303,7 @@ forging::Input ReadForging(const Arguments& args) {
   const bool free = in.forging == forging::Forging::kFree;
   auto& steps = free ? in.free_steps : in.die_steps;
   steps = Steps(args, forging::StepsInUse(in.forging).size(), kForgingStepLists[free ? 0 : 1]);
+  ReadRefined(args, steps, kForgingStepLists[free ? 0 : 1], true, in.part.refined);
   return in;
 }
 
@@ -274,6 +317,7 @@ casting::Input ReadCasting(const Arguments& args) {
                             Quoted(casting::kCastingRangeLabel));
   const std::size_t list = casting::StepListIndex(in.method, in.accuracy_class);
   in.steps[list] = Steps(args, casting::kStepLists[list].size(), kCastingStepLists[list]);
+  ReadRefined(args, in.steps[list], kCastingStepLists[list], true, in.part.refined);
   return in;
 }
 

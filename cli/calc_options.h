@@ -28,6 +28,8 @@ class UsageError : public std::runtime_error {
 inline constexpr const auto& kRollingNames = document::kRollingWords;
 inline constexpr const auto& kForgingNames = document::kForgingWords;
 inline constexpr const auto& kMaterialNames = document::kMaterialWords;
+// The words of --surface, in the order of route::Surface.
+inline constexpr const auto& kSurfaceNames = document::kSurfaceWords;
 
 // The step lists --steps ticks items of, as the help and the messages name them: rolled stock's,
 // forging's in the order of kForgingNames, casting's in the order of casting::kStepLists.

@@ -139,10 +139,12 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::istr
   for (const std::string& finding : document::Findings(doc.input, *doc.result)) {
     err << kFindingPrefix << finding << '\n';
   }
+  const bool refined =
+      std::visit([](const auto& input) { return input.part.refined.on; }, options.input);
   if (options.tsv) {
-    WriteTsv(table, result.final_row, result.totals, out);
+    WriteTsv(table, result.final_row, result.totals, out, refined);
   } else {
-    WriteTable(table, result.final_row, result.totals, out);
+    WriteTable(table, result.final_row, result.totals, out, refined);
   }
   int status = Delivered(out, err);
   // The files are written even when the table did not arrive: each is another output.

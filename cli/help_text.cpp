@@ -43,6 +43,25 @@ Common options:
   --tsv              rows 0 to f of the table, each row's 11 cells joined by TAB, then the
                      line totals<TAB>Edit4<TAB>Edit5
 
+The refined calculation («Уточнённый расчёт»; any of these options switches it on):
+  --refined          calculate by the refined method: each step's setup error ε and refinement
+                     coefficient K_y enter its minimum allowance, the spatial deviation left
+                     after a step is K_y times the blank's, and the calculated sizes are
+                     rounded toward more material (a shaft up, a hole down) to give the
+                     accepted ones; the table gains the column «ε, мкм» after «Погр., мкм»
+                     (12 columns, in the TSV, the CSV and the documents too)
+  --surface shaft|hole
+                     the surface machined: shaft, «наружная (вал)» (the default), or hole,
+                     «внутренняя (отверстие)», whose --size is the finished hole's largest
+                     diameter; forgings and castings only (a rolled bar has no hole)
+  --setup-error ITEM=TEXT
+                     the setup error ε in µm of the step ITEM (its item index, as in --steps;
+                     the step must be ticked), a number typed with the decimal separator;
+                     give it once for each step; default 0
+  --refinement ITEM=TEXT
+                     the refinement coefficient K_y of the step ITEM, as above; default 0 (no
+                     spatial deviation left after the step)
+
 Documents (.varelon, JSON; docs/document-format.md):
   --save FILE        also save the calculation as a document: its inputs and the result
                      printed. FILE is replaced whole or, when it cannot be, left as it was;

@@ -8,7 +8,7 @@
 namespace cli {
 namespace {
 
-using Line = std::array<std::string, route::RouteTable::kColumns>;
+using Line = std::vector<std::string>;  // the shown columns of a row
 
 // Characters a terminal shows for a UTF-8 text: every character here (Latin, Cyrillic) takes
 // one column, so the count of characters is the width.
@@ -18,13 +18,11 @@ std::size_t DisplayWidth(const std::string& text) {
   }));
 }
 
-std::vector<Line> Lines(const route::RouteTable& table, int final_row) {
+std::vector<Line> Lines(const route::RouteTable& table, int final_row, bool refined) {
   std::vector<Line> lines;
   for (int row = 0; row <= final_row; ++row) {
     Line& line = lines.emplace_back();
-    for (int column = 0; column < route::RouteTable::kColumns; ++column) {
-      line[static_cast<std::size_t>(column)] = table.Cell(column, row);
-    }
+    for (int column : route::ShownColumns(refined)) line.push_back(table.Cell(column, row));
   }
   return lines;
 }
@@ -32,8 +30,8 @@ std::vector<Line> Lines(const route::RouteTable& table, int final_row) {
 }  // namespace
 
 void WriteTsv(const route::RouteTable& table, int final_row, const route::Totals& totals,
-              std::ostream& out) {
-  for (const Line& line : Lines(table, final_row)) {
+              std::ostream& out, bool refined) {
+  for (const Line& line : Lines(table, final_row, refined)) {
     for (std::size_t column = 0; column < line.size(); ++column) {
       if (column > 0) out << '\t';
       out << line[column];
@@ -44,14 +42,16 @@ void WriteTsv(const route::RouteTable& table, int final_row, const route::Totals
 }
 
 void WriteTable(const route::RouteTable& table, int final_row, const route::Totals& totals,
-                std::ostream& out) {
-  std::vector<Line> lines = Lines(table, final_row);
-  Line& total_line = lines.emplace_back();
+                std::ostream& out, bool refined) {
+  std::vector<Line> lines = Lines(table, final_row, refined);
+  const std::size_t count = route::ShownColumns(refined).size();
+  Line& total_line = lines.emplace_back(count);
+  // The totals stand under the last two columns, the limit allowances.
   total_line[route::kName] = "Суммарные припуски, мкм";
-  total_line[route::kMaxLimitAllowance] = totals.max_allowance;
-  total_line[route::kMinLimitAllowance] = totals.min_allowance;
+  total_line[count - 2] = totals.max_allowance;
+  total_line[count - 1] = totals.min_allowance;
 
-  std::array<std::size_t, route::RouteTable::kColumns> widths{};
+  std::vector<std::size_t> widths(count, 0);
   for (const Line& line : lines) {
     for (std::size_t column = 0; column < line.size(); ++column) {
       widths[column] = std::max(widths[column], DisplayWidth(line[column]));

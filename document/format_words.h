@@ -34,6 +34,12 @@ inline constexpr std::string_view kTotals = "totals";
 inline constexpr std::string_view kMax = "max";
 inline constexpr std::string_view kMin = "min";
 inline constexpr std::string_view kNotMade = "not-made";
+// The refined method (format 1.1).
+inline constexpr std::string_view kRefined = "refined";
+inline constexpr std::string_view kOn = "on";
+inline constexpr std::string_view kSurface = "surface";
+inline constexpr std::string_view kSetupError = "setup-error";
+inline constexpr std::string_view kRefinement = "refinement";
 }  // namespace key
 
 // In the order of the KindInput alternatives.
@@ -42,5 +48,7 @@ inline constexpr std::array<std::string_view, 3> kKindWords = {"rolled", "forgin
 inline constexpr std::array<std::string_view, 2> kRollingWords = {"sectional", "cross-helical"};
 inline constexpr std::array<std::string_view, 2> kForgingWords = {"free", "die"};
 inline constexpr std::array<std::string_view, 3> kMaterialWords = {"1", "2", "3"};
+// In the order of route::Surface: «наружная (вал)», «внутренняя (отверстие)».
+inline constexpr std::array<std::string_view, 2> kSurfaceWords = {"shaft", "hole"};
 
 }  // namespace document

@@ -30,7 +30,7 @@ route::Result Calculate(const Input& in, route::RouteTable& table) {
   route::RequirePartChoices(in.part);
 
   using namespace route;
-  RouteSteps steps(table, in.part.format);
+  RouteSteps steps(table, in.part.format, in.part.refined, in.part.refined.surface);
   const CheckList list{StepsInUse(in.forging),
                        in.forging == Forging::kFree ? in.free_steps : in.die_steps};
   steps.ClearStepRows();
@@ -46,6 +46,7 @@ route::Result Calculate(const Input& in, route::RouteTable& table) {
                                                   in.part.fixing_method, kCantileverDigit));
   steps.WriteFinalSize(in.part.size);
   steps.WriteFinalTolerance(in.part.tolerance);
+  steps.WriteRefinement(list);
   return steps.Complete(in.part.allowance_kind, kAcceptedSizeDigit);
 }
 

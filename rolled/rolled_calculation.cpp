@@ -28,7 +28,7 @@ route::Result Calculate(const Input& in, route::RouteTable& table) {
   route::RequirePartChoices(in.part);
 
   using namespace route;
-  RouteSteps steps(table, in.part.format);
+  RouteSteps steps(table, in.part.format, in.part.refined, Surface::kShaft);
   const CheckList list{kSteps, in.steps};
   steps.ClearStepRows();
   steps.WriteTitles(kKindName, in.part.allowance_kind);
@@ -43,6 +43,7 @@ route::Result Calculate(const Input& in, route::RouteTable& table) {
   steps.WriteStockTolerance(kStockGradeRow);
   steps.WriteStepTolerances(list);
   steps.WriteFinalTolerance(in.part.tolerance);
+  steps.WriteRefinement(list);
   return steps.Complete(in.part.allowance_kind, kAcceptedSizeDigit);
 }
 

@@ -51,6 +51,14 @@ void RouteSteps::WriteTitles(std::string_view kind_name, int allowance_kind) {
   WriteText(kMinLimitAllowance, kHeaderRow, two_sided ? "2z(min),мкм" : "z(min),мкм");
   WriteText(kMinAllowance, kHeaderRow, two_sided ? "2z(min),мкм" : "z(min),мкм");
   WriteText(kMaxLimitAllowance, kHeaderRow, two_sided ? "2z(max),мкм" : "z(max),мкм");
+  if (refined_ == nullptr) return;
+  if (hole_) {
+    // A hole is computed from its largest diameter; its limit size is the smallest.
+    WriteText(kCalculatedSize, kHeaderRow, "D(max),мм");
+    WriteText(kMaxSize, kHeaderRow, "D(min),мм");
+    WriteText(kAcceptedSize, kHeaderRow, "D(max),мм");
+  }
+  WriteText(kSetupError, kHeaderRow, "ε, мкм");
 }
 
 void RouteSteps::PlaceStepRows(const CheckList& list) { PlaceTickedRows(list, false); }
@@ -98,7 +106,49 @@ void RouteSteps::WriteFinalTolerance(std::string_view tolerance_text) {
   WriteText(kTolerance, final_row_, std::string(tolerance_text));
 }
 
+void RouteSteps::WriteRefinement(const CheckList& list) {
+  if (refined_ == nullptr) return;
+  static const StepRefinement kNotEntered;
+  WriteText(kSetupError, kStockRow, kNoValue);
+  int row = kFirstStepRow;
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    if (!list.IsTicked(i)) continue;
+    const auto entered = refined_->steps.find(static_cast<int>(i));
+    const StepRefinement& step = entered == refined_->steps.end() ? kNotEntered : entered->second;
+    WriteNumber(kSetupError, row, ParseNumber(step.setup_error, format_));
+    const Extended coefficient = ParseNumber(step.refinement, format_);
+    if (coefficient == 0) {
+      WriteText(kDeviation, row, "0");
+    } else {
+      WriteNumber(kDeviation, row, Checked(coefficient * Read(kDeviation, kStockRow)));
+    }
+    ++row;
+  }
+}
+
 void RouteSteps::BackwardPass(int allowance_kind) {
+  if (refined_ != nullptr) {
+    for (int d = final_row_; d >= kFirstStepRow; --d) {
+      const Extended rz = Read(kRz, d - 1);
+      const Extended h = Read(kH, d - 1);
+      const Extended surface = Checked(h + rz);
+      const Extended deviation = Read(kDeviation, d - 1);
+      const Extended setup_error = Read(kSetupError, d);
+      const double allowance =
+          allowance_kind == 0
+              ? ToDouble(
+                    Checked(2 * Checked(std::sqrt(Checked(Checked(deviation * deviation) +
+                                                          Checked(setup_error * setup_error))) +
+                                        surface)))
+              : ToDouble(Checked(Checked(deviation + surface) + setup_error));
+      WriteNumber(kMinAllowance, d, allowance);
+      const Extended size = Read(kCalculatedSize, d);
+      const Extended step = Checked(kMillimetresPerMicrometre * allowance);
+      WriteNumber(kCalculatedSize, d - 1, Checked(hole_ ? size - step : size + step));
+    }
+    WriteText(kMinAllowance, kStockRow, kNoValue);
+    return;
+  }
   for (int d = final_row_; d >= kFirstStepRow; --d) {
     const Extended rz = Read(kRz, d - 1);
     const Extended h = Read(kH, d - 1);
@@ -117,8 +167,21 @@ void RouteSteps::BackwardPass(int allowance_kind) {
 }
 
 void RouteSteps::WriteAcceptedSizes(int digit) {
+  if (refined_ != nullptr) {
+    RoundTowardMoreMaterial(digit);
+    return;
+  }
   for (int r = final_row_ - 1; r >= kStockRow; --r) {
     WriteNumber(kAcceptedSize, r, RoundToDigit(ToDouble(Read(kCalculatedSize, r)), digit));
+  }
+}
+
+void RouteSteps::RoundTowardMoreMaterial(int digit) {
+  const Surface surface = hole_ ? Surface::kHole : Surface::kShaft;
+  for (int r = final_row_ - 1; r >= kStockRow; --r) {
+    Read(kCalculatedSize, r);  // a text that is no number fails here, as the short method's does
+    WriteNumber(kAcceptedSize, r,
+                RoundTextTowardMaterial(table_.Cell(kCalculatedSize, r), digit, surface, format_));
   }
 }
 
@@ -126,11 +189,29 @@ void RouteSteps::WriteMaximumSizes() {
   for (int r = final_row_; r >= kStockRow; --r) {
     const Extended accepted = Read(kAcceptedSize, r);
     const Extended tolerance = Read(kTolerance, r);
-    WriteNumber(kMaxSize, r, Checked(accepted + Checked(tolerance * kMillimetresPerMicrometre)));
+    const Extended spread = Checked(tolerance * kMillimetresPerMicrometre);
+    // A hole's limit size is its smallest diameter.
+    WriteNumber(kMaxSize, r, Checked(hole_ ? accepted - spread : accepted + spread));
   }
 }
 
 void RouteSteps::WriteLimitAllowances() {
+  if (hole_) {
+    // A hole grows from step to step: each allowance is the later size less the earlier one.
+    for (int d = final_row_; d >= kFirstStepRow; --d) {
+      const Extended limit_here = Read(kMaxSize, d);
+      const Extended limit_above = Read(kMaxSize, d - 1);
+      WriteNumber(kMaxLimitAllowance, d,
+                  Checked(Checked(limit_here - limit_above) * kMicrometresPerMillimetre));
+      const Extended accepted_here = Read(kAcceptedSize, d);
+      const Extended accepted_above = Read(kAcceptedSize, d - 1);
+      WriteNumber(kMinLimitAllowance, d,
+                  Checked(Checked(accepted_here - accepted_above) * kMicrometresPerMillimetre));
+    }
+    WriteText(kMaxLimitAllowance, kStockRow, kNoValue);
+    WriteText(kMinLimitAllowance, kStockRow, kNoValue);
+    return;
+  }
   for (int d = final_row_; d >= kFirstStepRow; --d) {
     const Extended max_above = Read(kMaxSize, d - 1);
     const Extended max_here = Read(kMaxSize, d);
@@ -169,6 +250,75 @@ double StockSpatialDeviation(double k, Extended length, int fixing_method, int c
   const Extended k_ext = k;
   const Extended quotient = Checked(kl / Checked(Checked(k_ext * k_ext) + 0.25L));
   return RoundToDigit(ToDouble(quotient), cantilever_digit);
+}
+
+Extended RoundTextTowardMaterial(std::string_view text, int digit, Surface surface,
+                                 const NumberFormat& format) {
+  const Extended value = ParseNumber(text, format);  // the grammar is checked here
+  // The text's decimal digits D without leading zeros and the place of the point: the value is
+  // ±0.D × 10^point.
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::string digits;
+  long point = 0;
+  bool in_fraction = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == format.decimal_separator && !in_fraction) {
+      in_fraction = true;
+    } else if (c >= '0' && c <= '9') {
+      if (digits.empty() && c == '0') {
+        if (in_fraction) --point;  // a zero after the point moves the first digit right
+        continue;
+      }
+      digits += c;
+      if (!in_fraction) ++point;
+    } else {
+      break;
+    }
+  }
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    bool exponent_negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) exponent_negative = text[i++] == '-';
+    long exponent = 0;
+    constexpr long kFar = 1'000'000'000;  // far beyond any extended value; no overflow of long
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+      if (exponent < kFar) exponent = exponent * 10 + (text[i] - '0');
+    }
+    point += exponent_negative ? -exponent : exponent;
+  }
+  while (!digits.empty() && digits.back() == '0') digits.pop_back();
+  const long kept = point - digit;  // digits of D before the rounding place
+  if (digits.empty() || kept >= static_cast<long>(digits.size())) return value;  // on the grid
+
+  // Toward more material: a shaft up, a hole down; away from zero when that is the way.
+  const bool away = negative ? surface == Surface::kHole : surface == Surface::kShaft;
+  std::string rounded = negative ? "-" : "";
+  if (kept <= 0) {
+    if (!away) return 0;
+    rounded += "1E" + std::to_string(digit);
+  } else {
+    std::string head = digits.substr(0, static_cast<std::size_t>(kept));
+    if (away) {
+      std::size_t j = head.size();
+      while (j > 0 && head[j - 1] == '9') head[--j] = '0';
+      if (j == 0) {
+        head.insert(head.begin(), '1');
+        ++point;
+      } else {
+        ++head[j - 1];
+      }
+    }
+    rounded += "0." + head + "E" + std::to_string(point);
+  }
+  try {
+    return ParseNumber(rounded, NumberFormat{'.'});
+  } catch (const CalcError&) {
+    throw CalcError(std::string(kOverflow));  // rounded up past the largest extended value
+  }
 }
 
 }  // namespace route

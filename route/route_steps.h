@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "route/number_text.h"
+#include "route/part_input.h"
 #include "route/route_table.h"
 
 namespace route {
@@ -56,6 +57,7 @@ enum Column : int {
   kAcceptedSize = 8,
   kMaxLimitAllowance = 9,
   kMinLimitAllowance = 10,
+  kSetupError = 11,  // the refined method only
 };
 
 inline constexpr int kHeaderRow = 0;
@@ -70,6 +72,13 @@ inline constexpr int kLastClearedRow = 9;
 class RouteSteps {
  public:
   RouteSteps(RouteTable& table, const NumberFormat& format) : table_(table), format_(format) {}
+  // With the refined method when `refined.on`, for the given surface (a rolled bar passes the
+  // shaft whatever `refined.surface` says). `refined` must outlive the steps.
+  RouteSteps(RouteTable& table, const NumberFormat& format, const Refined& refined, Surface surface)
+      : table_(table),
+        format_(format),
+        refined_(refined.on ? &refined : nullptr),
+        hole_(refined.on && surface == Surface::kHole) {}
 
   void ClearStepRows();                                              // R1
   void WriteTitles(std::string_view kind_name, int allowance_kind);  // R2
@@ -78,11 +87,14 @@ class RouteSteps {
   int FindSizeRange(std::string_view size_text);                     // R5
   void WriteStepTolerances(const CheckList& list);                   // R6
   void WriteFinalTolerance(std::string_view tolerance_text);         // R7
-  void BackwardPass(int allowance_kind);                             // R8
-  void WriteAcceptedSizes(int digit);                                // R9
-  void WriteMaximumSizes();                                          // R10
-  void WriteLimitAllowances();                                       // R11
-  Totals SumTotals();                                                // R12
+  // The refined method, after R7 and before R8: each step row's ε and its residual spatial
+  // deviation K_y × the stock row's. Does nothing with the method off.
+  void WriteRefinement(const CheckList& list);
+  void BackwardPass(int allowance_kind);  // R8
+  void WriteAcceptedSizes(int digit);     // R9
+  void WriteMaximumSizes();               // R10
+  void WriteLimitAllowances();            // R11
+  Totals SumTotals();                     // R12
 
   // R3 and R6 as one pass: each ticked item's row and then its tolerance.
   void PlaceStepRowsWithTolerances(const CheckList& list);
@@ -105,9 +117,12 @@ class RouteSteps {
   // R3, and R6 with it when `with_tolerances`.
   void PlaceTickedRows(const CheckList& list, bool with_tolerances);
   void WriteStepTolerance(int row, const StepItem& item);
+  void RoundTowardMoreMaterial(int digit);  // R9 of the refined method
 
   RouteTable& table_;
   NumberFormat format_;
+  const Refined* refined_ = nullptr;  // null with the method off
+  bool hole_ = false;
   int final_row_ = kStockRow;
   int size_range_ = 0;
 };
@@ -119,5 +134,11 @@ class RouteSteps {
 double StockSpatialDeviation(double k, Extended length, int fixing_method, int cantilever_digit);
 
 inline constexpr int kCantilever = 1;
+
+// The refined method's accepted size: the number `text` (in the grammar of ParseNumber, exponent
+// form included) rounded in decimal to a multiple of 10^digit toward more material, up (toward
+// +∞) for a shaft, down (toward −∞) for a hole, and read back as an extended value.
+Extended RoundTextTowardMaterial(std::string_view text, int digit, Surface surface,
+                                 const NumberFormat& format);
 
 }  // namespace route

@@ -13,7 +13,15 @@ void CheckAddress(int column, int row) {
 
 const std::string kEmpty;
 
+constexpr std::array<int, 11> kShortColumns = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+constexpr std::array<int, 12> kRefinedColumns = {0, 1, 2, 3, 11, 4, 5, 6, 7, 8, 9, 10};
+
 }  // namespace
+
+std::span<const int> ShownColumns(bool refined) {
+  if (refined) return kRefinedColumns;
+  return kShortColumns;
+}
 
 const std::string& RouteTable::Cell(int column, int row) const {
   CheckAddress(column, row);

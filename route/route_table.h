@@ -1,16 +1,19 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace route {
 
-// The route table: text cells in 11 columns and any number of rows. Row 0 is the header row,
+// The route table: text cells in 12 columns and any number of rows. Row 0 is the header row,
 // row 1 the stock row, rows 2 on the step rows. A cell never written reads as the empty text.
+// Columns 0 to 10 are those of every calculation; column 11 holds the setup error ε, written
+// only by the refined method.
 class RouteTable {
  public:
-  static constexpr int kColumns = 11;
+  static constexpr int kColumns = 12;
   using Row = std::array<std::string, kColumns>;
 
   const std::string& Cell(int column, int row) const;
@@ -24,5 +27,9 @@ class RouteTable {
  private:
   std::vector<Row> rows_;
 };
+
+// The columns every output shows, in their order: 0 to 10 (11 columns) with the refined method
+// off; with it on, ε (column 11) right after the spatial deviation (column 3), 12 columns.
+std::span<const int> ShownColumns(bool refined);
 
 }  // namespace route

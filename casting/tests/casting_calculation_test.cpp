@@ -245,3 +245,53 @@ TEST(Casting, ChoiceOutsideItsListWritesNothing) {
 
 }  // namespace
 }  // namespace casting
+
+namespace casting {
+namespace {
+
+// The chill-mould route by the refined method, as a hole: the sizes grow from the blank's
+// smallest hole to the finished largest diameter, rounded down to hundredths.
+TEST(CastingRefined, ChillMouldHole) {
+  const struct {
+    int allowance_kind;
+    std::vector<Row> rows;  // rows 1 to 3
+    route::Totals totals;
+  } cases[] = {
+      {0,
+       {{"Отливка", "200", "300", "750", "---", "---", "97,2180616752057", "870", "96,34", "97,21",
+         "---", "---"},
+        {"Точ/фрез черн.   IT 12", "50", "50", "37,5", "100", "2513,27459504216",
+         "99,7313362702479", "350", "99,38", "99,73", "3040", "2520"},
+        {"Шлиф. тонк.        IT 5", "0,63", "0", "0", "5", "275,663729752108", "100,007", "100",
+         "99,907", "100,007", "527", "277"}},
+       {"3567", "2797"}},
+      {1,
+       {{"Отливка", "200", "300", "750", "---", "---", "98,5145", "870", "97,64", "98,51", "---",
+         "---"},
+        {"Точ/фрез черн.   IT 12", "50", "50", "37,5", "100", "1350", "99,8645", "350", "99,51",
+         "99,86", "1870", "1350"},
+        {"Шлиф. тонк.        IT 5", "0,63", "0", "0", "5", "142,5", "100,007", "100", "99,907",
+         "100,007", "397", "147"}},
+       {"2267", "1497"}},
+  };
+  for (const auto& c : cases) {
+    Input in = Cast(kIron, 1, 0, 0, {0, 11});
+    in.part.size = "100,007";
+    in.part.allowance_kind = c.allowance_kind;
+    in.part.refined = {true, route::Surface::kHole, {{0, {"100", "0,05"}}, {11, {"5", "0"}}}};
+    RouteTable table;
+    const route::Result result = Calculate(in, table);
+    const char* z = c.allowance_kind == 0 ? "2z" : "z";
+    EXPECT_EQ(Cells(table, 0, true),
+              (Row{"", "Rz, мкм", "h, мкм", "Погр., мкм", "ε, мкм", std::string(z) + "(min),мкм",
+                   "D(max),мм", "Td, мкм", "D(min),мм", "D(max),мм", std::string(z) + "(max),мкм",
+                   std::string(z) + "(min),мкм"}));
+    for (int row = 1; row <= 3; ++row) {
+      EXPECT_EQ(Cells(table, row, true), c.rows[static_cast<std::size_t>(row - 1)]) << row;
+    }
+    EXPECT_EQ(result.totals, c.totals);
+  }
+}
+
+}  // namespace
+}  // namespace casting

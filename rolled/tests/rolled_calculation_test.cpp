@@ -241,3 +241,35 @@ TEST(RolledStock, ChoiceOutsideItsListWritesNothing) {
 
 }  // namespace
 }  // namespace rolled
+
+namespace rolled {
+namespace {
+
+// The worked example of the window defaults (items 0, 1 and 12) by the refined method: ε and
+// K_y on the first two steps. A rolled bar is a shaft whatever surface the input names.
+TEST(RolledStockRefined, SetupErrorsAndResidualDeviationsOfTheWorkedExample) {
+  for (const route::Surface surface : {route::Surface::kShaft, route::Surface::kHole}) {
+    Input in = Sectional({0, 1, 12});
+    in.part.refined = {true, surface, {{0, {"120", "0,06"}}, {1, {"50", "0,04"}}}};
+    RouteTable table;
+    const route::Result result = Calculate(in, table);
+    EXPECT_EQ(Cells(table, 0, true),
+              (Row{"", "Rz, мкм", "h, мкм", "Погр., мкм", "ε, мкм", "2z(min),мкм", "d(min),мм",
+                   "Td, мкм", "d(max),мм", "d(min),мм", "2z(max),мкм", "2z(min),мкм"}));
+    EXPECT_EQ(Cells(table, 1, true),
+              (Row{"Прокат", "125", "150", "250", "---", "---", "31,9650200500436", "1300", "33,27",
+                   "31,97", "---", "---"}));
+    EXPECT_EQ(Cells(table, 2, true),
+              (Row{"Обдирка               IT 14", "125", "120", "15", "120", "1104,61698495448",
+                   "30,8604030650891", "520", "31,39", "30,87", "1880", "1100"}));
+    EXPECT_EQ(Cells(table, 3, true),
+              (Row{"Точен. черн.         IT 12", "63", "60", "10", "50", "594,403065089106",
+                   "30,266", "210", "30,48", "30,27", "910", "600"}));
+    EXPECT_EQ(Cells(table, 4, true), (Row{"Шлиф. тонк.         IT 5", "0,8", "2", "0", "0", "266",
+                                          "30", "100", "30,1", "30", "380", "270"}));
+    EXPECT_EQ(result.totals, (route::Totals{"3170", "1970"}));
+  }
+}
+
+}  // namespace
+}  // namespace rolled

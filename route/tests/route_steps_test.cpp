@@ -234,5 +234,53 @@ TEST(StockSpatialDeviation, CentresAndCantilever) {
   }
 }
 
+// The refined method rounds the calculated size's text in decimal toward more material: a shaft
+// up, a hole down; a text in exponent form as its value.
+TEST(RoundTextTowardMaterial, ShaftUpHoleDownInDecimal) {
+  constexpr Surface kShaft = Surface::kShaft;
+  constexpr Surface kHole = Surface::kHole;
+  const struct {
+    const char* text;
+    int digit;
+    Surface surface;
+    const char* rounded;
+  } cases[] = {
+      {"102,528473334812", -1, kShaft, "102,6"},
+      {"102,5", -1, kShaft, "102,5"},
+      {"98,4715266651875", -1, kHole, "98,4"},
+      {"98,4715266651875", -2, kHole, "98,47"},
+      {"98,4715266651875", -2, kShaft, "98,48"},
+      {"30,0000000000001", -2, kShaft, "30,01"},  // any digit beyond the place rounds up
+      {"30,0099999999999", -2, kHole, "30"},
+      {"99,95", -1, kShaft, "100"},  // the carry runs through the nines
+      {"999,99", -2, kShaft, "999,99"},
+      {"0,0123", -2, kShaft, "0,02"},
+      {"0,0123", -1, kHole, "0"},
+      {"-98,41", -1, kShaft, "-98,4"},  // up is toward zero for a negative size
+      {"-98,41", -1, kHole, "-98,5"},
+      {"100", -2, kHole, "100"},
+      {"0", -1, kShaft, "0"},
+      {"1,5E-5", -2, kShaft, "0,01"},
+      {"1,5E-5", -2, kHole, "0"},
+      {"-1,5E-5", -2, kShaft, "0"},
+      {"-1,5E-5", -2, kHole, "-0,01"},
+      {"1,23456789012345E20", -2, kShaft, "1,23456789012345E20"},
+      {"1,2345E2", -1, kShaft, "123,5"},
+      {"1,2345e+2", -1, kHole, "123,4"},
+      {"9,99999999999999E-5", -1, kShaft, "0,1"},
+      {"1E-4000", -2, kShaft, "0,01"},
+      {" +12,341 ", -2, kShaft, "12,35"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatNumber(RoundTextTowardMaterial(c.text, c.digit, c.surface, kComma), kComma),
+              c.rounded)
+        << c.text << " " << c.digit << " " << static_cast<int>(c.surface);
+  }
+  EXPECT_EQ(FormatNumber(RoundTextTowardMaterial("102.528", -1, kShaft, NumberFormat{'.'}),
+                         NumberFormat{'.'}),
+            "102.6");
+  EXPECT_THROW(RoundTextTowardMaterial("102.5", -1, kShaft, kComma), CalcError);
+}
+
 }  // namespace
 }  // namespace route

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace route {
 namespace {
 
@@ -20,9 +22,17 @@ TEST(RouteTable, UnwrittenAndClearedCellsReadEmpty) {
 
 TEST(RouteTable, AddressesOutsideTheColumnsAreRejected) {
   RouteTable table;
-  EXPECT_THROW(table.Cell(11, 0), std::out_of_range);
+  EXPECT_EQ(table.Cell(11, 0), "");  // the setup error's column
+  EXPECT_THROW(table.Cell(12, 0), std::out_of_range);
   EXPECT_THROW(table.SetCell(-1, 0, "x"), std::out_of_range);
   EXPECT_THROW(table.SetCell(0, -1, "x"), std::out_of_range);
+}
+
+TEST(RouteTable, ShownColumnsPutTheSetupErrorAfterTheSpatialDeviation) {
+  EXPECT_EQ(std::vector<int>(ShownColumns(false).begin(), ShownColumns(false).end()),
+            (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(std::vector<int>(ShownColumns(true).begin(), ShownColumns(true).end()),
+            (std::vector<int>{0, 1, 2, 3, 11, 4, 5, 6, 7, 8, 9, 10}));
 }
 
 }  // namespace

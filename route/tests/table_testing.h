@@ -13,12 +13,11 @@
 // Helpers for the tests of the calculations: whole rows as texts, tick lists and failures.
 namespace route::testing {
 
-// The 11 cell texts of a row, for comparing a row with the texts a user sees.
-inline std::vector<std::string> Cells(const RouteTable& table, int row) {
+// The cell texts of a row in the order the user sees them: 11 columns, or 12 with ε after the
+// spatial deviation when `refined`.
+inline std::vector<std::string> Cells(const RouteTable& table, int row, bool refined = false) {
   std::vector<std::string> cells;
-  for (int column = 0; column < RouteTable::kColumns; ++column) {
-    cells.push_back(table.Cell(column, row));
-  }
+  for (int column : ShownColumns(refined)) cells.push_back(table.Cell(column, row));
   return cells;
 }
 
@@ -57,10 +56,11 @@ inline std::string FailureOf(const std::function<void()>& run) {
 // rows - 1 of a FilledTable(rows) as they were.
 inline void ExpectClearedThenOld(const RouteTable& table, int first_cleared, int rows) {
   for (int row = first_cleared; row <= 9; ++row) {
-    EXPECT_EQ(Cells(table, row), std::vector<std::string>(RouteTable::kColumns, "")) << row;
+    EXPECT_EQ(Cells(table, row), std::vector<std::string>(ShownColumns(false).size(), "")) << row;
   }
   for (int row = 10; row < rows; ++row) {
-    EXPECT_EQ(Cells(table, row), std::vector<std::string>(RouteTable::kColumns, "old")) << row;
+    EXPECT_EQ(Cells(table, row), std::vector<std::string>(ShownColumns(false).size(), "old"))
+        << row;
   }
 }
 
