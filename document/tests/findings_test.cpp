@@ -17,6 +17,19 @@ rolled::Input LargeRolledBar() {
   return in;
 }
 
+// The refined method's die forging with steps 0, 2 and 9, ε and K_y on items 0 and 2, as a hole.
+forging::Input DieForgingHole(const char* size) {
+  forging::Input in = testing::ForgingInput();
+  in.method = 0;
+  in.size_class = 0;
+  in.part = testing::CommaPart("150", size, "100");
+  in.part.refined.on = true;
+  in.part.refined.surface = route::Surface::kHole;
+  in.part.refined.steps[0] = {"250", "0,06"};
+  in.part.refined.steps[2] = {"16", "0,05"};
+  return in;
+}
+
 struct Case {
   const char* name;
   KindInput input;
@@ -63,6 +76,14 @@ const std::vector<Case>& Cases() {
        {"«Шлиф. черн.         IT 8»: допуск последнего перехода 97 мкм шире допуска детали 19 "
         "мкм: маршрут не обеспечивает точность детали."}},
       {"NoSteps", testing::SandClassIII({}, "100", "100"), {}},
+      {"Hole", DieForgingHole("100,5"), {}},
+      // The blank's hole comes out below 0: the hole is made in solid material.
+      {"HoleFromSolid",
+       DieForgingHole("2"),
+       {"«Точ/фрез чис.      IT 11»: допуск перехода 60 мкм уже не шире допуска детали 100 мкм: "
+        "следующие за ним переходы служат только шероховатости поверхности.",
+        "«Поковка»: расчётный размер -0,65879086241437 мм и принятый размер -0,7 мм не больше "
+        "нуля: отверстия такого размера нет, его получают в сплошном материале."}},
   };
   return cases;
 }
