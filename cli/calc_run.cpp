@@ -9,6 +9,7 @@
 #include "cli/table_output.h"
 #include "document/batch.h"
 #include "document/document.h"
+#include "document/findings.h"
 #include "report/csv.h"
 #include "route/number_text.h"
 #include "route/overloaded.h"
@@ -138,8 +139,12 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::istr
     err << route::ErrorBoxText(e.what()) << '\n';
     return kExitCalculationError;
   }
-  const bool refined =
-      std::visit([](const auto& input) { return input.part.refined.on; }, options.input);
+  // The route's findings go with the table, one line each; they change no exit status.
+  const document::Document doc = document::MakeDocument(options.input, table, result, not_made);
+  for (const std::string& finding : document::Findings(doc.input, *doc.result)) {
+    err << kFindingPrefix << finding << '\n';
+  }
+  const bool refined = document::PartOf(options.input).refined.on;
   if (options.tsv) {
     WriteTsv(table, result.final_row, result.totals, out, refined);
   } else {
@@ -147,7 +152,6 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::istr
   }
   int status = Delivered(out, err);
   // The files are written even when the table did not arrive: each is another output.
-  const document::Document doc = document::MakeDocument(options.input, table, result, not_made);
   const char separator = document::PartOf(doc.input).format.decimal_separator;
   const auto write = [&](const std::optional<std::string>& file, auto make) {
     if (file && WriteOutput(*file, make, err) != kExitDone) status = kExitWriteFailed;

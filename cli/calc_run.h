@@ -22,6 +22,9 @@ inline constexpr int kExitWriteFailed = 3;
 inline constexpr std::string_view kWriteFailedMessage =
     "varelon-calc: the output could not be written\n";
 
+// Each of the route's findings (document/findings.h) is one line on standard error after this.
+inline constexpr std::string_view kFindingPrefix = "замечание: ";
+
 // Makes the calculation note of a calculated document as PDF bytes; `name` is the document's
 // file name, empty when it has none. Throws std::exception with the reason it cannot. The
 // program's is RunNoteProgram (note_runner.h).

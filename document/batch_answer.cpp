@@ -2,6 +2,7 @@
 
 #include "document/compute.h"
 #include "document/document.h"
+#include "document/findings.h"
 #include "document/json_text.h"
 
 namespace document {
@@ -26,7 +27,7 @@ std::string RefusalLine(std::size_t line_number, const std::string& reason) {
   Open(answer, line_number);
   answer.Raw(",\"refused\":");
   answer.String(reason);
-  answer.Raw('}');
+  answer.Raw(",\"findings\":[]}");
   return answer.Take();
 }
 
@@ -62,7 +63,16 @@ std::string AnswerLine(std::size_t line_number, std::string_view text) {
     answer.Raw('}');
   }
   answer.Raw(",\"not-made\":");
-  answer.Raw(outcome.not_made ? "true}" : "false}");
+  answer.Raw(outcome.not_made ? "true" : "false");
+  answer.Raw(",\"findings\":[");
+  if (outcome.Completed()) {
+    const std::vector<std::string> findings = Findings(doc.input, outcome.Shown());
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+      if (i > 0) answer.Raw(',');
+      answer.String(findings[i]);
+    }
+  }
+  answer.Raw("]}");
   return answer.Take();
 }
 

@@ -7,9 +7,11 @@
 namespace document {
 
 // The answer to line `line_number` of a batch, one line of JSON without its newline:
-//   {"line":N,"rows":[[11 cells],...],"totals":{"max":..,"min":..},"not-made":B}
-//   {"line":N,"error":"<error box text>","not-made":B}
-//   {"line":N,"refused":"<reason>"}
+//   {"line":N,"rows":[[11 cells],...],"totals":{"max":..,"min":..},"not-made":B,"findings":[..]}
+//   {"line":N,"error":"<error box text>","not-made":B,"findings":[]}
+//   {"line":N,"refused":"<reason>","findings":[]}
+// "findings" are the route's findings (document/findings.h), empty when there are none and for a
+// calculation that stopped or a line refused, so every answer has the list.
 std::string AnswerLine(std::size_t line_number, std::string_view text);
 std::string RefusalLine(std::size_t line_number, const std::string& reason);
 

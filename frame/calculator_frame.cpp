@@ -13,6 +13,7 @@
 #include "controls/error_box.h"
 #include "controls/placing.h"
 #include "controls/system_number_format.h"
+#include "document/findings.h"
 #include "frame/item_texts.h"
 #include "report/working.h"
 #include "route/part_input.h"
@@ -49,6 +50,10 @@ const QString kSurfaceCaption = QStringLiteral("Обрабатываемая п�
 const QStringList kSurfaces = {QStringLiteral("наружная (вал)"),
                                QStringLiteral("внутренняя (отверстие)")};
 
+// The findings start under the totals and buttons, as far in from the sides as Button1.
+constexpr int kFindingsMargin = 24;
+constexpr int kFindingsGap = 8;
+
 }  // namespace
 
 CalculatorFrame::CalculatorFrame(const FrameLayout& l)
@@ -80,6 +85,7 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l)
   Label9 = controls::MakeLabel(client, Text(route::kTotalsLabel), l.label9.left, l.label9.top);
   Edit4 = Placed(new QLineEdit(client), l.edit4.left, l.edit4.top, kTotalEditWidth, kEditHeight);
   Edit5 = Placed(new QLineEdit(client), l.edit5.left, l.edit5.top, kTotalEditWidth, kEditHeight);
+  findings_view_ = new FindingsView(client);
   Button1 = Placed(new QPushButton(QStringLiteral("Главное меню"), client), l.button1.left,
                    l.button1.top, 89, kButtonHeight);
   Button2 = Placed(new QPushButton(QStringLiteral("Занести в таблицу и рассчитать"), client),
@@ -207,6 +213,8 @@ void CalculatorFrame::ShowResult(document::KindInput input, route::RouteTable ta
   shown_calculation_ = document::Document{
       std::move(input), document::MakeShownResult(table, result, not_made, refined)};
   sg1->SetTable(std::move(table), result.final_row, refined);
+  findings_view_->SetFindings(
+      document::Findings(shown_calculation_->input, *shown_calculation_->result));
   PlaceAroundGrid();
   Edit4->setText(QString::fromStdString(result.totals.max_allowance));
   Edit5->setText(QString::fromStdString(result.totals.min_allowance));
@@ -250,7 +258,14 @@ void CalculatorFrame::PlaceBelowGrid(const GridGrowth& g) {
                      kTotalEditWidth + g.min_wider, kEditHeight);
   Button1->move(l.button1.left, l.button1.top + g.down);
   Button2->move(l.button2.left, l.button2.top + g.down);
-  Client()->setFixedSize(std::max(l.content_width, g.width), l.content_height + g.down);
+  const int width = std::max(l.content_width, g.width);
+  int height = l.content_height + g.down;
+  if (!findings_view_->isHidden()) {
+    height +=
+        findings_view_->Place(kFindingsMargin, height + kFindingsGap, width - 2 * kFindingsMargin) +
+        2 * kFindingsGap;
+  }
+  Client()->setFixedSize(width, height);
 }
 
 void CalculatorFrame::ShowCurrentCell() {
@@ -417,6 +432,8 @@ void CalculatorFrame::HideSharedControls() {
 
 void CalculatorFrame::HideResultTable() {
   controls::SetVisible({sg1, Label3, Label4}, false);
+  // The findings go with the result, and the room they took.
+  findings_view_->hide();
   // Without the grid the controls below it go back where they were drawn, under the inputs, and
   // the content takes its drawn size: a long table put them far below.
   PlaceBelowGrid({});

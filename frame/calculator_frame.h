@@ -18,6 +18,7 @@
 #include "controls/radio_group.h"
 #include "controls/string_grid.h"
 #include "document/document.h"
+#include "frame/findings_view.h"
 #include "frame/frame_layout.h"
 #include "report/note.h"
 #include "route/number_text.h"
@@ -222,11 +223,12 @@ class CalculatorFrame : public controls::Form {
   void ShowResult(document::KindInput input, route::RouteTable table, const route::Result& result,
                   bool not_made, bool refined);
   void ShowResultControls();
-  // Puts the controls below the grid under its bottom edge, the totals under columns 9 and 10,
-  // and sizes the content to hold them all.
   // Moves the grid and its titles below the refined method's band when it is open; returns the
   // band's height (0 when closed).
   int PlaceGridUnderBand();
+  // Puts the controls below the grid under its bottom edge, the totals under columns 9 and 10,
+  // the findings (when shown) under the totals and buttons, and sizes the content to hold them
+  // all.
   void PlaceAroundGrid();
   // How far the grid grew beyond its drawn size: down, columns 9 and 10 to the right and wider,
   // and the content width it needs. None puts the controls below it at their drawn places.
@@ -280,6 +282,8 @@ class CalculatorFrame : public controls::Form {
 
   const FrameLayout& layout_;
   QScrollArea* scroll_area_;
+  // The route's findings of the result on view, under the totals; hidden with the result.
+  FindingsView* findings_view_;
   std::optional<int> initial_scroll_;
   // The calculation on view as it was made: the inputs it read and its result (its final row and
   // whether it reported the casting not made), whatever has been typed or chosen since. The note

@@ -3,6 +3,7 @@
 #include <span>
 #include <variant>
 
+#include "document/findings.h"
 #include "route/overloaded.h"
 #include "route/part_input.h"
 
@@ -135,6 +136,7 @@ Note MakeNote(const document::Document& doc, std::string_view date, std::string_
   note.working =
       MakeWorking(result, AcceptedSizeDigit(doc.input), part.format, RefinementOf(doc.input));
   if (result.rows.size() > route::kFirstStepRow) note.diagram = MakeDiagram(doc);
+  note.findings = document::Findings(doc.input, result);
   return note;
 }
 

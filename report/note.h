@@ -51,9 +51,13 @@ struct Note {
   Working working;
   // The allowance diagram; none for a route without a step.
   std::optional<Diagram> diagram;
+  std::vector<std::string> findings;  // the route's findings (document/findings.h); empty: none
 };
 
 inline constexpr std::string_view kTotalsLabel = route::kTotalsLabel;
+// The note's last section lists the route's findings, or says there are none.
+inline constexpr std::string_view kFindingsHeading = "Проверка маршрута";
+inline constexpr std::string_view kNoFindings = "Замечаний нет.";
 
 // The note of `doc`'s shown result and inputs. Throws NoteError when the document has no result
 // or its result lacks the title and stock rows.

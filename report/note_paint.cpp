@@ -67,23 +67,28 @@ class Composer {
   }
   QFontMetricsF Metrics(const QFont& font) const { return QFontMetricsF(font, &device_); }
 
-  // The text in lines no wider than `width`, broken at blanks; a text that fits stays as it is,
-  // its runs of blanks included.
+  // The text in lines no wider than `width`, broken at blanks; a text that fits stays as it is.
+  // Runs of blanks inside a line stay as they are (a step's text is shown exactly); the blanks
+  // where a line breaks go.
   QStringList Wrap(const QString& text, const QFont& font, qreal width) const {
     const QFontMetricsF metrics = Metrics(font);
     if (metrics.horizontalAdvance(text) <= width) return {text};
     QStringList lines;
     QString line;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-      const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-      if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+    bool started = false;
+    // A run of n blanks splits into n - 1 empty words.
+    for (const QString& word : text.split(QLatin1Char(' '))) {
+      if (!started && word.isEmpty()) continue;  // no blanks at the start of a line
+      const QString longer = started ? line + QLatin1Char(' ') + word : word;
+      if (started && !word.isEmpty() && metrics.horizontalAdvance(longer) > width) {
         lines << line;
         line = word;
       } else {
         line = longer;
+        started = true;
       }
     }
-    if (!line.isEmpty()) lines << line;
+    if (started) lines << line;
     return lines;
   }
 
@@ -451,6 +456,15 @@ void PaintNote(const Note& note, QPagedPaintDevice& device) {
 
   c.Heading(QStringLiteral("4. Расчёт"));
   c.Working(note.working);
+
+  c.Heading(QStringLiteral("5. ") + Q(std::string(kFindingsHeading)));
+  if (note.findings.empty()) {
+    c.Paragraph(Q(std::string(kNoFindings)), c.Font(kBodyPoints), c.Mm(1));
+  }
+  for (std::size_t i = 0; i < note.findings.size(); ++i) {
+    c.Paragraph(QString::number(i + 1) + QStringLiteral(". ") + Q(note.findings[i]),
+                c.Font(kBodyPoints), c.Mm(1), c.Mm(4));
+  }
 
   const std::vector<Placement> pages = Paginate(c.Blocks(), body_height);
   const QString left =

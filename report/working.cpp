@@ -5,6 +5,7 @@
 #include <utility>
 #include <variant>
 
+#include "document/findings.h"
 #include "route/route_steps.h"
 
 namespace report {
@@ -232,19 +233,11 @@ class Writer {
     const std::string& min_total = result_.totals.min_allowance;
     const std::string& blank_tolerance = Cell(Column::kTolerance, route::kStockRow);
     const std::string& part_tolerance = Cell(Column::kTolerance, last);
-    try {
-      const route::Extended left = route::Checked(route::ParseNumber(max_total, format_) -
-                                                  route::ParseNumber(min_total, format_));
-      const route::Extended right = route::Checked(route::ParseNumber(blank_tolerance, format_) -
-                                                   route::ParseNumber(part_tolerance, format_));
-      check.left_value = route::FormatNumber(left, format_);
-      check.right_value = route::FormatNumber(right, format_);
-      check.equal = check.left_value == check.right_value;
-      if (!check.equal) check.difference = route::FormatNumber(std::fabs(left - right), format_);
-    } catch (const route::CalcError& e) {
-      check.left_value = check.right_value = "?";
-      check.difference = e.what();
-    }
+    const document::SumsCheck sums = document::CheckSums(result_, format_);
+    check.left_value = sums.left_value;
+    check.right_value = sums.right_value;
+    check.equal = sums.equal;
+    check.difference = sums.difference;
     check.left = "Σ" + z_ + "(max) − Σ" + z_ + "(min) = " + max_total + std::string(kMinus) +
                  min_total + " = " + check.left_value;
     check.right = At("Td", route::kStockRow) + std::string(kMinus) + At("Td", last) + " = " +

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -78,6 +79,23 @@ class ProgramTest : public ::testing::Test {
 };
 
 using controls::testing::Click;
+
+// The route's findings under a calculator window's totals: the label a screen reader calls
+// «Замечания».
+inline const QLabel* FindingsOf(const QWidget* window) {
+  for (const QLabel* label : window->findChildren<QLabel*>()) {
+    if (label->accessibleName() == QStringLiteral("Замечания")) return label;
+  }
+  return nullptr;
+}
+
+// The names of the shown controls of a result whose route has findings: the findings follow
+// the check box of the refined method, under the totals.
+inline std::string WithFindings(std::string names) {
+  const std::string after = "CheckRefined";
+  names.insert(names.find(after) + after.size(), " Findings");
+  return names;
+}
 
 // Opens a calculator window as the user does: its kind in the main window, then "OK".
 inline void Open(QAbstractButton* kind_in_main_window) {

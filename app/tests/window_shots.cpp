@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionTitleBar>
 #include <QTest>
 #include <cstdio>
@@ -176,6 +178,11 @@ int main(int argc, char** argv) {
   Route(windows().casting->CListB3, 17);
   program_testing::Calculate(windows().casting->Button2);
   Shoot(windows().casting, "casting-17-steps");
+  // Scrolled to the bottom: the route's findings under the totals.
+  if (auto* area = windows().casting->findChild<QScrollArea*>()) {
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+  }
+  Shoot(windows().casting, "casting-17-steps-findings");
   // The refined method on the same route, for a hole, with ε and K_y on every step.
   Click(windows().casting->CheckRefined);
   Click(windows().casting->RGSurface->Item(1));

@@ -44,6 +44,53 @@ const char* const kNotice =
     "\n"
     "Измените пожалуйста класс точности или способ отливки.\n";
 
+// The route's findings: one line each on standard error after the table's calculation, each
+// beginning «замечание:», with the exit status of the calculation; none for a clean route.
+TEST(VarelonCalc, FindingsAreLinesOnStandardError) {
+  const std::vector<std::string> sand_class_iii = {"casting", "--material", "1",  "--method",
+                                                   "0",       "--class",    "2",  "--separator",
+                                                   ",",       "--size",     "100"};
+  auto with = [&](std::vector<std::string> more) {
+    std::vector<std::string> args = sand_class_iii;
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  };
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {with({"--steps", "0,1,2,3,4", "--tolerance", "30"}),
+       "замечание: «Точ/фрез п/чис. IT 11»: допуск последнего перехода 220 мкм шире допуска "
+       "детали 30 мкм: маршрут не обеспечивает точность детали.\n"},
+      {with({"--steps", "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16", "--tolerance", "100", "--tsv"}),
+       "замечание: «Точ/фрез тонк.   IT 9»: допуск перехода 87 мкм уже не шире допуска детали 100 "
+       "мкм: следующие за ним переходы служат только шероховатости поверхности.\n"
+       "замечание: «Шлиф. черн.         IT 9»: 2z(max) = -32 мкм — предельный припуск "
+       "отрицателен: допуск перехода 87 мкм шире допуска предыдущего перехода «Точ/фрез тонк.   "
+       "IT 7» 35 мкм.\n"
+       "замечание: «Шлиф. тонк.        IT 5»: 2z(max) = -78 мкм — предельный припуск "
+       "отрицателен: допуск детали 100 мкм шире допуска предыдущего перехода «Шлиф. тонк.        "
+       "IT 6» 22 мкм.\n"},
+      {with({"--steps", "0,1,2,3,4", "--tolerance", "220"}), ""},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = Calc(c.args);
+    EXPECT_EQ(run.status, kExitDone) << c.args.back();
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_FALSE(run.out.empty());
+  }
+
+  // The notice of a casting not made comes first, at the point the calculation reports it.
+  const Outcome not_made = Calc({"casting", "--material", "1", "--method", "0", "--casting-range",
+                                 "4", "--steps", "12", "--size", "0"});
+  EXPECT_EQ(not_made.status, kExitDone);
+  EXPECT_TRUE(not_made.err.starts_with(kNotice)) << not_made.err;
+  EXPECT_EQ(Lines(not_made.err).back(),
+            "замечание: «Шлиф. тонк.        IT 5»: расчётный размер 0 мм и принятый размер 0 мм не "
+            "больше нуля: такого размера быть не может.");
+}
+
 TEST(VarelonCalc, TsvIsTheRowsOfTheTableAndTheTotals) {
   const Outcome run = Calc(
       {"rolled", "--rolling", "sectional", "--steps", "12,0,1,1", "--separator", ",", "--tsv"});

@@ -110,7 +110,7 @@ TEST(VarelonCalcDiagram, RefusedAndFailedRuns) {
   EXPECT_NE(batch.err.find("--diagram cannot be given with --batch"), std::string::npos);
 
   const Outcome folder = RunProgram(
-      {"rolled", "--rolling", "sectional", "--steps", "0", "--diagram", "/nonexistent/d.svg"});
+      {"rolled", "--rolling", "sectional", "--steps", "0,1,12", "--diagram", "/nonexistent/d.svg"});
   EXPECT_EQ(folder.status, 3);
   EXPECT_EQ(folder.err, "varelon-calc: /nonexistent/d.svg: not saved: No such file or directory\n");
 

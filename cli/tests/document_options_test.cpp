@@ -50,6 +50,15 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   return parts;
 }
 
+// Standard error without the lines of the route's findings.
+std::string WithoutFindings(const std::string& err) {
+  std::string rest;
+  for (const std::string& line : Split(err, '\n')) {
+    if (!line.starts_with(cli::kFindingPrefix)) rest += line + "\n";
+  }
+  return rest;
+}
+
 // The names in a folder, to see that a failed save leaves nothing behind.
 std::set<std::string> Entries(const std::string& folder) {
   std::set<std::string> names;
@@ -208,7 +217,8 @@ TEST_F(DocumentFiles, OpenAndSaveGiveWhatTheOptionsGive) {
     }
     EXPECT_EQ(totals, (std::vector<std::string>{"totals", document["result"]["totals"]["max"],
                                                 document["result"]["totals"]["min"]}));
-    EXPECT_EQ(document["result"]["not-made"], !by_options.err.empty());
+    // Standard error holds the notice when the casting is not made, besides the route's findings.
+    EXPECT_EQ(document["result"]["not-made"], !WithoutFindings(by_options.err).empty());
     EXPECT_EQ(document["kind"], c.options[0]);
   }
 }
@@ -408,7 +418,9 @@ TEST(VarelonCalcDocuments, ExampleOpensToItsStoredResult) {
               example["result"]["totals"]["min"].get<std::string>() + "\n";
   const Outcome run = RunProgram({"--open", VARELON_EXAMPLE_PATH, "--tsv"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err,
+            "замечание: «Шлиф. чист.         IT 8»: допуск последнего перехода 54 мкм шире допуска "
+            "детали 35 мкм: маршрут не обеспечивает точность детали.\n");
   EXPECT_EQ(run.out, expected);
 }
 
@@ -462,12 +474,15 @@ TEST_F(DocumentFiles, BatchAnswersEveryLineInOrder) {
   }
   EXPECT_EQ(answers[1], (json{{"line", 2},
                               {"error", "'30.5' is not a valid floating point value."},
-                              {"not-made", false}}));
+                              {"not-made", false},
+                              {"findings", json::array()}}));
   EXPECT_EQ(answers[2]["not-made"], true);
   EXPECT_EQ(answers[2]["rows"][1],
             (std::vector<std::string>{"Отливка", "0", "0", "750", "---", "100", "100", "100.1",
                                       "100", "---", "---"}));
-  EXPECT_EQ(answers[3], (json{{"line", 4}, {"refused", "В документе нет ключа «forging»."}}));
+  EXPECT_EQ(answers[3], (json{{"line", 4},
+                              {"refused", "В документе нет ключа «forging»."},
+                              {"findings", json::array()}}));
   EXPECT_TRUE(answers[4]["refused"].get<std::string>().starts_with("Документ не в формате JSON"))
       << answers[4];
 }

@@ -101,7 +101,10 @@ TEST(VarelonCalcReports, TheNoteHoldsEveryCellOfThePrintedTable) {
   const std::string pdf = TempPath("note.pdf");
   const Outcome run = RunProgram({"--open", VARELON_EXAMPLE_PATH, "--tsv", "--note", pdf});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "") << "Qt's own warnings stay out of varelon-calc's messages";
+  // Qt's own warnings stay out of varelon-calc's messages: the example's one finding is all.
+  EXPECT_EQ(run.err,
+            "замечание: «Шлиф. чист.         IT 8»: допуск последнего перехода 54 мкм шире допуска "
+            "детали 35 мкм: маршрут не обеспечивает точность детали.\n");
   std::string text;
   for (const std::string& page : report::testing::PdfPages(pdf)) {
     text += report::testing::Squeezed(page) + " ";

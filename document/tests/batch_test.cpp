@@ -85,20 +85,49 @@ TEST(Batch, EachKindOfLineGetsItsAnswerWithItsLineNumber) {
 
   EXPECT_EQ(answers[1], (json{{"line", 2},
                               {"error", "'62.5' is not a valid floating point value."},
-                              {"not-made", false}}));
+                              {"not-made", false},
+                              {"findings", json::array()}}));
 
   EXPECT_EQ(answers[2]["line"], 3);
   EXPECT_EQ(answers[2]["not-made"], true);
   EXPECT_EQ(answers[2]["rows"], ExpectedRows(mixed.not_made));
 
-  EXPECT_EQ(
-      answers[3],
-      (json{{"line", 4}, {"refused", "Документ оборван: текст кончается внутри значения JSON."}}));
+  EXPECT_EQ(answers[3],
+            (json{{"line", 4},
+                  {"refused", "Документ оборван: текст кончается внутри значения JSON."},
+                  {"findings", json::array()}}));
 
   EXPECT_EQ(answers[4]["line"], 6);
   EXPECT_EQ(answers[4]["rows"], ExpectedRows(mixed.with_result));
   EXPECT_EQ(answers[5]["line"], 8);
   EXPECT_EQ(answers[5]["rows"], answers[0]["rows"]);
+}
+
+// Every answer carries the route's findings: the sentences Findings gives, an empty list when
+// there are none.
+TEST(Batch, AnswersCarryTheFindingsOfTheRoute) {
+  const casting::Input narrow = testing::SandClassIII({0, 1, 2, 3, 4}, "100", "30");
+  const casting::Input all = testing::SandClassIII(
+      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, "100", "100");
+  const casting::Input clean = testing::SandClassIII({0, 1, 2, 3, 4}, "100", "220");
+  const std::vector<json> answers =
+      Answers(Line(narrow) + "\n" + Line(all) + "\n" + Line(clean) + "\n", 2);
+  ASSERT_EQ(answers.size(), 3u);
+  EXPECT_EQ(answers[0]["findings"],
+            json::array({"«Точ/фрез п/чис. IT 11»: допуск последнего перехода 220 мкм шире "
+                         "допуска детали 30 мкм: маршрут не обеспечивает точность детали."}));
+  ASSERT_EQ(answers[1]["findings"].size(), 3u) << answers[1]["findings"];
+  EXPECT_TRUE(answers[1]["findings"][0].get<std::string>().starts_with(
+      "«Точ/фрез тонк.   IT 9»: допуск перехода 87 мкм"));
+  EXPECT_TRUE(answers[1]["findings"][2].get<std::string>().starts_with(
+      "«Шлиф. тонк.        IT 5»: 2z(max) = -78 мкм"));
+  EXPECT_EQ(answers[2]["findings"], json::array());
+  // The key comes last, after not-made.
+  std::ostringstream out;
+  std::istringstream in(Line(narrow) + "\n");
+  RunBatch(in, out, 1);
+  EXPECT_NE(out.str().find("\"not-made\":false,\"findings\":[\"«Точ/фрез"), std::string::npos)
+      << out.str();
 }
 
 // Over several chunks, any number of threads writes the same answers in the same order.
@@ -133,7 +162,8 @@ TEST(Batch, OverlongLineIsRefusedAndTheBatchGoesOn) {
   const std::vector<json> answers = Answers(input, 2);
   ASSERT_EQ(answers.size(), 2u);
   EXPECT_EQ(answers[0], (json{{"line", 1},
-                              {"refused", "Документ больше 16 МиБ, а это предел для документа."}}));
+                              {"refused", "Документ больше 16 МиБ, а это предел для документа."},
+                              {"findings", json::array()}}));
   EXPECT_EQ(answers[1]["line"], 2);
   EXPECT_EQ(answers[1]["rows"], ExpectedRows(testing::ForgingInput()));
 }

@@ -69,6 +69,19 @@ inline std::vector<std::string> ShownCells(const ShownResult& result, std::size_
   return cells;
 }
 
+// Cast iron in sand moulds, class III (the 17-step list), the steps ticked, separator comma.
+inline casting::Input SandClassIII(std::initializer_list<int> steps, const char* size,
+                                   const char* tolerance, int allowance_kind = 0) {
+  casting::Input in;
+  in.material = casting::Material::kCastIron;
+  in.method = casting::kSandMoulds;
+  in.accuracy_class = 2;
+  in.steps[2] = Ticks(casting::kSandClassIIISteps.size(), steps);
+  in.part = CommaPart("400", size, tolerance);
+  in.part.allowance_kind = allowance_kind;
+  return in;
+}
+
 // The document a window saves after calculating `input`, which must complete.
 inline Document Calculated(const KindInput& input) {
   const Outcome outcome = Compute(input);

@@ -9,6 +9,8 @@
 #include <functional>
 #include <sstream>
 
+#include "document/findings.h"
+#include "document/tests/document_testing.h"
 #include "files/tests/support/file_size_limit.h"
 #include "report/csv.h"
 #include "report/note.h"
@@ -96,6 +98,16 @@ TEST_P(NotePdfOfRoute, HoldsEveryCellAndWorkingLine) {
   EXPECT_EQ(HasLine(lines, std::string(casting::kNotMadeNotice[1])), doc.result->not_made);
   for (const std::string& line : note.not_made_notice) EXPECT_TRUE(HasLine(lines, line)) << line;
 
+  // The route's findings close the note, each numbered, or a line that there are none.
+  EXPECT_EQ(note.findings, document::Findings(doc.input, *doc.result));
+  EXPECT_TRUE(HasLine(lines, "5. Проверка маршрута"));
+  EXPECT_EQ(HasLine(lines, "Замечаний нет."), note.findings.empty());
+  for (std::size_t i = 0; i < note.findings.size(); ++i) {
+    EXPECT_NE(all.find(Squeezed(std::to_string(i + 1) + ". " + note.findings[i])),
+              std::string::npos)
+        << note.findings[i];
+  }
+
   for (std::size_t page = 0; page < pages.size(); ++page) {
     const std::string foot = "Варелон · " + note.kind_name + " · 11.06.2024 Страница " +
                              std::to_string(page + 1) + " из " + std::to_string(pages.size());
@@ -126,6 +138,44 @@ TEST(NotePdf, ALongRouteRunsOntoMorePagesWithTheTableTitlesOnEach) {
   for (const std::string& page : pages) pages_with_titles += HasLine(Lines({page}), titles);
   // 17 steps: the table starts low on the first page and goes on at the top of the second.
   EXPECT_EQ(pages_with_titles, 2);
+}
+
+// The section «Проверка маршрута» as the text of the PDF reads: the findings of a narrow route, of
+// the 17-step route, and the line for a route without any.
+TEST(NotePdf, TheRouteCheckListsTheFindings) {
+  struct Case {
+    casting::Input input;
+    std::vector<std::string> section;
+  };
+  const Case cases[] = {
+      {document::testing::SandClassIII({0, 1, 2, 3, 4}, "100", "30"),
+       {"1. «Точ/фрез п/чис. IT 11»: допуск последнего перехода 220 мкм шире допуска детали 30 "
+        "мкм: маршрут не обеспечивает точность детали."}},
+      {document::testing::SandClassIII({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16},
+                                       "100", "100"),
+       {"1. «Точ/фрез тонк. IT 9»: допуск перехода 87 мкм уже не шире допуска детали 100 мкм: "
+        "следующие за ним переходы служат только шероховатости поверхности.",
+        "2. «Шлиф. черн. IT 9»: 2z(max) = -32 мкм — предельный припуск отрицателен: допуск "
+        "перехода 87 мкм шире допуска предыдущего перехода «Точ/фрез тонк. IT 7» 35 мкм.",
+        "3. «Шлиф. тонк. IT 5»: 2z(max) = -78 мкм — предельный припуск отрицателен: допуск детали "
+        "100 мкм шире допуска предыдущего перехода «Шлиф. тонк. IT 6» 22 мкм."}},
+      {document::testing::SandClassIII({0, 1, 2, 3, 4}, "100", "220"), {"Замечаний нет."}},
+  };
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("check.pdf"));
+  for (const Case& c : cases) {
+    ASSERT_TRUE(
+        WriteNotePdf(MakeNote(document::testing::Calculated(c.input), "1.1.2025"), path, nullptr));
+    std::string text;
+    for (const std::string& page : PdfPages(path.toStdString())) text += Squeezed(page) + " ";
+    // The section is the note's last, its lines in order after its heading.
+    std::size_t at = text.find("5. Проверка маршрута");
+    ASSERT_NE(at, std::string::npos);
+    for (const std::string& line : c.section) {
+      at = text.find(line, at);
+      EXPECT_NE(at, std::string::npos) << line;
+    }
+  }
 }
 
 TEST(NotePdf, ADocumentWithoutAResultHasNoNote) {

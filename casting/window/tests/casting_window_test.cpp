@@ -568,6 +568,87 @@ TEST_F(CastingWindowTest, TheNoticeComesAgainOnEveryPressAndOkOrTheCloseBoxHides
   }
 }
 
+// The route's findings under the totals: shown with a result that has some, named «Замечания» for
+// a screen reader, selectable by the mouse and out of the Tab order; hidden, with the room they
+// took, for a result without any and with the result. The grid, totals and buttons stay where
+// they were.
+TEST_F(CastingWindowTest, FindingsShowUnderTheTotalsWhenTheRouteHasSome) {
+  QLabel* view = nullptr;
+  for (QLabel* label : windows().casting->findChildren<QLabel*>()) {
+    if (label->accessibleName() == U("Замечания")) view = label;
+  }
+  ASSERT_NE(view, nullptr);
+  Click(windows().casting->RB1);
+  Click(windows().casting->RG2->Item(2));
+  Tick(windows().casting->CListB3, {0, 1, 2, 3, 4});
+  program_testing::TypeOver(windows().casting->Edit2, U("100"));
+  program_testing::TypeOver(windows().casting->Edit3, U("220"));
+  Calculate();
+  EXPECT_TRUE(view->isHidden());
+  const QSize clean = windows().casting->Client()->size();
+  auto places = [] {
+    return std::vector<QRect>{
+        windows().casting->sg1->geometry(),     windows().casting->Label9->geometry(),
+        windows().casting->Edit4->geometry(),   windows().casting->Edit5->geometry(),
+        windows().casting->Button1->geometry(), windows().casting->Button2->geometry()};
+  };
+  const std::vector<QRect> clean_places = places();
+
+  program_testing::TypeOver(windows().casting->Edit3, U("30"));
+  Calculate();
+  ASSERT_TRUE(view->isVisible());
+  EXPECT_EQ(view->text(), U("Замечания:\n• «Точ/фрез п/чис. IT 11»: допуск последнего перехода 220 "
+                            "мкм шире допуска детали 30 мкм: маршрут не обеспечивает точность "
+                            "детали."));
+  EXPECT_EQ(places(), clean_places);
+  for (const QWidget* above : {static_cast<QWidget*>(windows().casting->Edit4),
+                               static_cast<QWidget*>(windows().casting->Button1),
+                               static_cast<QWidget*>(windows().casting->Button2)}) {
+    EXPECT_GT(view->y(), above->geometry().bottom());
+  }
+  EXPECT_EQ(windows().casting->Client()->width(), clean.width());
+  EXPECT_GT(windows().casting->Client()->height(), view->geometry().bottom());
+  EXPECT_EQ(controls::testing::LayoutFaults(windows().casting->Client()),
+            std::vector<std::string>{});
+  EXPECT_TRUE(view->textInteractionFlags() & Qt::TextSelectableByMouse);
+  EXPECT_EQ(view->focusPolicy(), Qt::NoFocus);
+  QTest::mouseDClick(view, Qt::LeftButton, {}, QPoint(20, view->height() - 5));
+  EXPECT_TRUE(view->hasSelectedText());
+
+  // Back to a route without findings: the window is as it was.
+  program_testing::TypeOver(windows().casting->Edit3, U("220"));
+  Calculate();
+  EXPECT_TRUE(view->isHidden());
+  EXPECT_EQ(windows().casting->Client()->size(), clean);
+
+  // The whole list: an earlier step reaches the part, two negative limit allowances.
+  Tick(windows().casting->CListB3, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+  program_testing::TypeOver(windows().casting->Edit3, U("100"));
+  Calculate();
+  ASSERT_TRUE(view->isVisible());
+  const QString three = view->text();
+  EXPECT_EQ(three.count(U("\n• ")), 3) << three.toStdString();
+  EXPECT_TRUE(three.contains(U("• «Шлиф. тонк.        IT 5»: 2z(max) = -78 мкм")));
+  EXPECT_EQ(controls::testing::LayoutFaults(windows().casting->Client()),
+            std::vector<std::string>{});
+  const int with_findings = windows().casting->Client()->height();
+
+  // A refused calculation keeps the findings with the table it keeps.
+  program_testing::TypeOver(windows().casting->Edit3, U("x"));
+  {
+    ErrorBoxRecorder boxes;
+    Calculate();
+    EXPECT_EQ(boxes.boxes().size(), 1u);
+  }
+  EXPECT_EQ(view->text(), three);
+  EXPECT_TRUE(view->isVisible());
+
+  // «Главное меню» hides them with the result, and their room goes.
+  Click(windows().casting->Button1);
+  EXPECT_TRUE(view->isHidden());
+  EXPECT_LT(windows().casting->Client()->height(), with_findings - view->height());
+}
+
 TEST_F(CastingWindowTest, ASeventeenStepRouteShowsAllItsRows) {
   Click(windows().casting->RB1);
   Click(windows().casting->RG2->Item(2));

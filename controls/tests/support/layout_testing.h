@@ -106,7 +106,12 @@ inline std::vector<std::string> LayoutFaults(const QWidget* client) {
       }
     }
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
-      text_fits(label, label->text(), 0, label->width());
+      // A label that wraps its text needs the height of its lines at its width.
+      if (!label->wordWrap()) {
+        text_fits(label, label->text(), 0, label->width());
+      } else if (label->heightForWidth(label->width()) > label->height()) {
+        fault(label, label->text());
+      }
     } else if (const auto* button = qobject_cast<const QRadioButton*>(control)) {
       button_text_fits(button);
     } else if (const auto* group = qobject_cast<const RadioGroup*>(control)) {

@@ -44,6 +44,7 @@ program_testing::NamedControls Controls() {
           {"CheckRefined", w.CheckRefined},
           {"LabelRefined", w.LabelRefined},
           {"RefinedSteps", w.RefinedSteps},
+          {"Findings", program_testing::FindingsOf(&w)},
           {"RGSurface", w.RGSurface},
           {"sg1", w.sg1},
           {"Label3", w.Label3},
@@ -132,7 +133,8 @@ TEST_F(ForgingWindowTest, FreeForgingHeldAsACantilever) {
             "5100 | 1700");
   EXPECT_EQ(windows().forging->Edit4->text(), QStringLiteral("5100"));
   EXPECT_EQ(windows().forging->Edit5->text(), QStringLiteral("1700"));
-  EXPECT_EQ(program_testing::ShownNames(Controls()), kFreeResult);
+  // One rough step does not reach the part's tolerance: the findings say so under the totals.
+  EXPECT_EQ(program_testing::ShownNames(Controls()), program_testing::WithFindings(kFreeResult));
 }
 
 // Each kind's own choices and step list reach the stock row and the step rows.
@@ -168,7 +170,7 @@ TEST_F(ForgingWindowTest, TheHandlersMakeTheirChanges) {
   ChooseItem(w.CB1, 3);
   ClickItem(w.RG3, 1);
   ClickTicks(w.CListB1, {6});
-  EXPECT_EQ(State(), std::string("shown: ") + kFreeResult +
+  EXPECT_EQ(State(), std::string("shown: ") + program_testing::WithFindings(kFreeResult) +
                          "; kind: RB1; RG1 RG3 RG4: 2 1 1; CB1 CB2: 3 0; ticks: 0 6 / ; "
                          "totals: 5100 1700");
   const route::RouteTable table = w.sg1->Table();
@@ -176,7 +178,7 @@ TEST_F(ForgingWindowTest, TheHandlersMakeTheirChanges) {
   // Another kind after a calculation: its own controls and list, every choice at its first item,
   // no ticks, the old table still on view, the totals emptied.
   Click(w.RB2);
-  EXPECT_EQ(State(), std::string("shown: ") + kDieResult +
+  EXPECT_EQ(State(), std::string("shown: ") + program_testing::WithFindings(kDieResult) +
                          "; kind: RB2; RG1 RG3 RG4: 0 0 0; CB1 CB2: 0 0; ticks:  / ; totals:  ");
   EXPECT_EQ(w.sg1->Table(), table);
 
@@ -184,7 +186,7 @@ TEST_F(ForgingWindowTest, TheHandlersMakeTheirChanges) {
   ClickItem(w.RG4, 2);
   ClickTicks(w.clistb2, {1, 9});
   Click(w.RB1);
-  EXPECT_EQ(State(), std::string("shown: ") + kFreeResult +
+  EXPECT_EQ(State(), std::string("shown: ") + program_testing::WithFindings(kFreeResult) +
                          "; kind: RB1; RG1 RG3 RG4: 0 0 0; CB1 CB2: 0 0; ticks:  / ; totals:  ");
 
   // "Главное меню": back to the start, every tick removed; the edits, the totals, the cells and

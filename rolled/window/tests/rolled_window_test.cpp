@@ -46,6 +46,7 @@ program_testing::NamedControls Controls() {
           {"CheckRefined", w.CheckRefined},
           {"LabelRefined", w.LabelRefined},
           {"RefinedSteps", w.RefinedSteps},
+          {"Findings", program_testing::FindingsOf(&w)},
           {"sg1", w.sg1},
           {"Label3", w.Label3},
           {"Label4", w.Label4},
@@ -279,7 +280,9 @@ TEST_F(RolledWindowTest, TheHandlersMakeTheirChanges) {
   EXPECT_EQ(w.CB1->ItemIndex(), 0);
   ClickTick(w.CListB1, 0);
   Calculate(w.Button2);
-  EXPECT_EQ(program_testing::ShownNames(Controls()), kSectionalResult);
+  // One rough step does not reach the part's tolerance: the findings say so under the totals.
+  EXPECT_EQ(program_testing::ShownNames(Controls()),
+            program_testing::WithFindings(kSectionalResult));
   EXPECT_EQ(w.sg1->DisplayText(5, 2), QStringLiteral("45"));
 }
 

@@ -1,0 +1,259 @@
+#include "document/findings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <span>
+
+#include "route/overloaded.h"
+#include "route/route_steps.h"
+#include "route/tolerance.h"
+
+namespace document {
+namespace {
+
+using route::Column;
+using route::Extended;
+using route::Overloaded;
+
+// The last ticked item of the step list the calculation used: the one in the final row.
+std::optional<route::StepItem> LastTickedItem(std::span<const route::StepItem> items,
+                                              const std::vector<bool>& ticks) {
+  std::optional<route::StepItem> last;
+  for (std::size_t i = 0; i < items.size() && i < ticks.size(); ++i) {
+    if (ticks[i]) last = items[i];
+  }
+  return last;
+}
+
+std::optional<route::StepItem> LastStep(const KindInput& input) {
+  return std::visit(
+      Overloaded{
+          [](const rolled::Input& in) { return LastTickedItem(rolled::kSteps, in.steps); },
+          [](const forging::Input& in) {
+            const bool free = in.forging == forging::Forging::kFree;
+            return LastTickedItem(forging::StepsInUse(in.forging),
+                                  free ? in.free_steps : in.die_steps);
+          },
+          [](const casting::Input& in) -> std::optional<route::StepItem> {
+            if (in.method < 0 || static_cast<std::size_t>(in.method) >= casting::kMethods.size())
+              return std::nullopt;
+            if (in.method == casting::kSandMoulds &&
+                (in.accuracy_class < 0 ||
+                 static_cast<std::size_t>(in.accuracy_class) >= casting::kClasses.size()))
+              return std::nullopt;
+            const std::size_t list = casting::StepListIndex(in.method, in.accuracy_class);
+            return LastTickedItem(casting::kStepLists[list], in.steps[list]);
+          },
+      },
+      input);
+}
+
+const route::PartInput& Part(const KindInput& input) {
+  return std::visit([](const auto& in) -> const route::PartInput& { return in.part; }, input);
+}
+
+std::string Quoted(const std::string& text) { return "«" + text + "»"; }
+
+// The unit of the 15th significant digit of a value: the last digit a size is written with.
+Extended SizeDigitUnit(Extended value) {
+  const Extended magnitude = std::fabs(value);
+  if (magnitude == 0 || !std::isfinite(magnitude)) return 0;
+  return std::pow(10.0L, std::floor(std::log10(magnitude)) - 14);
+}
+
+// The unit of the last digit a number text shows: "30,5" 0.1, "2200" 1, "1,5E-5" 0.000001.
+Extended LastDigitUnit(std::string_view text, char separator) {
+  int exponent = 0;
+  const std::size_t e = text.find_first_of("Ee");
+  if (e != std::string_view::npos) {
+    std::string_view digits = text.substr(e + 1);
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+    text = text.substr(0, e);
+  }
+  const std::size_t point = text.find(separator);
+  const int decimals =
+      point == std::string_view::npos ? 0 : static_cast<int>(text.size() - point - 1);
+  return std::pow(10.0L, exponent - decimals);
+}
+
+class Finder {
+ public:
+  Finder(const KindInput& input, const ShownResult& result)
+      : input_(input), result_(result), format_(Part(input).format), last_(result.FinalRow()) {}
+
+  std::vector<std::string> Run() {
+    if (result_.rows.size() < 2) return {};
+    Guarded([&] { Accuracy(); });
+    for (int row = route::kFirstStepRow; row <= last_; ++row) {
+      Guarded([&] { NegativeAllowance(row, Column::kMaxLimitAllowance); });
+      Guarded([&] { NegativeAllowance(row, Column::kMinLimitAllowance); });
+    }
+    for (int row = route::kStockRow; row <= last_; ++row) Guarded([&] { SizesAboveZero(row); });
+    const SumsCheck check = CheckSums(result_, format_);
+    if (check.differs_beyond_printed_digit) {
+      const std::string z = Symbol();
+      Add("Σ" + z + "(max) − Σ" + z + "(min) = " + result_.totals.max_allowance + " − " +
+          result_.totals.min_allowance + " = " + check.left_value +
+          " мкм не равно разности допусков заготовки и детали " +
+          Cell(Column::kTolerance, route::kStockRow) + " − " + Cell(Column::kTolerance, last_) +
+          " = " + check.right_value + " мкм: стороны расходятся на " + check.difference +
+          " мкм, больше последней записанной цифры допусков.");
+    }
+    return std::move(findings_);
+  }
+
+ private:
+  const std::string& Cell(int column, int row) const {
+    return result_.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  }
+  Extended Value(int column, int row) const {
+    return route::ParseNumber(Cell(column, row), format_);
+  }
+  // The symbol of the allowances, "2z" or "z", as the table's titles say.
+  std::string Symbol() const {
+    return Cell(Column::kMinAllowance, route::kHeaderRow).starts_with("2z") ? "2z" : "z";
+  }
+  // A column's title without its unit: "2z(max)".
+  std::string Title(int column) const {
+    const std::string& title = Cell(column, route::kHeaderRow);
+    return title.substr(0, title.find(','));
+  }
+  bool Hole() const { return Cell(Column::kCalculatedSize, route::kHeaderRow).starts_with("D"); }
+  void Add(std::string text) { findings_.push_back(std::move(text)); }
+
+  // A finding that reads a cell that is no number is left out; the others still run.
+  template <class Check>
+  static void Guarded(Check check) {
+    try {
+      check();
+    } catch (const route::CalcError&) {
+    }
+  }
+
+  // The last step against the part's tolerance, and the first step that already reaches it.
+  void Accuracy() {
+    if (last_ < route::kFirstStepRow) return;
+    const std::string& part_text = Cell(Column::kTolerance, last_);
+    const Extended part = Value(Column::kTolerance, last_);
+    const std::optional<route::StepItem> step = LastStep(input_);
+    // The inputs name the step the final row shows (a result opened with inputs changed since
+    // may not): its grade's value at the part's size is the tolerance the part's replaced.
+    if (step && step->text == Cell(Column::kName, last_)) {
+      const int range =
+          route::SizeRangeIndex(route::ToDouble(Value(Column::kCalculatedSize, last_)));
+      const double own = route::StandardTolerance(step->grade_row, range);
+      if (own > part) {
+        Add(Quoted(Cell(Column::kName, last_)) + ": допуск последнего перехода " +
+            route::FormatNumber(own, format_) + " мкм шире допуска детали " + part_text +
+            " мкм: маршрут не обеспечивает точность детали.");
+      }
+    }
+    for (int row = route::kFirstStepRow; row < last_; ++row) {
+      if (Value(Column::kTolerance, row) <= part) {
+        Add(Quoted(Cell(Column::kName, row)) + ": допуск перехода " +
+            Cell(Column::kTolerance, row) + " мкм уже не шире допуска детали " + part_text +
+            " мкм: следующие за ним переходы служат только шероховатости поверхности.");
+        return;
+      }
+    }
+  }
+
+  // A limit allowance below zero by more than the last digit of the sizes it is the difference of.
+  void NegativeAllowance(int row, int column) {
+    const int size_column =
+        column == Column::kMaxLimitAllowance ? Column::kMaxSize : Column::kAcceptedSize;
+    const Extended allowance = Value(column, row);
+    const Extended above = Value(size_column, row - 1);
+    const Extended here = Value(size_column, row);
+    const Extended noise = 1000 * std::max(SizeDigitUnit(above), SizeDigitUnit(here));  // µm per mm
+    if (allowance >= -noise) return;
+
+    std::vector<std::string> causes;
+    const bool final_row = row == last_;
+    const Extended tolerance = Value(Column::kTolerance, row);
+    const Extended tolerance_above = Value(Column::kTolerance, row - 1);
+    const std::string above_name =
+        (row - 1 == route::kStockRow ? "заготовки " : "предыдущего перехода ") +
+        Quoted(Cell(Column::kName, row - 1));
+    if (column == Column::kMaxLimitAllowance && tolerance > tolerance_above) {
+      causes.push_back(std::string(final_row ? "допуск детали " : "допуск перехода ") +
+                       Cell(Column::kTolerance, row) + " мкм шире допуска " + above_name + " " +
+                       Cell(Column::kTolerance, row - 1) + " мкм");
+    }
+    const Extended min_allowance = Value(Column::kMinLimitAllowance, row);
+    const Extended min_noise = 1000 * std::max(SizeDigitUnit(Value(Column::kAcceptedSize, row - 1)),
+                                               SizeDigitUnit(Value(Column::kAcceptedSize, row)));
+    if (min_allowance < -min_noise) {
+      causes.push_back("принятые размеры идут не по порядку (" +
+                       Cell(Column::kAcceptedSize, row - 1) + " мм у " + above_name + ", " +
+                       Cell(Column::kAcceptedSize, row) + " мм у этого перехода)");
+    }
+    std::string text = Quoted(Cell(Column::kName, row)) + ": " + Title(column) + " = " +
+                       Cell(column, row) + " мкм — предельный припуск отрицателен";
+    for (std::size_t i = 0; i < causes.size(); ++i) text += (i == 0 ? ": " : "; ") + causes[i];
+    Add(text + ".");
+  }
+
+  void SizesAboveZero(int row) {
+    std::vector<std::string> sizes;
+    if (Value(Column::kCalculatedSize, row) <= 0) {
+      sizes.push_back("расчётный размер " + Cell(Column::kCalculatedSize, row) + " мм");
+    }
+    if (Value(Column::kAcceptedSize, row) <= 0) {
+      sizes.push_back("принятый размер " + Cell(Column::kAcceptedSize, row) + " мм");
+    }
+    if (sizes.empty()) return;
+    std::string text = Quoted(Cell(Column::kName, row)) + ": " + sizes[0];
+    if (sizes.size() > 1) text += " и " + sizes[1];
+    text += " не больше нуля";
+    text += Hole() ? ": отверстия такого размера нет, его получают в сплошном материале."
+                   : ": такого размера быть не может.";
+    Add(text);
+  }
+
+  const KindInput& input_;
+  const ShownResult& result_;
+  route::NumberFormat format_;
+  int last_;
+  std::vector<std::string> findings_;
+};
+
+}  // namespace
+
+SumsCheck CheckSums(const ShownResult& result, const route::NumberFormat& format) {
+  SumsCheck check;
+  const int last = result.FinalRow();
+  const auto& tolerance = [&](int row) -> const std::string& {
+    return result.rows[static_cast<std::size_t>(row)][Column::kTolerance];
+  };
+  try {
+    const Extended left = route::Checked(route::ParseNumber(result.totals.max_allowance, format) -
+                                         route::ParseNumber(result.totals.min_allowance, format));
+    const Extended right = route::Checked(route::ParseNumber(tolerance(route::kStockRow), format) -
+                                          route::ParseNumber(tolerance(last), format));
+    check.left_value = route::FormatNumber(left, format);
+    check.right_value = route::FormatNumber(right, format);
+    check.equal = check.left_value == check.right_value;
+    if (!check.equal) {
+      const Extended difference = std::fabs(left - right);
+      check.difference = route::FormatNumber(difference, format);
+      const Extended unit =
+          std::min(LastDigitUnit(tolerance(route::kStockRow), format.decimal_separator),
+                   LastDigitUnit(tolerance(last), format.decimal_separator));
+      check.differs_beyond_printed_digit = difference >= unit / 2;
+    }
+  } catch (const route::CalcError& e) {
+    check.left_value = check.right_value = "?";
+    check.difference = e.what();
+  }
+  return check;
+}
+
+std::vector<std::string> Findings(const KindInput& input, const ShownResult& result) {
+  return Finder(input, result).Run();
+}
+
+}  // namespace document

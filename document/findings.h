@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "document/document.h"
+#include "route/number_text.h"
+
+// The route's findings («Замечания»): what an engineer checks a calculated route for, found once
+// from the result shown and the inputs it was calculated from, and shown by every output (the
+// window, the note, varelon-calc's standard error, the batch answers). No Qt.
+namespace document {
+
+// Σ2z(max) − Σ2z(min) against Td₀ − Tdₙ, from the texts shown (the totals and the tolerances of
+// the stock row and the final row). The two sides are always equal in exact arithmetic; the
+// limit allowances are differences of sizes written with 15 significant digits, so the last
+// digits of the sides can differ.
+struct SumsCheck {
+  std::string left_value;   // Σ(max) − Σ(min), "2165"; "?" when a text is no number
+  std::string right_value;  // Td₀ − Tdₙ
+  bool equal = false;       // the two values print the same
+  std::string difference;   // |left − right| in µm when they do not; the error when "?"
+  // The sides differ by half a unit of the last digit the tolerances Td₀ and Tdₙ are printed
+  // with, or more: more than the 15-digit sizes can explain.
+  bool differs_beyond_printed_digit = false;
+};
+
+// `result` must have the title and stock rows.
+SumsCheck CheckSums(const ShownResult& result, const route::NumberFormat& format);
+
+// The findings of `result`, calculated from `input`, each a Russian sentence naming the step by
+// its row text and giving the cell texts involved, in this order:
+// - the last step's own tolerance (its grade's value at the part's size, which the part's
+//   tolerance replaces in the final row) is wider than the part's: the route does not reach the
+//   part's accuracy;
+// - an earlier step's tolerance already is no wider than the part's: the steps after it serve the
+//   surface finish only;
+// then row by row: a negative limit allowance with its cause (a tolerance wider than the row
+// above's; accepted sizes out of order), a calculated or accepted size of 0 or less; last the sums
+// check above. A route with none gives none. Never throws: a cell that is no number (a document
+// edited by hand) only leaves out the findings that read it.
+std::vector<std::string> Findings(const KindInput& input, const ShownResult& result);
+
+}  // namespace document
