@@ -21,7 +21,13 @@ route::Extended Size(const std::string& text, const route::NumberFormat& format)
 
 }  // namespace
 
-DiagramSurface SurfaceOf(const document::Document&) { return DiagramSurface::kShaft; }
+DiagramSurface SurfaceOf(const document::Document& doc) {
+  // The result tells what it was calculated for, whatever the inputs say now: a hole's sizes are
+  // titled by its diameter D.
+  const bool hole = doc.result && doc.result->refined && !doc.result->rows.empty() &&
+                    doc.result->rows[route::kHeaderRow][route::kCalculatedSize].starts_with("D");
+  return hole ? DiagramSurface::kHole : DiagramSurface::kShaft;
+}
 
 Diagram MakeDiagram(const document::Document& doc) { return MakeDiagram(doc, SurfaceOf(doc)); }
 
@@ -31,8 +37,7 @@ Diagram MakeDiagram(const document::Document& doc, DiagramSurface surface) {
   if (rows.size() < route::kFirstStepRow + 1) {
     throw NoteError("В результате расчёта нет ни одного перехода.");
   }
-  const route::NumberFormat format =
-      std::visit([](const auto& in) { return in.part.format; }, doc.input);
+  const route::NumberFormat format = document::PartOf(doc.input).format;
   const route::RouteTable::Row& titles = rows[route::kHeaderRow];
   Diagram diagram;
   diagram.surface = surface;
