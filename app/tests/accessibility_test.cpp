@@ -31,16 +31,7 @@ using controls::testing::ClickMemo;
 using program_testing::Calculate;
 using program_testing::ClickItem;
 using program_testing::ClickTick;
-
-// The program's one window of a class.
-template <class W>
-W* Window() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (auto* window = dynamic_cast<W*>(widget)) return window;
-  }
-  ADD_FAILURE() << "no such window";
-  return nullptr;
-}
+using program_testing::windows;
 
 // What the control shows as its own content, which is no name for it.
 QString Content(const QWidget* control) {
@@ -122,12 +113,12 @@ QStringList FrameNames(const frame::CalculatorFrame* w, QLabel* step_label) {
 class AccessibilityTest : public program_testing::ProgramTest {};
 
 TEST_F(AccessibilityTest, TheSmallWindowsNameEveryControl) {
-  MainWindow* main = Window<MainWindow>();
+  MainWindow* main = windows().main;
   ExpectAllNamed(main, {main->RB1->text(), main->Button1->text()}, "main window");
   const std::pair<QWidget*, QString> tested_windows[] = {
-      {Window<HelpWindow>(), QStringLiteral("Справка")},
-      {Window<AboutWindow>(), QStringLiteral("О программе")},
-      {Window<NotMadeNotice>(), QStringLiteral("Информация!")}};
+      {windows().help, QStringLiteral("Справка")},
+      {windows().about, QStringLiteral("О программе")},
+      {windows().notice, QStringLiteral("Информация!")}};
   for (const auto& [window, text_name] : tested_windows) {
     window->show();
     ExpectAllNamed(window, {text_name}, window->windowTitle().toStdString());
@@ -141,8 +132,8 @@ TEST_F(AccessibilityTest, TheSmallWindowsNameEveryControl) {
 }
 
 TEST_F(AccessibilityTest, TheRolledWindowNamesEveryControl) {
-  program_testing::Open(Window<MainWindow>()->RB1);
-  RolledWindow* w = Window<RolledWindow>();
+  program_testing::Open(windows().main->RB1);
+  RolledWindow* w = windows().rolled;
   ExpectAllNamed(w, {w->RB1->text(), w->RB2->text(), w->Button1->text()}, "no kind chosen");
   for (QAbstractButton* kind : {w->RB1, w->RB2}) {
     Click(kind);
@@ -156,8 +147,8 @@ TEST_F(AccessibilityTest, TheRolledWindowNamesEveryControl) {
 }
 
 TEST_F(AccessibilityTest, TheForgingWindowNamesEveryControl) {
-  program_testing::Open(Window<MainWindow>()->RB2);
-  ForgingWindow* w = Window<ForgingWindow>();
+  program_testing::Open(windows().main->RB2);
+  ForgingWindow* w = windows().forging;
   ExpectAllNamed(w, {w->RB1->text(), w->RB2->text()}, "no kind chosen");
   for (QAbstractButton* kind : {w->RB1, w->RB2}) {
     Click(kind);
@@ -171,8 +162,8 @@ TEST_F(AccessibilityTest, TheForgingWindowNamesEveryControl) {
 }
 
 TEST_F(AccessibilityTest, TheCastingWindowAndItsChooserNameEveryControl) {
-  program_testing::Open(Window<MainWindow>()->RB3);
-  CastingWindow* w = Window<CastingWindow>();
+  program_testing::Open(windows().main->RB3);
+  CastingWindow* w = windows().casting;
   ExpectAllNamed(w, {w->RB1->text(), w->RB3->text()}, "no material chosen");
   Click(w->RB1);
   ClickTick(w->CListB1, 0);
@@ -194,7 +185,7 @@ TEST_F(AccessibilityTest, TheCastingWindowAndItsChooserNameEveryControl) {
   }
   ClickItem(w->RG1, casting::kSandMoulds);
   ClickMemo(w->Memo1);
-  ClassChooser* chooser = Window<ClassChooser>();
+  ClassChooser* chooser = windows().chooser;
   ASSERT_TRUE(chooser->isVisible());
   // Each link by the class it chooses.
   ExpectAllNamed(chooser,

@@ -24,27 +24,12 @@ namespace {
 
 using controls::testing::ErrorBoxRecorder;
 using controls::testing::FileDialogAnswers;
+using program_testing::CalculateLongCasting;
 using program_testing::Click;
 using program_testing::windows;
 
-class DiagramWindowTest : public program_testing::ProgramTest {
+class DiagramWindowTest : public program_testing::FileTest {
  protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    ASSERT_TRUE(folder_.isValid());
-  }
-
-  // A casting route of 17 steps in sand moulds, class III, calculated in its window.
-  static void CalculateLongCasting() {
-    program_testing::Open(windows().main->RB3);
-    Click(windows().casting->RB2);
-    program_testing::ClickItem(windows().casting->RG2, 2);
-    std::vector<int> all;
-    for (int i = 0; i < 17; ++i) all.push_back(i);
-    program_testing::ClickTicks(windows().casting->CListB3, all);
-    program_testing::Calculate(windows().casting->Button2);
-  }
-
   // The texts of the shown grid's stage rows that the diagram labels: names, limit and accepted
   // sizes, the limit allowances of the step rows, the blank's and the part's tolerances.
   static std::set<std::string> GridLabels(const frame::CalculatorFrame* window) {
@@ -64,10 +49,6 @@ class DiagramWindowTest : public program_testing::ProgramTest {
     labels.insert(program_testing::GridRow(window->sg1, last)[6]);
     return labels;
   }
-
-  QString Path(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }
-
-  QTemporaryDir folder_;
 };
 
 TEST_F(DiagramWindowTest, TheItemIsThereWhileAResultWithAStepIsShown) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyleOptionViewItem>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <iterator>
@@ -76,6 +77,18 @@ class ProgramTest : public ::testing::Test {
     program_testing::DestroyWindows();
     controls::WatchSystemLocale(*qApp);
   }
+};
+
+// A program test with a scratch folder for the files it writes.
+class FileTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    ASSERT_TRUE(folder_.isValid());
+  }
+  QString Path(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }
+
+  QTemporaryDir folder_;
 };
 
 using controls::testing::Click;
@@ -159,6 +172,17 @@ inline std::string ShownNames(const NamedControls& controls) {
     if (controls::testing::Shown(control)) shown += std::string(shown.empty() ? "" : " ") + name;
   }
   return shown;
+}
+
+// A casting route of 17 steps in sand moulds, class III, calculated in its window.
+inline void CalculateLongCasting() {
+  Open(windows().main->RB3);
+  Click(windows().casting->RB2);
+  ClickItem(windows().casting->RG2, 2);
+  std::vector<int> all;
+  for (int i = 0; i < 17; ++i) all.push_back(i);
+  ClickTicks(windows().casting->CListB3, all);
+  Calculate(windows().casting->Button2);
 }
 
 // Cells of one row as the grid shows them: by default its shown columns in the order shown (the

@@ -25,27 +25,12 @@ namespace {
 
 using controls::testing::ErrorBoxRecorder;
 using controls::testing::FileDialogAnswers;
+using program_testing::CalculateLongCasting;
 using program_testing::Click;
 using program_testing::windows;
 
-class ReportWindowTest : public program_testing::ProgramTest {
+class ReportWindowTest : public program_testing::FileTest {
  protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    ASSERT_TRUE(folder_.isValid());
-  }
-
-  // A casting route of 17 steps in sand moulds, class III, calculated in its window.
-  static void CalculateLongCasting() {
-    program_testing::Open(windows().main->RB3);
-    Click(windows().casting->RB2);
-    program_testing::ClickItem(windows().casting->RG2, 2);
-    std::vector<int> all;
-    for (int i = 0; i < 17; ++i) all.push_back(i);
-    program_testing::ClickTicks(windows().casting->CListB3, all);
-    program_testing::Calculate(windows().casting->Button2);
-  }
-
   // Every shown row of the grid, cell by cell.
   static std::vector<std::vector<std::string>> GridRows(const frame::CalculatorFrame* window) {
     std::vector<std::vector<std::string>> rows;
@@ -71,10 +56,6 @@ class ReportWindowTest : public program_testing::ProgramTest {
       }
     }
   }
-
-  QString Path(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }
-
-  QTemporaryDir folder_;
 };
 
 TEST_F(ReportWindowTest, TheItemsAreThereWhileAResultIsShown) {

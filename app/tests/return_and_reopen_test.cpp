@@ -21,16 +21,7 @@ using controls::testing::Click;
 using program_testing::Calculate;
 using program_testing::ClickItem;
 using program_testing::ClickTick;
-
-// The program's one window of a class.
-template <class W>
-W* Window() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (auto* window = dynamic_cast<W*>(widget)) return window;
-  }
-  ADD_FAILURE() << "no such window";
-  return nullptr;
-}
+using program_testing::windows;
 
 // Where the controls below the grid are, and the size of the content that holds them.
 std::string Places(const frame::CalculatorFrame* w) {
@@ -50,8 +41,8 @@ class ReturnTest : public program_testing::ProgramTest {};
 // that grid, the window opened again has them where they were before any calculation, under the
 // inputs, and the content no taller than then.
 TEST_F(ReturnTest, TheButtonsComeBackUnderTheInputsWhenTheLongTableIsHidden) {
-  MainWindow* main = Window<MainWindow>();
-  CastingWindow* w = Window<CastingWindow>();
+  MainWindow* main = windows().main;
+  CastingWindow* w = windows().casting;
   program_testing::Open(main->RB3);
   Click(w->RB1);
   ClickItem(w->RG2, 2);
@@ -93,21 +84,21 @@ TEST_F(ReopenTest, AComboBoxReopensShowingWhatItShowedWhenSaved) {
   };
   const Case cases[] = {
       {"rolled, sectional diameter", [](MainWindow* m) -> QAbstractButton* { return m->RB1; },
-       []() -> frame::CalculatorFrame* { return Window<RolledWindow>(); },
-       []() -> QAbstractButton* { return Window<RolledWindow>()->RB1; },
-       []() -> QComboBox* { return Window<RolledWindow>()->CB1; }, "45"},
+       []() -> frame::CalculatorFrame* { return windows().rolled; },
+       []() -> QAbstractButton* { return windows().rolled->RB1; },
+       []() -> QComboBox* { return windows().rolled->CB1; }, "45"},
       {"forging, mass class", [](MainWindow* m) -> QAbstractButton* { return m->RB2; },
-       []() -> frame::CalculatorFrame* { return Window<ForgingWindow>(); },
-       []() -> QAbstractButton* { return Window<ForgingWindow>()->RB2; },
-       []() -> QComboBox* { return Window<ForgingWindow>()->CB2; }, "Св. 4"},
+       []() -> frame::CalculatorFrame* { return windows().forging; },
+       []() -> QAbstractButton* { return windows().forging->RB2; },
+       []() -> QComboBox* { return windows().forging->CB2; }, "Св. 4"},
       {"casting, casting range", [](MainWindow* m) -> QAbstractButton* { return m->RB3; },
-       []() -> frame::CalculatorFrame* { return Window<CastingWindow>(); },
-       []() -> QAbstractButton* { return Window<CastingWindow>()->RB1; },
-       []() -> QComboBox* { return Window<CastingWindow>()->CB1; }, "700"},
+       []() -> frame::CalculatorFrame* { return windows().casting; },
+       []() -> QAbstractButton* { return windows().casting->RB1; },
+       []() -> QComboBox* { return windows().casting->CB1; }, "700"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    program_testing::Open(c.kind_in_main_window(Window<MainWindow>()));
+    program_testing::Open(c.kind_in_main_window(windows().main));
     Click(c.kind());
     QComboBox* box = c.box();
     box->setFocus();
@@ -124,10 +115,10 @@ TEST_F(ReopenTest, AComboBoxReopensShowingWhatItShowedWhenSaved) {
     // The program started again, the document opened from the main window.
     program_testing::DestroyWindows();
     program_testing::CreateWindows();
-    Window<MainWindow>()->show();
+    windows().main->show();
     {
       controls::testing::FileDialogAnswers dialog({path});
-      Window<MainWindow>()->Open1->trigger();
+      windows().main->Open1->trigger();
       ASSERT_EQ(dialog.questions().size(), 1u);
     }
     ASSERT_TRUE(c.window()->isVisible());
