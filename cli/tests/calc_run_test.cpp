@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -402,9 +401,40 @@ TEST(VarelonCalc, HelpNamesTheWindowsLabels) {
 
 // Nothing varelon-calc prints names a control of a window, which the user never sees: not the
 // help, not a refused command line, a refused document or batch line, nor a calculation's error.
+// Whether `text` holds a word (a run of ASCII letters, digits and '_') that names a control:
+// Edit1, RG3, CB1, CListB2, clistb2, RB1, sg1, Memo1, Form4, Label or Label9. (std::regex would
+// do the same, but g++ 12 warns inside it under the sanitizers.)
+bool NamesAControl(const std::string& text) {
+  const auto is_word = [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+  };
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (!is_word(text[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && is_word(text[end])) ++end;
+    const std::string word = text.substr(i, end - i);
+    i = end;
+    for (const char* prefix :
+         {"Edit", "RG", "CB", "CListB", "clistb", "RB", "sg", "Memo", "Form", "Label"}) {
+      const std::string p = prefix;
+      if (!word.starts_with(p)) continue;
+      const std::string digits = word.substr(p.size());
+      const bool all_digits =
+          std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+      if (all_digits && (!digits.empty() || p == "Label")) return true;
+    }
+  }
+  return false;
+}
+
 TEST(VarelonCalc, PrintsNoNameOfAControl) {
-  const std::regex control_name(
-      R"(\b(Edit\d+|RG\d+|CB\d+|CListB\d+|clistb\d+|RB\d+|sg\d+|Memo\d+|Label\d*|Form\d+)\b)");
+  EXPECT_TRUE(NamesAControl("the text of Edit2"));
+  EXPECT_TRUE(NamesAControl("(die forging, clistb2)"));
+  EXPECT_FALSE(NamesAControl("«Механическая обработка» for die forging; RGB 1; Labels"));
   const std::vector<std::string> rolled = {"rolled", "--rolling", "sectional"};
   const std::vector<std::string> cross = {"rolled", "--rolling", "cross-helical"};
   const std::vector<std::string> free = {"forging", "--forging", "free"};
@@ -454,9 +484,8 @@ TEST(VarelonCalc, PrintsNoNameOfAControl) {
   for (const auto& line : lines) {
     const Outcome run = Calc(line);
     EXPECT_NE(run.out + run.err, "") << testing::PrintToString(line);
-    EXPECT_FALSE(std::regex_search(run.out + run.err, control_name))
-        << testing::PrintToString(line) << "\n"
-        << run.out << run.err;
+    EXPECT_FALSE(NamesAControl(run.out + run.err)) << testing::PrintToString(line) << "\n"
+                                                   << run.out << run.err;
   }
   // A batch's answers to lines that are refused or whose calculation fails.
   std::istringstream in(
@@ -467,7 +496,7 @@ TEST(VarelonCalc, PrintsNoNameOfAControl) {
   std::ostringstream out, err;
   EXPECT_EQ(RunCalc(std::vector<std::string>{"--batch"}, '.', in, out, err), 0);
   EXPECT_NE(out.str(), "");
-  EXPECT_FALSE(std::regex_search(out.str() + err.str(), control_name)) << out.str() << err.str();
+  EXPECT_FALSE(NamesAControl(out.str() + err.str())) << out.str() << err.str();
 }
 
 }  // namespace
