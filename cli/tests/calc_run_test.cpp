@@ -8,21 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "cli/tests/in_process.h"
+
 namespace cli {
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome Calc(std::vector<std::string> args) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  const int status = RunCalc(args, '.', in, out, err);
-  return {status, out.str(), err.str()};
-}
+using in_process::Calc;
+using in_process::Outcome;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

@@ -5,23 +5,14 @@
 #include <vector>
 
 #include "cli/calc_run.h"
+#include "cli/tests/in_process.h"
 
 // varelon-calc with the refined method: the options, the 12 columns and the refusals.
 namespace cli {
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome Calc(std::vector<std::string> args) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  const int status = RunCalc(args, '.', in, out, err);
-  return {status, out.str(), err.str()};
-}
+using in_process::Calc;
+using in_process::Outcome;
 
 const std::vector<std::string> kDie = {"forging", "--forging",   "die",   "--mass-class",
                                        "1",       "--steps",     "0,2,9", "--size",
