@@ -43,12 +43,9 @@ constexpr int kRefinedTableHeight = 146;
 constexpr int kRefinedRowHeight = 20;
 constexpr int kSurfaceLeft = 472;
 constexpr int kSurfaceWidth = 190;
-const QString kRefinedCaption = QStringLiteral("Уточнённый расчёт");
 const QString kRefinedStepsCaption =
     QStringLiteral("Погрешность установки ε и коэффициент уточнения K_y по переходам");
 const QString kSurfaceCaption = QStringLiteral("Обрабатываемая поверхность");
-const QStringList kSurfaces = {QStringLiteral("наружная (вал)"),
-                               QStringLiteral("внутренняя (отверстие)")};
 
 // The findings start under the totals and buttons, as far in from the sides as Button1.
 constexpr int kFindingsMargin = 24;
@@ -124,10 +121,10 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l)
   // controls then go in after RG4.
   controls::SetTabOrder({Button1, Button2, sg1, Edit1, Edit2, RG3, Edit3, Edit4, Edit5, RG4});
 
-  CheckRefined = new QCheckBox(kRefinedCaption, client);
+  CheckRefined = new QCheckBox(Text(route::kRefinedCaption), client);
   CheckRefined->move(l.refined.left, l.refined.top);
   CheckRefined->adjustSize();
-  CheckRefined->setAccessibleName(kRefinedCaption);
+  CheckRefined->setAccessibleName(Text(route::kRefinedCaption));
   const int band_top = l.label3.top - 4;
   LabelRefined = controls::MakeLabel(client, kRefinedStepsCaption, l.button1.left, band_top);
   RefinedSteps = Placed(new QTableWidget(0, 3, client), l.button1.left, band_top + kRefinedTableTop,
@@ -155,8 +152,9 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l)
                                 QAbstractItemView::EditKeyPressed);
   connect(RefinedSteps, &QTableWidget::itemChanged, this, &CalculatorFrame::RefinedCellChanged);
   if (!l.label7_hole_text.empty()) {
-    RGSurface = Placed(new controls::RadioGroup(client, kSurfaceCaption, kSurfaces), kSurfaceLeft,
-                       band_top + kRefinedTableTop, kSurfaceWidth, 57);
+    RGSurface =
+        Placed(new controls::RadioGroup(client, kSurfaceCaption, ItemTexts(route::kSurfaces)),
+               kSurfaceLeft, band_top + kRefinedTableTop, kSurfaceWidth, 57);
     RGSurface->setAccessibleName(kSurfaceCaption);
     connect(RGSurface, &controls::RadioGroup::Click, this, &CalculatorFrame::ShowRefinedControls);
   }

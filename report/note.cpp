@@ -123,7 +123,8 @@ Note MakeNote(const document::Document& doc, std::string_view date, std::string_
       {std::string(route::kFixingMethodCaption), Item(route::kFixingMethods, part.fixing_method)},
   };
   if (part.refined.on) {
-    note.part.push_back({"Уточнённый расчёт", part.refined.surface == route::Surface::kHole
+    note.part.push_back(
+        {std::string(route::kRefinedCaption), part.refined.surface == route::Surface::kHole
                                                   ? "внутренняя поверхность (отверстие)"
                                                   : "наружная поверхность (вал)"});
   }

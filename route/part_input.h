@@ -24,6 +24,9 @@ inline constexpr std::array<std::string_view, 3> kFixingMethods = {
 // (they enlarge it inward). A rolled bar is always a shaft.
 enum class Surface { kShaft = 0, kHole = 1 };
 
+// The refined method's check box, as the calculator windows and the note name it.
+inline constexpr std::string_view kRefinedCaption = "Уточнённый расчёт";
+
 // The surfaces as the window names them.
 inline constexpr std::array<std::string_view, 2> kSurfaces = {"наружная (вал)",
                                                               "внутренняя (отверстие)"};
