@@ -10,6 +10,7 @@
 #include "document/batch.h"
 #include "document/document.h"
 #include "document/findings.h"
+#include "files/whole_file.h"
 #include "report/csv.h"
 #include "route/number_text.h"
 #include "route/overloaded.h"
@@ -64,19 +65,19 @@ int RunBatch(const std::optional<std::string>& file, std::istream& in, std::ostr
   return Delivered(out, err);
 }
 
-// Writes one more output of the calculation printed (the document, its table as CSV, its note),
-// the text made by `make`, to `file` whole or not at all; kExitWriteFailed once the message is on
-// `err`.
+// Writes one more output of the calculation printed (the document, its table as CSV, its note,
+// its diagram), the bytes made by `make`, to `file` whole or not at all with the windows' writer,
+// whose reason the message gives; kExitWriteFailed once the message is on `err`.
 template <class Make>
 int WriteOutput(const std::string& file, Make make, std::ostream& err) {
+  std::optional<std::string> reason;
   try {
-    SaveFileAtomically(file, make());
-    return kExitDone;
-  } catch (const FileError& e) {
-    FileMessage(err, file, "not saved: " + std::string(e.what()));
+    reason = files::WriteWhole(file, make());
   } catch (const std::exception& e) {  // the document or the note refused to be made
-    FileMessage(err, file, "not saved: " + std::string(e.what()));
+    reason = e.what();
   }
+  if (!reason) return kExitDone;
+  FileMessage(err, file, "not saved: " + *reason);
   return kExitWriteFailed;
 }
 

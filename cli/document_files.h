@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-// The files varelon-calc reads and writes: a document opened, a document saved, a batch's input.
+// The files varelon-calc reads: a document opened, a batch's input. It writes its files with
+// files::WriteWhole, as the windows do.
 namespace cli {
 
 // A file that could not be read or written: what() is the reason (the system's, strerror).
@@ -25,13 +26,6 @@ inline constexpr std::string_view kStandardInputName = "standard input";
 // that the file is over its limit, never the whole of a huge file or of /dev/zero. A folder is
 // refused (EISDIR). Throws FileError.
 std::string ReadFileText(const std::string& path, std::size_t limit);
-
-// Puts `text` in the file at `path` whole or not at all: it is written to a new file in the same
-// folder, forced to the disk and renamed over `path`, so a failure at any point leaves a file
-// that was there as it was and no new file behind. A file that is there keeps its permissions;
-// a new one gets those of a new file under the umask. A link is followed to the file it names.
-// Only a regular file is replaced (never /dev/full or a folder). Throws FileError.
-void SaveFileAtomically(const std::string& path, std::string_view text);
 
 // A file descriptor read as a stream. A failed read throws FileError out of whatever reads the
 // stream, since a stream would take it for the end of the input.

@@ -1,22 +1,38 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
-// The one way the program writes a user's file: through a temporary file in the target's folder
-// that takes the old file's place only once every byte is written, so a failed write leaves the
-// old file as it was and nothing beside it.
+// The one way the program and varelon-calc write a user's file: through a temporary file in the
+// target's folder that takes the old file's place only once every byte is written and forced to
+// the disk, so a failed write leaves the old file as it was and nothing beside it. No Qt: the
+// windows and the command line share it, and with it one set of reasons.
 namespace files {
 
-// Writes `bytes` to `path`. Returns nothing when the file is in place, else the error box text
-// «Файл «вал-12.varelon» не сохранён: <reason>.», the reason one of: a folder on the way is
-// missing, a file stands where a folder should be, a folder has the file's name, the file or its
-// folder may not be written, the disk has no room, the disk refused the write.
-std::optional<QString> WriteWhole(const QString& path, const QByteArray& bytes);
+// Writes `bytes` to the file at `path` (a link is followed to the file it names). Returns nothing
+// when the file is in place, else why not, in Russian, to go after a colon: a folder on the way
+// is missing, a file stands where a folder should be, a folder (or a device) has the file's name,
+// the file is write-protected, the folder may not be written, the disk has no room, the disk
+// refused the write. A file that was there keeps its mode and, where it may be given, its owner;
+// a new file gets the mode a new file gets in its folder.
+std::optional<std::string> WriteWhole(const std::string& path, std::string_view bytes);
 
-// «Файл «вал-12.varelon» не сохранён: <reason>.» for a reason found before writing (the document
-// library refusing the document, say); the full stop is added unless the reason ends a sentence.
-QString NotSaved(const QString& path, const QString& reason);
+// «Файл «вал-12.varelon» не сохранён: <reason>.», naming the file by its name alone; the full
+// stop is added unless the reason ends a sentence (the document library's reasons do).
+std::string NotSaved(std::string_view path, std::string_view reason);
 
+namespace testing {
+
+// The two steps that put a written file in place.
+enum class CommitStep { kSync, kRename };
+
+// Tests only: `hook` is called once every byte is written, before each commit step; what it
+// returns, when not 0, is the errno that step then fails with (a disk failing an fsync cannot be
+// had on demand). The hook may also change the folder, for the step to meet a real failure. An
+// empty hook removes it.
+void SetCommitHook(std::function<int(CommitStep)> hook);
+
+}  // namespace testing
 }  // namespace files

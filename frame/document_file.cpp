@@ -6,6 +6,7 @@
 
 #include "document/separator.h"
 #include "files/whole_file.h"
+#include "report/note_files.h"
 
 namespace frame {
 namespace {
@@ -62,9 +63,10 @@ std::optional<QString> WriteDocumentFile(const QString& path, const document::Do
   try {
     text = document::Write(doc);
   } catch (const document::DocumentError& error) {
-    return files::NotSaved(path, AfterColon(error.what()));
+    return QString::fromStdString(files::NotSaved(QFile::encodeName(path).toStdString(),
+                                                  AfterColon(error.what()).toStdString()));
   }
-  return files::WriteWhole(path, QByteArray::fromStdString(text));
+  return report::WriteWholeFile(path, QByteArray::fromStdString(text));
 }
 
 }  // namespace frame

@@ -21,8 +21,9 @@ QString DocumentFilter();
 using ReadOutcome = std::variant<document::Document, QString>;
 ReadOutcome ReadDocumentFile(const QString& path, char separator);
 
-// Writes the document to `path` with files::WriteWhole, so a failed save leaves the old file as
-// it was. Returns the error box text «Файл «вал-12.varelon» не сохранён: <reason>.» on failure.
+// Writes the document to `path` with files::WriteWhole (report::WriteWholeFile), so a failed save
+// leaves the old file as it was. Returns the error box text «Файл «вал-12.varelon» не сохранён:
+// <reason>.» on failure.
 std::optional<QString> WriteDocumentFile(const QString& path, const document::Document& doc);
 
 }  // namespace frame

@@ -13,7 +13,6 @@
 #include <optional>
 #include <utility>
 
-#include "files/whole_file.h"
 #include "report/note_files.h"
 
 namespace report {
@@ -447,7 +446,7 @@ bool WriteDiagram(const Diagram& diagram, const QString& path, int width, int he
                   QString* error) {
   const bool svg =
       QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0;
-  const std::optional<QString> failure = files::WriteWhole(
+  const std::optional<QString> failure = WriteWholeFile(
       path, svg ? DiagramSvg(diagram, width, height) : DiagramPng(diagram, width, height));
   if (failure && error) *error = *failure;
   return !failure;

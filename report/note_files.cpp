@@ -1,6 +1,7 @@
 #include "report/note_files.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPdfWriter>
 #include <optional>
 
@@ -12,12 +13,20 @@ namespace report {
 namespace {
 
 bool Write(const QByteArray& bytes, const QString& path, QString* error) {
-  const std::optional<QString> failure = files::WriteWhole(path, bytes);
+  const std::optional<QString> failure = WriteWholeFile(path, bytes);
   if (failure && error) *error = *failure;
   return !failure;
 }
 
 }  // namespace
+
+std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& bytes) {
+  const std::string name = QFile::encodeName(path).toStdString();
+  const std::optional<std::string> reason =
+      files::WriteWhole(name, std::string_view(bytes.constData(), bytes.size()));
+  if (!reason) return std::nullopt;
+  return QString::fromStdString(files::NotSaved(name, *reason));
+}
 
 QByteArray NotePdf(const Note& note) {
   QByteArray bytes;

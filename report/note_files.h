@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 #include "document/document.h"
 #include "report/note.h"
@@ -9,6 +10,10 @@
 // The note and the table written to files whole or not at all: the bytes are made in memory and
 // written by files::WriteWhole, so a failed write leaves any file already at the path as it was.
 namespace report {
+
+// Writes `bytes` to `path` with files::WriteWhole. Returns nothing when the file is in place,
+// else the error box text «Файл «вал-12.varelon» не сохранён: <reason>.».
+std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // The note as a PDF document in memory.
 QByteArray NotePdf(const Note& note);

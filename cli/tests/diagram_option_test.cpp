@@ -112,7 +112,8 @@ TEST(VarelonCalcDiagram, RefusedAndFailedRuns) {
   const Outcome folder = RunProgram(
       {"rolled", "--rolling", "sectional", "--steps", "0,1,12", "--diagram", "/nonexistent/d.svg"});
   EXPECT_EQ(folder.status, 3);
-  EXPECT_EQ(folder.err, "varelon-calc: /nonexistent/d.svg: not saved: No such file or directory\n");
+  EXPECT_EQ(folder.err,
+            "varelon-calc: /nonexistent/d.svg: not saved: папки «/nonexistent» не существует\n");
 
   // A route without a step has no allowance to draw: the table is printed, the file not made.
   const std::string none = TempPath("none.svg");

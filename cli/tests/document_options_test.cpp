@@ -2,9 +2,7 @@
 // batch, through the program itself.
 #include <dirent.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -278,120 +276,41 @@ TEST_F(DocumentFiles, OpenRefusesAFileItMayNotRead) {
   EXPECT_EQ(run.err, "varelon-calc: " + path + ": Permission denied\n");
 }
 
-// A save that cannot be made says which file and why, exits 3 after printing the table, and
-// leaves a file that was there as it was and nothing new beside it.
+// A save that cannot be made says which file and why (the reason is the writer's, the same as
+// the windows give), exits 3 after printing the table, and leaves a file that was there as it
+// was and nothing new beside it. The writer's tests go through every reason; a document the
+// library refuses is refused the same way.
 TEST_F(DocumentFiles, SaveRefusedLeavesTheFileThereWhole) {
   const std::vector<std::string> rolled = {"rolled",  "--rolling", "sectional",
                                            "--steps", "0,1,12",    "--tsv"};
   const Result table = Calc(rolled);
   ASSERT_EQ(table.status, 0);
-  WriteText(Path("plain-file"), "keep me");
-  std::filesystem::create_directory(Path("folder.varelon"));
+  const std::string kept = Path("kept.varelon");
+  WriteText(kept, "keep me");
+  // A length over the document's limit for a text, which the calculation reads as 100.
+  const std::string length = "100." + std::string(2 * 1024 * 1024, '0');
 
   const struct {
+    std::vector<std::string> args;
     std::string file;
     std::string reason;
   } cases[] = {
-      {Path("no-such-folder/x.varelon"), "No such file or directory"},
-      // Through a file as if it were a folder: refused for root too.
-      {Path("plain-file/x.varelon"), "Not a directory"},
-      {"/dev/full", "not a regular file"},
-      {Path("folder.varelon"), "not a regular file"},
+      {rolled, Path("no-such-folder/x.varelon"),
+       "папки «" + Path("no-such-folder") + "» не существует"},
+      {rolled, "/dev/full", "под этим именем уже есть не файл, а устройство или канал"},
+      {{"rolled", "--rolling", "sectional", "--steps", "0,1,12", "--tsv", "--length", length},
+       kept,
+       "Значение «length» длиннее 2 МиБ, а это предел для текста."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    const std::set<std::string> before = Entries(folder_);
-    const Result run = Calc(With(rolled, {"--save", c.file}));
+    const Result run = Calc(With(c.args, {"--save", c.file}));
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.out, table.out);
     EXPECT_EQ(run.err, "varelon-calc: " + c.file + ": not saved: " + c.reason + "\n");
-    EXPECT_EQ(Entries(folder_), before);
+    EXPECT_EQ(Entries(folder_), std::set<std::string>{"kept.varelon"});
   }
-  EXPECT_EQ(ReadText(Path("plain-file")), "keep me");
-  struct stat full {};
-  ASSERT_EQ(stat("/dev/full", &full), 0);
-  EXPECT_TRUE(S_ISCHR(full.st_mode)) << "/dev/full was replaced";
-}
-
-// A folder the user may not write into refuses a new file and the replacement of one that is
-// there. Root writes into any folder, so this runs only for another user.
-TEST_F(DocumentFiles, SaveRefusedInAFolderItMayNotWrite) {
-  if (geteuid() == 0) GTEST_SKIP() << "run as root, which writes into a read-only folder";
-  const std::vector<std::string> rolled = {"rolled",  "--rolling", "sectional",
-                                           "--steps", "0,1,12",    "--tsv"};
-  const Result table = Calc(rolled);
-  ASSERT_EQ(table.status, 0);
-  std::filesystem::create_directory(Path("read-only"));
-  WriteText(Path("read-only/kept.varelon"), "keep me");
-  std::filesystem::permissions(
-      Path("read-only"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  for (const std::string& file : {Path("read-only/kept.varelon"), Path("read-only/new.varelon")}) {
-    SCOPED_TRACE(file);
-    const Result run = Calc(With(rolled, {"--save", file}));
-    EXPECT_EQ(run.status, 3);
-    EXPECT_EQ(run.out, table.out);
-    EXPECT_EQ(run.err, "varelon-calc: " + file + ": not saved: Permission denied\n");
-  }
-  EXPECT_EQ(ReadText(Path("read-only/kept.varelon")), "keep me");
-  EXPECT_EQ(Entries(Path("read-only")), std::set<std::string>{"kept.varelon"});
-}
-
-// The write itself fails partway (here at the file size limit, as on a full disk): the new file
-// goes, the old one stays. The library refusing the document is refused the same way.
-TEST_F(DocumentFiles, SaveThatFailsPartwayLeavesTheFileThereWhole) {
-  const std::string file = Path("kept.varelon");
-  WriteText(file, "keep me");
-  {
-    rlimit limit{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit saved_limit = limit;
-    limit.rlim_cur = 100;  // the document is longer
-    const auto saved_handler = signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    const Result run = Calc({"forging", "--forging", "die", "--steps", "0,9", "--save", file});
-    setrlimit(RLIMIT_FSIZE, &saved_limit);
-    signal(SIGXFSZ, saved_handler);
-    EXPECT_EQ(run.status, 3);
-    EXPECT_EQ(run.err, "varelon-calc: " + file + ": not saved: File too large\n");
-  }
-  {
-    // A length over the document's limit for a text, which the calculation reads as 100.
-    const std::string length = "100." + std::string(2 * 1024 * 1024, '0');
-    const Result run =
-        Calc({"rolled", "--rolling", "sectional", "--length", length, "--save", file});
-    EXPECT_EQ(run.status, 3);
-    EXPECT_EQ(run.err, "varelon-calc: " + file +
-                           ": not saved: Значение «length» длиннее 2 МиБ, а это предел для "
-                           "текста.\n");
-  }
-  EXPECT_EQ(ReadText(file), "keep me");
-  EXPECT_EQ(Entries(folder_), std::set<std::string>{"kept.varelon"});
-}
-
-// A save replaces the file a link names, not the link, and keeps the permissions of the file it
-// replaces; a new file gets those the umask gives.
-TEST_F(DocumentFiles, SaveKeepsLinksAndPermissions) {
-  const std::vector<std::string> rolled = {"rolled", "--rolling", "sectional", "--save"};
-  const std::string fresh = Path("fresh.varelon");
-  ASSERT_EQ(Calc(With(rolled, {fresh})).status, 0);
-  const mode_t mask = umask(0);
-  umask(mask);
-  struct stat info {};
-  ASSERT_EQ(stat(fresh.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 07777, 0666 & ~mask);
-
-  const std::string file = Path("shared.varelon");
-  WriteText(file, "old");
-  std::filesystem::permissions(file, std::filesystem::perms::owner_read |
-                                         std::filesystem::perms::owner_write |
-                                         std::filesystem::perms::group_read);
-  const std::string link = Path("link.varelon");
-  std::filesystem::create_symlink("shared.varelon", link);
-  ASSERT_EQ(Calc(With(rolled, {link})).status, 0);
-  EXPECT_TRUE(std::filesystem::is_symlink(link));
-  EXPECT_EQ(ReadText(file), ReadText(fresh));
-  ASSERT_EQ(stat(file.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 07777, 0640);
+  EXPECT_EQ(ReadText(kept), "keep me");
 }
 
 using route::testing::Outcome;

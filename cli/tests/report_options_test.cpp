@@ -78,7 +78,8 @@ TEST(VarelonCalcReports, AFileThatCannotBeWrittenIsToldWithStatusThree) {
         RunProgram({"rolled", "--rolling", "sectional", option, "/nonexistent/table"});
     EXPECT_EQ(run.status, 3);
     EXPECT_NE(run.out, "") << "the table is printed all the same";
-    EXPECT_EQ(run.err, "varelon-calc: /nonexistent/table: not saved: No such file or directory\n");
+    EXPECT_EQ(run.err,
+              "varelon-calc: /nonexistent/table: not saved: папки «/nonexistent» не существует\n");
   }
   const Outcome batch = RunProgram({"--batch", "-", "--csv", "x.csv"});
   EXPECT_EQ(batch.status, 2);

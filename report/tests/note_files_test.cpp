@@ -184,9 +184,9 @@ TEST(NotePdf, ADocumentWithoutAResultHasNoNote) {
   EXPECT_THROW(MakeNote(doc, "1.1.2025"), NoteError);
 }
 
-// Both writers, over an old file or on a path they cannot write into: a failure leaves the old
-// file whole and nothing beside it, and names the file and the reason; a success replaces the old
-// file with exactly the bytes written.
+// Both writers put their bytes in a file through files::WriteWhole (whose own tests go through
+// every reason): a failure leaves the old file whole and nothing beside it, and names the file
+// and the reason; a success replaces the old file with exactly the bytes written.
 using Writer = std::function<bool(const QString& path, QString* error)>;
 
 struct WriterCase {
@@ -232,27 +232,6 @@ class FailedWrite : public ::testing::TestWithParam<WriterCase> {
   }
   QTemporaryDir dir_;
 };
-
-TEST_P(FailedWrite, InAFolderThatDoesNotExist) {
-  EXPECT_EQ(
-      Refused(Path("нет/такой/note.out")),
-      "Файл «note.out» не сохранён: папки «" + Path("нет").toStdString() + "» не существует.");
-  EXPECT_EQ(Entries(), QStringList{"old.txt"});
-  EXPECT_EQ(Old(), kOld);
-}
-
-TEST_P(FailedWrite, UnderARegularFile) {
-  EXPECT_EQ(Refused(Path("old.txt/note.out")), "Файл «note.out» не сохранён: «" +
-                                                   Path("old.txt").toStdString() +
-                                                   "» — это файл, а не папка.");
-  EXPECT_EQ(Old(), kOld);
-}
-
-TEST_P(FailedWrite, OnAFolder) {
-  ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("папка")));
-  EXPECT_EQ(Refused(Path("папка")), "Файл «папка» не сохранён: под этим именем уже есть папка.");
-  EXPECT_TRUE(QFileInfo(Path("папка")).isDir());
-}
 
 // The disk cuts the write short (here the file size limit, as a full disk does): the old file
 // stays as it was, every byte of it, and the sentence says the disk refused.
