@@ -1,4 +1,4 @@
-#include "report/diagram_paint.h"
+#include "paint/diagram_paint.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "files/whole_file.h"
-#include "report/note_files.h"
+#include "paint/note_files.h"
 
 namespace report {
 namespace {

@@ -1,12 +1,12 @@
-#include "report/note_files.h"
+#include "paint/note_files.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
 #include <optional>
 
 #include "files/whole_file.h"
+#include "paint/note_paint.h"
 #include "report/csv.h"
-#include "report/note_paint.h"
 
 namespace report {
 namespace {
