@@ -9,10 +9,10 @@
 #include "controls/print_preview.h"
 #include "frame/calculator_frame.h"
 #include "frame/diagram_window.h"
+#include "paint/note_files.h"
+#include "paint/note_paint.h"
 #include "report/csv.h"
 #include "report/diagram.h"
-#include "report/note_files.h"
-#include "report/note_paint.h"
 
 namespace frame {
 namespace {

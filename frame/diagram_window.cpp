@@ -10,7 +10,7 @@
 
 #include "controls/error_box.h"
 #include "controls/file_dialog.h"
-#include "report/diagram_paint.h"
+#include "paint/diagram_paint.h"
 
 namespace frame {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "document/separator.h"
 #include "files/whole_file.h"
-#include "report/note_files.h"
+#include "paint/note_files.h"
 
 namespace frame {
 namespace {

@@ -10,7 +10,7 @@
 // The allowance diagram (схема расположения припусков и допусков) of one shown result, as data:
 // every stage's tolerance field between its accepted and limit sizes, and the limit allowances
 // between neighbouring stages, each as the cell's own text. Made from the document's result,
-// never by calculating again. No Qt: report/diagram_paint.h draws it.
+// never by calculating again. No Qt: paint/diagram_paint.h draws it.
 namespace report {
 
 inline constexpr std::string_view kDiagramTitle = "Схема расположения припусков и допусков";

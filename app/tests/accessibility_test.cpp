@@ -17,12 +17,12 @@
 #include "app/main_window.h"
 #include "app/tests/program_testing.h"
 #include "casting/casting_data.h"
-#include "casting/window/casting_window.h"
-#include "casting/window/class_chooser.h"
-#include "casting/window/not_made_notice.h"
 #include "controls/error_box.h"
-#include "forging/window/forging_window.h"
-#include "rolled/window/rolled_window.h"
+#include "windows/casting/casting_window.h"
+#include "windows/casting/class_chooser.h"
+#include "windows/casting/not_made_notice.h"
+#include "windows/forging/forging_window.h"
+#include "windows/rolled/rolled_window.h"
 
 namespace {
 

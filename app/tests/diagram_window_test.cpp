@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "app/tests/program_testing.h"
-#include "casting/window/casting_window.h"
 #include "controls/tests/support/dialog_testing.h"
-#include "report/diagram_paint.h"
-#include "report/tests/svg_text.h"
-#include "rolled/window/rolled_window.h"
+#include "paint/diagram_paint.h"
+#include "paint/tests/svg_text.h"
+#include "windows/casting/casting_window.h"
+#include "windows/rolled/rolled_window.h"
 
 namespace {
 

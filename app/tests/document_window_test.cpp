@@ -22,13 +22,13 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/tests/program_testing.h"
-#include "casting/window/casting_window.h"
-#include "casting/window/not_made_notice.h"
 #include "controls/tests/support/dialog_testing.h"
 #include "files/tests/support/file_size_limit.h"
-#include "forging/window/forging_window.h"
-#include "rolled/window/rolled_window.h"
 #include "testing/run_program.h"
+#include "windows/casting/casting_window.h"
+#include "windows/casting/not_made_notice.h"
+#include "windows/forging/forging_window.h"
+#include "windows/rolled/rolled_window.h"
 
 // QString in a failure message as its text.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }

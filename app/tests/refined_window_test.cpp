@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "app/tests/program_testing.h"
-#include "casting/window/casting_window.h"
 #include "controls/tests/support/dialog_testing.h"
-#include "forging/window/forging_window.h"
-#include "rolled/window/rolled_window.h"
+#include "windows/casting/casting_window.h"
+#include "windows/forging/forging_window.h"
+#include "windows/rolled/rolled_window.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "app/tests/program_testing.h"
-#include "casting/window/casting_window.h"
 #include "controls/print_preview.h"
 #include "controls/tests/support/dialog_testing.h"
 #include "files/tests/support/file_size_limit.h"
-#include "rolled/window/rolled_window.h"
 #include "testing/csv_reader.h"
 #include "testing/pdf_text.h"
+#include "windows/casting/casting_window.h"
+#include "windows/rolled/rolled_window.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "report/tests/svg_text.h"
+#include "paint/tests/svg_text.h"
 #include "testing/run_program.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "report/diagram_paint.h"
+#include "paint/diagram_paint.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -13,7 +13,7 @@
 #include <optional>
 #include <utility>
 
-#include "report/note_files.h"
+#include "paint/note_files.h"
 
 namespace report {
 namespace {

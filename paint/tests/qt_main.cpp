@@ -1,4 +1,4 @@
-// The main of the report's Qt tests: one QGuiApplication on the offscreen platform, which the
+// The main of the painting tests: one QGuiApplication on the offscreen platform, which the
 // fonts and the PDF writer need.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "rolled/window/rolled_window.h"
+#include "windows/rolled/rolled_window.h"
 
 #include "controls/fonts.h"
 #include "controls/placing.h"

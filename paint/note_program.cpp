@@ -13,10 +13,10 @@
 #include <string>
 
 #include "document/document.h"
+#include "paint/diagram_paint.h"
+#include "paint/note_files.h"
 #include "report/diagram.h"
-#include "report/diagram_paint.h"
 #include "report/note.h"
-#include "report/note_files.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "casting/window/not_made_notice.h"
+#include "windows/casting/not_made_notice.h"
 
 #include "casting/casting_data.h"
 #include "controls/placing.h"

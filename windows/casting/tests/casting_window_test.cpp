@@ -1,7 +1,7 @@
 // The casting window, its accuracy-class chooser and its notice driven as a user drives them:
 // opened from the main window, with clicks, ticks and typing, the comma as the system's decimal
 // separator.
-#include "casting/window/casting_window.h"
+#include "windows/casting/casting_window.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "app/tests/program_testing.h"
-#include "casting/window/class_chooser.h"
-#include "casting/window/not_made_notice.h"
 #include "controls/tests/support/layout_testing.h"
 #include "testing/table_testing.h"
+#include "windows/casting/class_chooser.h"
+#include "windows/casting/not_made_notice.h"
 
 namespace {
 

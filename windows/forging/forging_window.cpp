@@ -1,4 +1,4 @@
-#include "forging/window/forging_window.h"
+#include "windows/forging/forging_window.h"
 
 #include "controls/fonts.h"
 #include "controls/placing.h"

@@ -15,11 +15,11 @@
 #include <map>
 #include <set>
 
-#include "report/diagram_paint.h"
+#include "paint/diagram_paint.h"
+#include "paint/note_files.h"
+#include "paint/tests/svg_text.h"
 #include "report/note.h"
-#include "report/note_files.h"
 #include "report/tests/routes.h"
-#include "report/tests/svg_text.h"
 #include "route/route_steps.h"
 #include "testing/pdf_text.h"
 

@@ -1,12 +1,12 @@
-#include "casting/window/casting_window.h"
+#include "windows/casting/casting_window.h"
 
 #include "casting/casting_calculation.h"
 #include "casting/casting_data.h"
-#include "casting/window/class_chooser.h"
 #include "controls/fonts.h"
 #include "controls/placing.h"
 #include "frame/item_texts.h"
 #include "route/route_steps.h"
+#include "windows/casting/class_chooser.h"
 
 using controls::Placed;
 using frame::ItemTexts;

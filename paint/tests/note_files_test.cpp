@@ -1,4 +1,4 @@
-#include "report/note_files.h"
+#include "paint/note_files.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "report/note_paint.h"
+#include "paint/note_paint.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "casting/casting_data.h"
-#include "report/diagram_paint.h"
+#include "paint/diagram_paint.h"
 #include "route/route_steps.h"
 
 namespace report {

@@ -1,6 +1,6 @@
 // The forging window driven as a user drives it: opened from the main window, with clicks, ticks
 // and typing, the comma as the system's decimal separator.
-#include "forging/window/forging_window.h"
+#include "windows/forging/forging_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "casting/window/class_chooser.h"
+#include "windows/casting/class_chooser.h"
 
 #include "casting/casting_data.h"
 #include "controls/placing.h"

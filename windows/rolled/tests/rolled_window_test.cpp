@@ -1,6 +1,6 @@
 // The rolled-stock window driven as a user drives it: opened from the main window, with clicks,
 // ticks and typing, the comma as the system's decimal separator.
-#include "rolled/window/rolled_window.h"
+#include "windows/rolled/rolled_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "report/note_files.h"
+#include "paint/note_files.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "files/whole_file.h"
+#include "paint/note_paint.h"
 #include "report/csv.h"
-#include "report/note_paint.h"
 
 namespace report {
 namespace {

@@ -1,0 +1,265 @@
+// Keeps the folders' layers honest: every #include "…" of the project's own sources names a file
+// of its own layer or a lower one, the Qt-free layers include no Qt header, and the folders of a
+// layer marked "each apart" (the kinds, their windows) include none of one another's files.
+// The ordered list of layers is read from docs/architecture.md, between its layer markers, so
+// the document and this check cannot drift apart.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kBeginMarker[] = "<!-- layers: begin -->";
+constexpr char kEndMarker[] = "<!-- layers: end -->";
+
+struct Layer {
+  int number = 0;
+  std::vector<std::string> folders;  // "route/", "windows/rolled/"
+  bool qt_free = false;
+  bool apart = false;  // its folders include none of one another's files
+};
+
+struct LayerList {
+  std::vector<Layer> layers;
+  std::vector<std::string> outside;  // folder names outside the layers wherever they stand
+  std::vector<std::string> errors;   // what is wrong with the list itself
+};
+
+std::vector<std::string> Backticked(const std::string& text) {
+  std::vector<std::string> words;
+  static const std::regex kQuoted("`([^`]+)`");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kQuoted);
+       it != std::sregex_iterator(); ++it) {
+    words.push_back((*it)[1]);
+  }
+  return words;
+}
+
+// The list: one line per layer, lowest first, "N. `folder/`, `folder/` (tags): what it holds",
+// the tags "no Qt" and "each apart"; and a line "Outside the layers…: `tests/`, …".
+LayerList ParseLayerList(const std::string& document) {
+  LayerList list;
+  const auto begin = document.find(kBeginMarker);
+  const auto end = document.find(kEndMarker);
+  if (begin == std::string::npos || end == std::string::npos || end < begin) {
+    list.errors.push_back(std::string("the markers ") + kBeginMarker + " and " + kEndMarker +
+                          " are missing");
+    return list;
+  }
+  std::istringstream lines(document.substr(begin, end - begin));
+  static const std::regex kLayerLine(R"(^(\d+)\.\s+([^(]*)\(([^)]*)\):.*)");
+  std::set<std::string> seen;
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::smatch match;
+    if (std::regex_match(line, match, kLayerLine)) {
+      Layer layer;
+      layer.number = std::stoi(match[1]);
+      layer.folders = Backticked(match[2]);
+      const std::string tags = match[3];
+      layer.qt_free = tags.find("no Qt") != std::string::npos;
+      layer.apart = tags.find("each apart") != std::string::npos;
+      if (layer.number != static_cast<int>(list.layers.size()) + 1) {
+        list.errors.push_back("layer " + std::to_string(layer.number) + " is out of order");
+      }
+      if (layer.folders.empty()) {
+        list.errors.push_back("layer " + std::to_string(layer.number) + " names no folder");
+      }
+      for (const auto& folder : layer.folders) {
+        if (folder.empty() || folder.back() != '/' || !seen.insert(folder).second) {
+          list.errors.push_back("layer " + std::to_string(layer.number) + ": `" + folder +
+                                "` is no folder ending in / or stands twice");
+        }
+      }
+      list.layers.push_back(layer);
+    } else if (line.starts_with("Outside the layers")) {
+      for (auto folder : Backticked(line)) {
+        if (folder.ends_with('/')) folder.pop_back();
+        list.outside.push_back(folder);
+      }
+    }
+  }
+  if (list.layers.empty()) list.errors.push_back("the list between the markers has no layer");
+  return list;
+}
+
+// A file's place: the layer and the folder of it whose name begins the path (the longest such
+// folder, so "windows/rolled/" is not "rolled/"), or nothing.
+struct Place {
+  const Layer* layer = nullptr;
+  std::string folder;
+};
+
+std::optional<Place> PlaceOf(const LayerList& list, const std::string& path) {
+  std::optional<Place> place;
+  for (const auto& layer : list.layers) {
+    for (const auto& folder : layer.folders) {
+      if (path.starts_with(folder) && (!place || folder.size() > place->folder.size())) {
+        place = Place{&layer, folder};
+      }
+    }
+  }
+  return place;
+}
+
+bool IsOutside(const LayerList& list, const std::string& path) {
+  const fs::path parts(path);
+  for (auto it = parts.begin(); it != parts.end() && std::next(it) != parts.end(); ++it) {
+    if (std::ranges::find(list.outside, it->string()) != list.outside.end()) return true;
+  }
+  return false;
+}
+
+bool IsQtHeader(const std::string& header) {
+  return header.starts_with('Q') || header.starts_with("qt") ||
+         (header.starts_with('q') && header.ends_with(".h"));
+}
+
+// A source of the project: its path from the source folder ("report/note.cpp") and its lines.
+struct Source {
+  std::string path;
+  std::vector<std::string> lines;
+};
+
+// Every rule a file breaks, as "path:line: rule".
+std::vector<std::string> Violations(const LayerList& list, const std::vector<Source>& sources) {
+  std::vector<std::string> found;
+  static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"].*)");
+  for (const auto& source : sources) {
+    if (IsOutside(list, source.path)) continue;
+    const auto place = PlaceOf(list, source.path);
+    if (!place) {
+      found.push_back(source.path + ":1: lies in no layer of docs/architecture.md");
+      continue;
+    }
+    const Layer& layer = *place->layer;
+    for (std::size_t i = 0; i < source.lines.size(); ++i) {
+      std::smatch match;
+      if (!std::regex_match(source.lines[i], match, kInclude)) continue;
+      const std::string at = source.path + ":" + std::to_string(i + 1) + ": ";
+      const std::string header = match[2];
+      if (match[1] == "<") {
+        if (layer.qt_free && IsQtHeader(header)) {
+          found.push_back(at + "layer " + std::to_string(layer.number) + " (`" + place->folder +
+                          "`) is Qt-free but includes the Qt header <" + header + ">");
+        }
+        continue;
+      }
+      const auto target = PlaceOf(list, header);
+      if (IsOutside(list, header) || !target) {
+        found.push_back(at + "includes \"" + header + "\", which lies in no layer");
+        continue;
+      }
+      if (target->layer->number > layer.number) {
+        found.push_back(at + "layer " + std::to_string(layer.number) + " (`" + place->folder +
+                        "`) includes \"" + header + "\" of the higher layer " +
+                        std::to_string(target->layer->number) + " (`" + target->folder + "`)");
+      } else if (layer.apart && target->layer == place->layer && target->folder != place->folder) {
+        found.push_back(at + "`" + place->folder + "` includes \"" + header + "\" of `" +
+                        target->folder + "`, which it must keep apart from (layer " +
+                        std::to_string(layer.number) + ")");
+      }
+    }
+  }
+  return found;
+}
+
+std::string ReadWhole(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every .cpp and .h under the source folder, build folders and hidden ones left out.
+std::vector<Source> ProjectSources(const fs::path& root) {
+  std::vector<Source> sources;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
+       ++it) {
+    const std::string name = it->path().filename().string();
+    if (it->is_directory()) {
+      if (name.starts_with('.') || name.starts_with("build")) it.disable_recursion_pending();
+      continue;
+    }
+    const auto extension = it->path().extension();
+    if (!it->is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
+    Source source{fs::relative(it->path(), root).generic_string(), {}};
+    std::istringstream text(ReadWhole(it->path()));
+    for (std::string line; std::getline(text, line);) source.lines.push_back(line);
+    sources.push_back(std::move(source));
+  }
+  std::ranges::sort(sources, {}, &Source::path);
+  return sources;
+}
+
+// A small list and tree in which each rule is broken once, so the check is seen to catch each.
+TEST(LayerCheck, NamesTheFileTheLineAndTheRule) {
+  const auto list = ParseLayerList(std::string(kBeginMarker) + R"(
+1. `base/` (no Qt): the lowest
+2. `one/`, `two/` (no Qt, each apart): the kinds
+3. `gui/` (QtGui): painted
+4. `win/one/`, `win/two/` (each apart): the windows
+Outside the layers, wherever they stand: `tests/`, `testing/`.
+)" + kEndMarker);
+  ASSERT_TRUE(list.errors.empty()) << list.errors.front();
+  const std::vector<Source> sources = {
+      {"base/a.h", {"#include <vector>", "#include \"one/x.h\""}},
+      {"one/x.cpp", {"#include \"base/a.h\"", "  #  include \"two/y.h\""}},
+      {"two/y.h", {"#pragma once", "#include <QString>"}},
+      {"gui/p.cpp", {"#include <QPainter>", "#include \"one/x.h\"", "#include \"two/y.h\""}},
+      {"win/one/w.cpp", {"#include \"gui/p.h\"", "#include \"win/two/w.h\""}},
+      {"win/two/w.h", {"#include \"one/x.h\"", "#include \"testing/helper.h\""}},
+      {"one/tests/x_test.cpp", {"#include \"win/one/w.h\"", "#include <QTest>"}},
+      {"stray/z.cpp", {"#include \"base/a.h\""}},
+  };
+  const std::vector<std::string> expected = {
+      "base/a.h:2: layer 1 (`base/`) includes \"one/x.h\" of the higher layer 2 (`one/`)",
+      "one/x.cpp:2: `one/` includes \"two/y.h\" of `two/`, which it must keep apart from "
+      "(layer 2)",
+      "two/y.h:2: layer 2 (`two/`) is Qt-free but includes the Qt header <QString>",
+      "win/one/w.cpp:2: `win/one/` includes \"win/two/w.h\" of `win/two/`, which it must keep "
+      "apart from (layer 4)",
+      "win/two/w.h:2: includes \"testing/helper.h\", which lies in no layer",
+      "stray/z.cpp:1: lies in no layer of docs/architecture.md",
+  };
+  EXPECT_EQ(Violations(list, sources), expected);
+}
+
+TEST(LayerCheck, RefusesAListOutOfOrderOrWithoutMarkers) {
+  EXPECT_FALSE(ParseLayerList("1. `a/` (no Qt): a").errors.empty());
+  const auto list = ParseLayerList(std::string(kBeginMarker) +
+                                   "\n1. `a/` (no Qt): a\n3. `b/`, `a/` (Qt): b\n" + kEndMarker);
+  EXPECT_EQ(list.errors, (std::vector<std::string>{"layer 3 is out of order",
+                                                   "layer 3: `a/` is no folder ending in / "
+                                                   "or stands twice"}));
+}
+
+// The project itself: every rule, every source, the list as docs/architecture.md writes it.
+TEST(Layers, EveryIncludeKeepsToTheLayersOfTheArchitectureNote) {
+  const fs::path root = VARELON_SOURCE_DIR;
+  const auto list = ParseLayerList(ReadWhole(root / "docs" / "architecture.md"));
+  for (const auto& error : list.errors) ADD_FAILURE() << "docs/architecture.md: " << error;
+  ASSERT_TRUE(list.errors.empty());
+  const auto sources = ProjectSources(root);
+  ASSERT_TRUE(std::ranges::any_of(
+      sources, [](const Source& source) { return source.path == "route/number_text.h"; }))
+      << "the sources were not found under " << root;
+  std::string broken;
+  for (const auto& violation : Violations(list, sources)) broken += violation + "\n";
+  if (!broken.empty()) {
+    ADD_FAILURE() << "Every file includes only from its own layer or a lower one, as the list in "
+                     "docs/architecture.md orders them:\n"
+                  << broken;
+  }
+}
+
+}  // namespace
