@@ -212,7 +212,9 @@ void AddExitStatus(std::string& page, std::span<const std::string_view> lines) {
   }
 }
 
-std::string Header(std::string_view name, ManPageRelease release, std::string_view source) {
+// The page's title line and its NAME section, "name \- whatis", which whatis(1) reads.
+std::string Header(std::string_view name, std::string_view whatis, ManPageRelease release,
+                   std::string_view source) {
   std::string upper;
   for (const char c : name) upper += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
   return Join(".\\\" ", source, "\n.TH ", RoffText(upper), " 1 ", RoffText(release.date),
@@ -220,7 +222,7 @@ std::string Header(std::string_view name, ManPageRelease release, std::string_vi
               // No words broken across lines: a reader searches for them, and copies options
               // whole. The paragraph macros hyphenate by the register HY again, so it is cleared
               // too.
-              ".nh\n.nr HY 0\n.ad l\n");
+              ".nh\n.nr HY 0\n.ad l\n.SH NAME\n", RoffText(name), " \\- ", RoffText(whatis), "\n");
 }
 
 void AddSection(std::string& page, std::string_view name) {
@@ -293,10 +295,9 @@ std::string RoffText(std::string_view text) {
 }
 
 std::string CalcManPage(std::string_view help, ManPageRelease release) {
-  std::string page = Header("varelon-calc", release,
-                            "Made by make_man_pages from what varelon-calc --help prints.");
-  AddSection(page, "NAME");
-  page += "varelon\\-calc \\- calculate machining allowances on the command line\n";
+  std::string page =
+      Header("varelon-calc", "calculate machining allowances on the command line", release,
+             "Made by make_man_pages from what varelon-calc --help prints.");
   const auto blocks = Blocks(help);
   std::string_view section;  // the section the last block went into
   const auto enter = [&](std::string_view name) {
@@ -347,9 +348,8 @@ std::string CalcManPage(std::string_view help, ManPageRelease release) {
 }
 
 std::string VarelonManPage(ManPageRelease release) {
-  std::string page = Header("varelon", release, "Made by make_man_pages.");
-  AddSection(page, "NAME");
-  page += "varelon \\- calculate machining allowances and intermediate sizes\n";
+  std::string page = Header("varelon", "calculate machining allowances and intermediate sizes",
+                            release, "Made by make_man_pages.");
   AddSection(page, "SYNOPSIS");
   AddSynopsis(page, "varelon [FILE.varelon]");
   AddSection(page, "DESCRIPTION");
@@ -391,9 +391,9 @@ std::string VarelonManPage(ManPageRelease release) {
 }
 
 std::string NoteManPage(ManPageRelease release) {
-  std::string page = Header("varelon-note", release, "Made by make_man_pages.");
-  AddSection(page, "NAME");
-  page += "varelon\\-note \\- paint the calculation note or the allowance diagram of a document\n";
+  std::string page =
+      Header("varelon-note", "paint the calculation note or the allowance diagram of a document",
+             release, "Made by make_man_pages.");
   AddSection(page, "SYNOPSIS");
   for (std::string_view line : Lines(kNoteUsage)) {
     if (line.starts_with("usage:")) line.remove_prefix(6);
