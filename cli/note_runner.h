@@ -1,10 +1,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "document/document.h"
 
 namespace cli {
+
+// How varelon-note is run, as it says on a wrong command line (and its manual page shows).
+inline constexpr std::string_view kNoteUsage =
+    "usage: varelon-note NAME < DOCUMENT > PDF\n"
+    "       varelon-note --diagram svg|png < DOCUMENT > FILE\n";
 
 // The calculation note of a calculated document as PDF bytes, headed with `name`: painted by the
 // program varelon-note beside varelon-calc (the same folder), which gets the document on its

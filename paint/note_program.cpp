@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 
+#include "cli/note_runner.h"
 #include "document/document.h"
 #include "paint/diagram_paint.h"
 #include "paint/note_files.h"
@@ -32,8 +33,7 @@ int main(int argc, char** argv) {
   const bool diagram = argc == 3 && std::string(argv[1]) == "--diagram" &&
                        (std::string(argv[2]) == "svg" || std::string(argv[2]) == "png");
   if (argc != 2 && !diagram) {
-    std::cerr << "usage: varelon-note NAME < DOCUMENT > PDF\n"
-                 "       varelon-note --diagram svg|png < DOCUMENT > FILE\n";
+    std::cerr << cli::kNoteUsage;
     return 2;
   }
   std::string text;

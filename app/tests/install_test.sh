@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks that a desktop finds the program there:
-# both programs, the desktop entry, the metainfo, the document type and the icon at every size.
+# the programs and their manual pages, the desktop entry, the metainfo, the document type and the
+# icon at every size.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
@@ -8,7 +9,8 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 id=org.varelon.Varelon
 expected=(
-  bin/varelon bin/varelon-calc
+  bin/varelon bin/varelon-calc bin/varelon-note
+  share/man/man1/varelon.1.gz share/man/man1/varelon-calc.1.gz share/man/man1/varelon-note.1.gz
   "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
   "share/mime/packages/$id.xml"
   "share/icons/hicolor/scalable/apps/$id.svg"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "testing/man_page.h"
 #include "testing/run_program.h"
 
 namespace {
@@ -19,6 +20,15 @@ TEST(NoDisplay, TheProgramSaysItNeedsOneAndEndsWithStatusOne) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, kNoDisplayMessage);
   }
+}
+
+TEST(NoDisplay, TheManualPageQuotesTheLine) {
+  const route::testing::Outcome shown =
+      route::testing::ShowManPage(VARELON_MAN, VARELON_MAN_DIR "/varelon.1.gz");
+  ASSERT_EQ(shown.status, 0);
+  EXPECT_NE(route::testing::OneLine(shown.out).find(route::testing::OneLine(kNoDisplayMessage)),
+            std::string::npos)
+      << shown.out;
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // window, each calculator with a long route, the casting window's frames, the chooser, the
 // notice, the error box, the file menus open and a calculator window under the caption of its
 // document. Not a test: it asserts nothing.
-// Usage: window_shots DIRECTORY   (offscreen platform unless a QT_QPA_PLATFORM is set)
+// With --readme it makes only the README's pictures (docs/images/): calculator.png, a calculator
+// window with a computed route, and diagram.png, that calculation's allowance diagram.
+// Usage: window_shots [--readme] DIRECTORY   (offscreen platform unless a QT_QPA_PLATFORM is set)
 #include <QApplication>
 #include <QDir>
 #include <QMenuBar>
@@ -12,6 +14,7 @@
 #include <QStyleOptionTitleBar>
 #include <QTest>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "app/main_window.h"
@@ -21,6 +24,7 @@
 #include "controls/error_box.h"
 #include "controls/file_dialog.h"
 #include "controls/system_number_format.h"
+#include "frame/diagram_window.h"
 #include "windows/casting/casting_window.h"
 #include "windows/casting/class_chooser.h"
 #include "windows/casting/not_made_notice.h"
@@ -38,7 +42,7 @@ void Shoot(QWidget* window, const char* name) {
   window->show();
   QApplication::processEvents();
   const QString path = directory + "/" + name + ".png";
-  window->grab().save(path);
+  window->grab().save(path, "PNG", 0);  // compressed the most: the README's pictures are kept
   std::printf("%s %dx%d\n", qPrintable(path), window->width(), window->height());
 }
 
@@ -89,7 +93,7 @@ void ShootWithCaption(QWidget* window, const char* name) {
   painter.drawPixmap(0, height, content);
   painter.end();
   const QString path = directory + "/" + name + ".png";
-  shot.save(path);
+  shot.save(path, "PNG", 0);
   std::printf("%s\n", qPrintable(path));
 }
 
@@ -99,21 +103,32 @@ void Route(controls::CheckListBox* list, int count) {
   program_testing::ClickTicks(list, all);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fputs("usage: window_shots DIRECTORY\n", stderr);
-    return 2;
+// The README's pictures: the casting window with a computed route, its findings under the totals,
+// and the route's allowance diagram from «Файл» → «Схема припусков…».
+void ShootReadme() {
+  program_testing::Open(windows().main->RB3);
+  Click(windows().casting->RB1);
+  Click(windows().casting->RG2->Item(2));
+  program_testing::ClickTicks(windows().casting->CListB3, {0, 3, 6, 10, 16});
+  program_testing::Calculate(windows().casting->Button2);
+  // Just big enough that the whole of the window's content shows, without scroll bars.
+  if (auto* area = windows().casting->findChild<QScrollArea*>()) {
+    windows().casting->show();
+    QApplication::processEvents();
+    windows().casting->resize(windows().casting->size() + area->widget()->size() -
+                              area->viewport()->size());
   }
-  directory = QString::fromLocal8Bit(argv[1]);
-  QDir().mkpath(directory);
-  controls::SetUpApplication(app);
-  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(RoadWorksIcon(64))));
-  controls::WatchSystemLocale(app, [] { return QStringLiteral(","); });
-  program_testing::CreateWindows();
+  ShootWithCaption(windows().casting, "calculator");
+  windows().casting->ShowDiagram();
+  frame::DiagramWindow* diagram = windows().casting->DiagramView();
+  diagram->resize(900, 560);
+  ShootWithCaption(diagram, "diagram");
+  diagram->close();
+  Click(windows().casting->Button1);
+}
+
+// Every window worth a look, for checking a change.
+void ShootAll() {
   Shoot(windows().main, "main");
   ShootMenuOpen(windows().main, windows().main->file1, "main-file-menu");
 
@@ -223,6 +238,29 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 6000; ++i) long_message += QStringLiteral("'1234567' ");
   controls::ErrorBox long_box(QStringLiteral("Varelon"), long_message);
   Shoot(&long_box, "error-box-long");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const bool readme = argc == 3 && std::string_view(argv[1]) == "--readme";
+  if (argc != 2 && !readme) {
+    std::fputs("usage: window_shots [--readme] DIRECTORY\n", stderr);
+    return 2;
+  }
+  directory = QString::fromLocal8Bit(argv[argc - 1]);
+  QDir().mkpath(directory);
+  controls::SetUpApplication(app);
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(RoadWorksIcon(64))));
+  controls::WatchSystemLocale(app, [] { return QStringLiteral(","); });
+  program_testing::CreateWindows();
+  if (readme) {
+    ShootReadme();
+  } else {
+    ShootAll();
+  }
   program_testing::DestroyWindows();
   return 0;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Packs the build as scripts/package.sh does and checks the package: its control fields, that it
 # holds exactly the installed files with their owners and modes, that its varelon-calc computes,
-# and that lintian finds no error.
+# and that lintian finds neither an error nor a warning.
 set -euo pipefail
 build=$1
 version=$2
@@ -40,6 +40,8 @@ expected=(
   "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml"
   "./usr/share/mime/packages/$id.xml" "./usr/share/icons/hicolor/scalable/apps/$id.svg"
   ./usr/share/doc/varelon/copyright ./usr/share/doc/varelon/changelog.gz
+  ./usr/share/man/man1/varelon.1.gz ./usr/share/man/man1/varelon-calc.1.gz
+  ./usr/share/man/man1/varelon-note.1.gz
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -60,6 +62,6 @@ dpkg-deb -x "$deb" "$work/root"
 out=$(LC_ALL=C "$work/root/usr/bin/varelon-calc" rolled --rolling sectional --steps 0,1,12 --tsv)
 [ "$(tail -n 1 <<<"$out")" = "$(printf 'totals\t2990\t1790')" ] || fail "varelon-calc: $out"
 
-# lintian (scripts/setup.sh installs it): errors fail, warnings are shown.
-lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian found errors"
+# lintian (scripts/setup.sh installs it): an error or a warning fails.
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" || fail "lintian found errors or warnings"
 echo "$(basename "$deb"): $(wc -l <"$work/files") files, Depends: $depends"
