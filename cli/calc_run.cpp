@@ -4,6 +4,8 @@
 
 #include "cli/calc_options.h"
 #include "cli/document_files.h"
+#include "cli/gost_options.h"
+#include "cli/gost_run.h"
 #include "cli/help_text.h"
 #include "cli/shown_text.h"
 #include "cli/table_output.h"
@@ -18,13 +20,6 @@ namespace cli {
 namespace {
 
 using route::Overloaded;
-
-// The status of a run that wrote everything it had to `out`: done when it has all arrived.
-int Delivered(std::ostream& out, std::ostream& err) {
-  if (out.flush()) return kExitDone;
-  err << kWriteFailedMessage;
-  return kExitWriteFailed;
-}
 
 // "varelon-calc: <file>: <reason>", the one line that says which file and what is wrong.
 void FileMessage(std::ostream& err, std::string_view file, std::string_view reason) {
@@ -88,9 +83,16 @@ std::string FileName(const std::string& path) {
 
 }  // namespace
 
+int Delivered(std::ostream& out, std::ostream& err) {
+  if (out.flush()) return kExitDone;
+  err << kWriteFailedMessage;
+  return kExitWriteFailed;
+}
+
 int RunCalc(std::span<const std::string> args, char default_separator, std::istream& in,
             std::ostream& out, std::ostream& err, const NotePdfMaker& make_note,
             const DiagramMaker& make_diagram) {
+  if (NamesGost7505(args)) return RunGost(args, default_separator, out, err);
   Options options;
   try {
     options = ParseOptions(args, default_separator);

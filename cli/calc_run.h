@@ -22,6 +22,10 @@ inline constexpr int kExitWriteFailed = 3;
 inline constexpr std::string_view kWriteFailedMessage =
     "varelon-calc: the output could not be written\n";
 
+// The status of a run that wrote everything it had to `out`: done when it has all arrived,
+// otherwise kExitWriteFailed once kWriteFailedMessage is on `err`.
+int Delivered(std::ostream& out, std::ostream& err);
+
 // Each of the route's findings (document/findings.h) is one line on standard error after this.
 inline constexpr std::string_view kFindingPrefix = "замечание: ";
 

@@ -10,14 +10,6 @@ namespace {
 
 using Line = std::vector<std::string>;  // the shown columns of a row
 
-// Characters a terminal shows for a UTF-8 text: every character here (Latin, Cyrillic) takes
-// one column, so the count of characters is the width.
-std::size_t DisplayWidth(const std::string& text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // not a continuation byte
-  }));
-}
-
 std::vector<Line> Lines(const route::RouteTable& table, int final_row, bool refined) {
   std::vector<Line> lines;
   for (int row = 0; row <= final_row; ++row) {
@@ -28,6 +20,12 @@ std::vector<Line> Lines(const route::RouteTable& table, int final_row, bool refi
 }
 
 }  // namespace
+
+std::size_t DisplayWidth(const std::string& text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // not a continuation byte
+  }));
+}
 
 void WriteTsv(const route::RouteTable& table, int final_row, const route::Totals& totals,
               std::ostream& out, bool refined) {

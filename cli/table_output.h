@@ -1,11 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <ostream>
+#include <string>
 
 #include "route/route_steps.h"
 #include "route/route_table.h"
 
 namespace cli {
+
+// Characters a terminal shows for a UTF-8 text: every character here (Latin, Cyrillic) takes
+// one column, so the count of characters is the width.
+std::size_t DisplayWidth(const std::string& text);
 
 // Rows 0 to final_row, each row's 11 cells (12 by the refined method, in the order of
 // route::ShownColumns) joined by TAB, then "totals<TAB>" and the two totals, the largest and the
