@@ -46,26 +46,8 @@ void WriteGostTable(const gost7505::Input& in, const gost7505::Result& result, s
     cells.pop_back();
     lines.push_back(std::move(cells));
   }
-  std::vector<std::size_t> widths(lines[0].size(), 0);
-  for (const Line& line : lines) {
-    for (std::size_t c = 0; c < line.size(); ++c) {
-      widths[c] = std::max(widths[c], DisplayWidth(line[c]));
-    }
-  }
-  for (const Line& line : lines) {
-    std::string text;
-    for (std::size_t c = 0; c < line.size(); ++c) {
-      const std::string padding(widths[c] - DisplayWidth(line[c]), ' ');
-      if (c == 0) {
-        text += line[c] + padding;
-      } else if (c + 1 == line.size()) {
-        text += "  " + line[c];
-      } else {
-        text += "  " + padding + line[c];
-      }
-    }
-    out << text << '\n';
-  }
+  const std::size_t last = lines[0].size() - 1;
+  WriteColumns(lines, out, [last](std::size_t column) { return column == 0 || column == last; });
 }
 
 // The calculation printed; `refused` says before the message what it is about, and the

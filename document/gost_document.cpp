@@ -7,6 +7,7 @@
 #include "document/bounded_json.h"
 #include "document/document.h"
 #include "document/format_words.h"
+#include "document/json_found.h"
 #include "document/json_text.h"
 #include "document/refusals.h"
 #include "route/decimal_separator.h"
@@ -21,22 +22,7 @@ constexpr std::size_t kFigureSizes[] = {2, 3};
 
 [[noreturn]] void Refuse(const std::string& message) { throw DocumentError(message); }
 
-std::string Found(const json& value) {
-  switch (value.type()) {
-    case json::value_t::null:
-      return "null";
-    case json::value_t::boolean:
-      return "логическое значение";
-    case json::value_t::string:
-      return "строка";
-    case json::value_t::array:
-      return "массив";
-    case json::value_t::object:
-      return "объект";
-    default:
-      return "число " + value.dump();
-  }
-}
+std::string Found(const json& value) { return FoundValue(value); }
 
 std::string At(std::string_view path, std::size_t index) {
   return std::string(path) + "[" + std::to_string(index) + "]";

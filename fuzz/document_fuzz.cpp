@@ -93,11 +93,8 @@ const Pairs kKinds[] = {
 // The bytes after the first as the JSON text of one key's value in a good document, the first
 // byte choosing the kind and the key: most raw bytes are no JSON, and this way the checks
 // behind the syntax meet arbitrary values too.
-std::string Spliced(std::string_view text) {
-  if (text.empty()) return {};
-  const auto choice = static_cast<unsigned char>(text[0]);
-  const Pairs& pairs = kKinds[choice % 3];
-  const std::size_t spliced = choice / 3 % pairs.size();
+// The document of `pairs` with the value of pair `spliced` replaced by `value`.
+std::string SplicedInto(const Pairs& pairs, std::size_t spliced, std::string_view value) {
   std::string doc = "{";
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     const bool own = i == spliced;
@@ -105,12 +102,19 @@ std::string Spliced(std::string_view text) {
     if (doc.size() > 1) doc += ',';
     ((doc += '"') += pairs[i].first) += "\":";
     if (own) {
-      doc += text.substr(1);
+      doc += value;
     } else {
       doc += pairs[i].second;
     }
   }
   return doc + "}";
+}
+
+std::string Spliced(std::string_view text) {
+  if (text.empty()) return {};
+  const auto choice = static_cast<unsigned char>(text[0]);
+  const Pairs& pairs = kKinds[choice % 3];
+  return SplicedInto(pairs, choice / 3 % pairs.size(), text.substr(1));
 }
 
 // The same for a die forging by GOST 7505-89, a document of its own kind: read or refused,
@@ -155,20 +159,7 @@ std::string SplicedGost(std::string_view text) {
       {"result", nullptr},
   };
   if (text.empty()) return {};
-  const std::size_t spliced = static_cast<unsigned char>(text[0]) % kGost.size();
-  std::string doc = "{";
-  for (std::size_t i = 0; i < kGost.size(); ++i) {
-    const bool own = i == spliced;
-    if (!own && !kGost[i].second) continue;
-    if (doc.size() > 1) doc += ',';
-    ((doc += '"') += kGost[i].first) += "\":";
-    if (own) {
-      doc += text.substr(1);
-    } else {
-      doc += kGost[i].second;
-    }
-  }
-  return doc + "}";
+  return SplicedInto(kGost, static_cast<unsigned char>(text[0]) % kGost.size(), text.substr(1));
 }
 
 bool IsBlank(std::string_view line) {
