@@ -54,10 +54,15 @@ std::string FormatScaled(__int128 value, int scale, int min_decimals, char separ
   unsigned __int128 magnitude = negative ? static_cast<unsigned __int128>(-(value + 1)) + 1
                                          : static_cast<unsigned __int128>(value);
   std::string digits;  // least significant first
-  for (int d = 0; d < scale || magnitude != 0 || digits.size() <= static_cast<std::size_t>(scale);
-       ++d) {
+  // The 128-bit division is slow: the digits beyond 64 bits first, the rest in 64 bits.
+  while (magnitude > UINT64_MAX) {
     digits += static_cast<char>('0' + static_cast<int>(magnitude % 10));
     magnitude /= 10;
+  }
+  auto low = static_cast<std::uint64_t>(magnitude);
+  while (low != 0 || digits.size() <= static_cast<std::size_t>(scale)) {
+    digits += static_cast<char>('0' + static_cast<int>(low % 10));
+    low /= 10;
   }
   int decimals = scale;
   std::size_t skip = 0;  // trailing zeros of the fraction left out

@@ -57,6 +57,11 @@ TEST(Gost7505DecimalText, WritesTheDigitsItHolds) {
   EXPECT_EQ(FormatScaled(100, 2, 2, ','), "1,00");
   EXPECT_EQ(FormatScaled(7, 0, 1, ','), "7,0");
   EXPECT_EQ(FormatScaled(static_cast<__int128>(57'250'344'375), 12, 0, ','), "0,057250344375");
+  // Beyond 64 bits: the largest mass times the largest K_р, (10^18 − 1)² × 10^−12.
+  const __int128 largest = 999'999'999'999'999'999;
+  EXPECT_EQ(FormatScaled(largest * largest, 12, 0, ','), "999999999999999998000000,000000000001");
+  EXPECT_EQ(FormatScaled(-largest * largest, 12, 0, ',', "−"),
+            "−999999999999999998000000,000000000001");
 }
 
 // A box whose r is exactly 0,63: G = 0,583443 · 0,098125 kg, the part 10 × 10 × 100 mm, so
