@@ -157,7 +157,7 @@ Arguments Sort(std::span<const std::string> args) {
     }
   }
   if (sorted.batch || sorted.open_file) return sorted;
-  if (kind.empty()) throw UsageError("name the calculation: rolled, forging or casting");
+  if (kind.empty()) throw UsageError("name the calculation: rolled, forging, casting or gost7505");
   sorted.kind =
       static_cast<std::size_t>(std::find(kKinds.begin(), kKinds.end(), kind) - kKinds.begin());
   const auto& own = kKindOptions[sorted.kind];

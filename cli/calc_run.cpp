@@ -4,6 +4,8 @@
 
 #include "cli/calc_options.h"
 #include "cli/document_files.h"
+#include "cli/gost_options.h"
+#include "cli/gost_run.h"
 #include "cli/help_text.h"
 #include "cli/shown_text.h"
 #include "cli/table_output.h"
@@ -19,18 +21,6 @@ namespace cli {
 namespace {
 
 using route::Overloaded;
-
-// The status of a run that wrote everything it had to `out`: done when it has all arrived.
-int Delivered(std::ostream& out, std::ostream& err) {
-  if (out.flush()) return kExitDone;
-  err << kWriteFailedMessage;
-  return kExitWriteFailed;
-}
-
-// "varelon-calc: <file>: <reason>", the one line that says which file and what is wrong.
-void FileMessage(std::ostream& err, std::string_view file, std::string_view reason) {
-  err << "varelon-calc: " << ShownFile(file) << ": " << reason << '\n';
-}
 
 // The input of the document in `file`; nullopt once the message is on `err`.
 std::optional<KindInput> OpenDocument(const std::string& file, std::ostream& err) {
@@ -65,11 +55,20 @@ int RunBatch(const std::optional<std::string>& file, std::istream& in, std::ostr
   return Delivered(out, err);
 }
 
-// Writes one more output of the calculation printed (the document, its table as CSV, its note,
-// its diagram), the bytes made by `make`, to `file` whole or not at all with the windows' writer,
-// whose reason the message gives; kExitWriteFailed once the message is on `err`.
-template <class Make>
-int WriteOutput(const std::string& file, Make make, std::ostream& err) {
+// The file name of a path, for the note's heading.
+std::string FileName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+void FileMessage(std::ostream& err, std::string_view file, std::string_view reason) {
+  err << "varelon-calc: " << ShownFile(file) << ": " << reason << '\n';
+}
+
+int WriteOutput(const std::string& file, const std::function<std::string()>& make,
+                std::ostream& err) {
   std::optional<std::string> reason;
   try {
     reason = files::WriteWhole(file, make());
@@ -81,17 +80,16 @@ int WriteOutput(const std::string& file, Make make, std::ostream& err) {
   return kExitWriteFailed;
 }
 
-// The file name of a path, for the note's heading.
-std::string FileName(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+int Delivered(std::ostream& out, std::ostream& err) {
+  if (out.flush()) return kExitDone;
+  err << kWriteFailedMessage;
+  return kExitWriteFailed;
 }
-
-}  // namespace
 
 int RunCalc(std::span<const std::string> args, char default_separator, std::istream& in,
             std::ostream& out, std::ostream& err, const NotePdfMaker& make_note,
             const DiagramMaker& make_diagram) {
+  if (NamesGost7505(args)) return RunGost(args, default_separator, out, err);
   Options options;
   try {
     options = ParseOptions(args, default_separator);
@@ -113,6 +111,8 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::istr
     return kExitUsage;
   }
   if (options.mode == Mode::kOpen) {
+    // A die forging by GOST 7505-89 is a document of its own kind, run by its own command.
+    if (const std::optional<int> status = RunGostDocument(options, out, err)) return *status;
     std::optional<KindInput> opened = OpenDocument(options.open_file, err);
     if (!opened) return kExitUsage;
     options.input = std::move(*opened);

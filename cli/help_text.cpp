@@ -11,6 +11,7 @@
 
 #include "casting/casting_data.h"
 #include "cli/calc_options.h"
+#include "cli/gost_options.h"
 #include "forging/forging_data.h"
 #include "rolled/rolled_data.h"
 #include "route/part_input.h"
@@ -23,6 +24,8 @@ constexpr std::string_view kUsage = R"(Usage:
   varelon-calc rolled  --rolling sectional|cross-helical [--accuracy N] [--diameter-range N]
   varelon-calc forging --forging free|die [--method N] [--size-class N] [--mass-class N]
   varelon-calc casting --material 1|2|3 [--method N] [--class N] [--casting-range N]
+  varelon-calc gost7505 --mass TEXT --kr TEXT --steel-group N --complexity N|--envelope FIGURE
+                        --class N [--round] --dimension "NAME;KIND;SIZE;RA1;RA2[;EXTRA]"...
   varelon-calc --open FILE [--tsv] [--csv FILE] [--note FILE] [--diagram FILE]
   varelon-calc --batch [FILE|-]
   varelon-calc --help
@@ -188,6 +191,7 @@ std::string HelpText() {
   for (std::size_t list = 0; list < casting::kStepLists.size(); ++list) {
     AddSteps(text, kCastingStepLists[list], casting::kStepLists[list]);
   }
+  text << GostHelpText();
   return text.str();
 }
 

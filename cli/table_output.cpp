@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,14 +10,6 @@ namespace cli {
 namespace {
 
 using Line = std::vector<std::string>;  // the shown columns of a row
-
-// Characters a terminal shows for a UTF-8 text: every character here (Latin, Cyrillic) takes
-// one column, so the count of characters is the width.
-std::size_t DisplayWidth(const std::string& text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // not a continuation byte
-  }));
-}
 
 std::vector<Line> Lines(const route::RouteTable& table, int final_row, bool refined) {
   std::vector<Line> lines;
@@ -28,6 +21,37 @@ std::vector<Line> Lines(const route::RouteTable& table, int final_row, bool refi
 }
 
 }  // namespace
+
+std::size_t DisplayWidth(const std::string& text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // not a continuation byte
+  }));
+}
+
+void WriteColumns(const std::vector<std::vector<std::string>>& lines, std::ostream& out,
+                  const std::function<bool(std::size_t column)>& to_the_left) {
+  std::vector<std::size_t> widths;
+  for (const auto& line : lines) {
+    widths.resize(std::max(widths.size(), line.size()), 0);
+    for (std::size_t column = 0; column < line.size(); ++column) {
+      widths[column] = std::max(widths[column], DisplayWidth(line[column]));
+    }
+  }
+  for (const auto& line : lines) {
+    std::string text;
+    for (std::size_t column = 0; column < line.size(); ++column) {
+      const std::string padding(widths[column] - DisplayWidth(line[column]), ' ');
+      if (column > 0) text += "  ";
+      if (!to_the_left(column)) {
+        text += padding + line[column];
+      } else {
+        // A line ends without blanks.
+        text += column + 1 == line.size() ? line[column] : line[column] + padding;
+      }
+    }
+    out << text << '\n';
+  }
+}
 
 void WriteTsv(const route::RouteTable& table, int final_row, const route::Totals& totals,
               std::ostream& out, bool refined) {
@@ -51,24 +75,7 @@ void WriteTable(const route::RouteTable& table, int final_row, const route::Tota
   total_line[count - 2] = totals.max_allowance;
   total_line[count - 1] = totals.min_allowance;
 
-  std::vector<std::size_t> widths(count, 0);
-  for (const Line& line : lines) {
-    for (std::size_t column = 0; column < line.size(); ++column) {
-      widths[column] = std::max(widths[column], DisplayWidth(line[column]));
-    }
-  }
-  for (const Line& line : lines) {
-    std::string text;
-    for (std::size_t column = 0; column < line.size(); ++column) {
-      const std::string padding(widths[column] - DisplayWidth(line[column]), ' ');
-      if (column == route::kName) {
-        text += line[column] + padding;
-      } else {
-        text += "  " + padding + line[column];
-      }
-    }
-    out << text << '\n';
-  }
+  WriteColumns(lines, out, [](std::size_t column) { return column == route::kName; });
 }
 
 }  // namespace cli

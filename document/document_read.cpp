@@ -8,6 +8,7 @@
 #include "document/bounded_json.h"
 #include "document/document.h"
 #include "document/format_words.h"
+#include "document/json_found.h"
 #include "document/refusals.h"
 #include "document/separator.h"
 #include "document/stored_input.h"
@@ -20,22 +21,7 @@ using nlohmann::json;
 [[noreturn]] void Refuse(std::string message) { throw DocumentError(message); }
 
 // What a value is, for the sentence that says it is not what was expected.
-std::string Found(const json& value) {
-  switch (value.type()) {
-    case json::value_t::null:
-      return "null";
-    case json::value_t::boolean:
-      return "логическое значение";
-    case json::value_t::string:
-      return "строка";
-    case json::value_t::array:
-      return "массив";
-    case json::value_t::object:
-      return "объект";
-    default:
-      return "число " + value.dump();
-  }
-}
+std::string Found(const json& value) { return FoundValue(value); }
 
 std::string Path(std::string_view parent, std::string_view key) {
   if (parent.empty()) return std::string(key);

@@ -15,6 +15,7 @@
 #include "document/batch.h"
 #include "document/compute.h"
 #include "document/document.h"
+#include "document/gost_document.h"
 #include "document/separator.h"
 
 namespace {
@@ -92,11 +93,8 @@ const Pairs kKinds[] = {
 // The bytes after the first as the JSON text of one key's value in a good document, the first
 // byte choosing the kind and the key: most raw bytes are no JSON, and this way the checks
 // behind the syntax meet arbitrary values too.
-std::string Spliced(std::string_view text) {
-  if (text.empty()) return {};
-  const auto choice = static_cast<unsigned char>(text[0]);
-  const Pairs& pairs = kKinds[choice % 3];
-  const std::size_t spliced = choice / 3 % pairs.size();
+// The document of `pairs` with the value of pair `spliced` replaced by `value`.
+std::string SplicedInto(const Pairs& pairs, std::size_t spliced, std::string_view value) {
   std::string doc = "{";
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     const bool own = i == spliced;
@@ -104,12 +102,64 @@ std::string Spliced(std::string_view text) {
     if (doc.size() > 1) doc += ',';
     ((doc += '"') += pairs[i].first) += "\":";
     if (own) {
-      doc += text.substr(1);
+      doc += value;
     } else {
       doc += pairs[i].second;
     }
   }
   return doc + "}";
+}
+
+std::string Spliced(std::string_view text) {
+  if (text.empty()) return {};
+  const auto choice = static_cast<unsigned char>(text[0]);
+  const Pairs& pairs = kKinds[choice % 3];
+  return SplicedInto(pairs, choice / 3 % pairs.size(), text.substr(1));
+}
+
+// The same for a die forging by GOST 7505-89, a document of its own kind: read or refused,
+// written, read back the same and written the same, and calculated or refused by its own error.
+void CheckGost(std::string_view text) {
+  std::optional<document::GostDocument> doc;
+  try {
+    doc = document::ReadGost(text);
+  } catch (const document::DocumentError& e) {
+    if (std::string_view(e.what()).empty()) std::abort();
+    return;
+  }
+  const std::string written = document::WriteGost(*doc);
+  const document::GostDocument back = document::ReadGost(written);
+  if (!(back == *doc) || document::WriteGost(back) != written) std::abort();
+  if (!document::IsGostDocument(written)) std::abort();
+  try {
+    const gost7505::Result result = gost7505::Calculate(doc->input);
+    doc->result = gost7505::ResultLines(doc->input, result);
+    document::WriteGost(*doc);
+  } catch (const gost7505::Error&) {
+  }
+}
+
+// A good gost7505 document with one value (chosen by the first byte) replaced by the rest.
+std::string SplicedGost(std::string_view text) {
+  static const Pairs kGost = {
+      {"format", R"("varelon")"},
+      {"version", R"("1.2")"},
+      {"kind", R"("gost7505")"},
+      {"mass", R"("0,62")"},
+      {"kr", R"("1,4")"},
+      {"steel-group", "2"},
+      {"envelope", R"({"figure": "cylinder", "sizes": ["70", "40"]})"},
+      {"class", "3"},
+      {"round", "true"},
+      {"dimensions",
+       R"([{"name": "Ø60", "kind": "outer", "size": "60", "ra": ["6,3", "—"], "extra": ""},
+           {"name": "h", "kind": "thickness", "size": "31", "ra": ["6,3", "0,8"], "extra": "0,5"},
+           {"name": "Ø20", "kind": "inner", "size": "20", "ra": ["1,6", "1,6"], "extra": ""}])"},
+      {"separator", R"(",")"},
+      {"result", nullptr},
+  };
+  if (text.empty()) return {};
+  return SplicedInto(kGost, static_cast<unsigned char>(text[0]) % kGost.size(), text.substr(1));
 }
 
 bool IsBlank(std::string_view line) {
@@ -141,6 +191,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   CheckDocument(text);
   CheckDocument(Spliced(text));
+  CheckGost(text);
+  CheckGost(SplicedGost(text));
   CheckBatch(text);
   return 0;
 }

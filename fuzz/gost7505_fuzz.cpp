@@ -1,0 +1,70 @@
+// The die-forging calculation by GOST 7505-89 on arbitrary texts, choices and dimension lists:
+// only its own error may escape, and every result reads back as the numbers it shows.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdlib>
+
+#include "gost7505/gost7505_calculation.h"
+#include "gost7505/gost7505_tables.h"
+
+namespace {
+
+std::string Text(FuzzedDataProvider& data) { return data.ConsumeRandomLengthString(24); }
+
+void ExpectNumber(const std::string& text, char separator) {
+  if (gost7505::ReadMicros(text, separator).failure != gost7505::ReadFailure::kNone) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  FuzzedDataProvider data(bytes, size);
+  gost7505::Input in;
+  in.format.decimal_separator = data.ConsumeBool() ? ',' : '.';
+  in.mass = Text(data);
+  in.kr = Text(data);
+  in.steel_group = data.ConsumeIntegralInRange<int>(-1, 3);
+  in.complexity = data.ConsumeIntegralInRange<int>(-1, 4);
+  in.accuracy_class = data.ConsumeIntegralInRange<int>(-1, 5);
+  in.round = data.ConsumeBool();
+  if (data.ConsumeBool()) {
+    gost7505::Envelope envelope;
+    envelope.figure = data.ConsumeBool() ? gost7505::Figure::kBox : gost7505::Figure::kCylinder;
+    for (std::string& text : envelope.sizes) text = Text(data);
+    in.envelope = envelope;
+  }
+  for (int n = data.ConsumeIntegralInRange<int>(0, 24); n > 0; --n) {
+    gost7505::Dimension dim;
+    dim.name = Text(data);
+    dim.kind = static_cast<gost7505::Kind>(data.ConsumeIntegralInRange<int>(-1, 3));
+    dim.size = Text(data);
+    for (std::string& ra : dim.ra) ra = data.ConsumeBool() ? std::string("—") : Text(data);
+    if (data.ConsumeBool()) dim.extra = Text(data);
+    in.dimensions.push_back(dim);
+  }
+  const char sep = in.format.decimal_separator;
+  try {
+    const gost7505::Result result = gost7505::Calculate(in);
+    if (result.index < 1 || result.index > gost7505::kMaxIndex) std::abort();
+    ExpectNumber(gost7505::ForgingMassText(result, sep), sep);
+    for (std::size_t d = 0; d < result.dimensions.size(); ++d) {
+      const gost7505::DimensionResult& dim = result.dimensions[d];
+      const gost7505::Kind kind = in.dimensions[d].kind;
+      if (dim.accepted_size <= 0) std::abort();
+      // Allowances add material: an inner size shrinks, every other one grows.
+      if (kind == gost7505::Kind::kInner ? dim.forging_size > dim.part_size
+                                         : dim.forging_size < dim.part_size) {
+        std::abort();
+      }
+      for (const gost7505::FaceResult& face : dim.faces) {
+        if (face.machined) ExpectNumber(gost7505::AllowanceText(face, sep), sep);
+      }
+      ExpectNumber(gost7505::SizeText(dim.accepted_size, sep), sep);
+      ExpectNumber(gost7505::ToleranceText(dim, sep), sep);
+      ExpectNumber(gost7505::UpperText(dim, kind, sep), sep);
+      ExpectNumber(gost7505::LowerText(dim, kind, sep), sep);
+    }
+  } catch (const gost7505::Error&) {
+  }
+  return 0;
+}

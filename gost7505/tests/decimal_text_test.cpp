@@ -1,0 +1,95 @@
+// Decimal texts read and written exactly, and the mass ratio decided exactly at its bounds.
+#include "gost7505/decimal_text.h"
+
+#include <gtest/gtest.h>
+
+#include "gost7505/mass_ratio.h"
+
+namespace gost7505 {
+namespace {
+
+TEST(Gost7505DecimalText, ReadsTextsExactlyAndRefusesTheRest) {
+  struct Case {
+    const char* text;
+    char separator;
+    Micros value;
+    ReadFailure failure;
+  };
+  const Case cases[] = {
+      {"33,5", ',', 33'500'000, ReadFailure::kNone},
+      {" 0,000001 ", ',', 1, ReadFailure::kNone},
+      {",5", ',', 500'000, ReadFailure::kNone},
+      {"5,", ',', 5'000'000, ReadFailure::kNone},
+      {"-0,3", ',', -300'000, ReadFailure::kNone},
+      {"+7", ',', 7'000'000, ReadFailure::kNone},
+      {"1,2500000000", ',', 1'250'000, ReadFailure::kNone},
+      {"999999999999", '.', 999'999'999'999'000'000, ReadFailure::kNone},
+      {"33.5", '.', 33'500'000, ReadFailure::kNone},
+      {"33.5", ',', 0, ReadFailure::kNotNumber},
+      {"", ',', 0, ReadFailure::kNotNumber},
+      {",", ',', 0, ReadFailure::kNotNumber},
+      {"1e3", ',', 0, ReadFailure::kNotNumber},
+      {"6о", ',', 0, ReadFailure::kNotNumber},
+      {"1,2,3", ',', 0, ReadFailure::kNotNumber},
+      {"- 1", ',', 0, ReadFailure::kNotNumber},
+      {"0,0000001", ',', 0, ReadFailure::kTooManyDecimals},
+      {"1000000000000", ',', 0, ReadFailure::kTooLarge},
+      {"0001000000000,5", ',', 1'000'000'000'500'000, ReadFailure::kNone},
+  };
+  for (const Case& c : cases) {
+    const ReadNumber read = ReadMicros(c.text, c.separator);
+    EXPECT_EQ(read.failure, c.failure) << c.text;
+    EXPECT_EQ(read.value, c.value) << c.text;
+  }
+}
+
+TEST(Gost7505DecimalText, WritesTheDigitsItHolds) {
+  EXPECT_EQ(FormatMicros(33'500'000, 0, ','), "33,5");
+  EXPECT_EQ(FormatMicros(62'000'000, 0, ','), "62");
+  EXPECT_EQ(FormatMicros(1'000'000, 1, ','), "1,0");
+  EXPECT_EQ(FormatMicros(1'250'000, 1, '.'), "1.25");
+  EXPECT_EQ(FormatMicros(1, 0, ','), "0,000001");
+  EXPECT_EQ(FormatMicros(0, 0, ','), "0");
+  EXPECT_EQ(FormatMicros(-2'500'000, 0, ',', "−"), "−2,5");
+  EXPECT_EQ(FormatMicros(-0, 1, ','), "0,0");
+  EXPECT_EQ(FormatScaled(100, 1, 0, ','), "10");
+  EXPECT_EQ(FormatScaled(57, 2, 2, ','), "0,57");
+  EXPECT_EQ(FormatScaled(100, 2, 2, ','), "1,00");
+  EXPECT_EQ(FormatScaled(7, 0, 1, ','), "7,0");
+  EXPECT_EQ(FormatScaled(static_cast<__int128>(57'250'344'375), 12, 0, ','), "0,057250344375");
+  // Beyond 64 bits: the largest mass times the largest K_р, (10^18 − 1)² × 10^−12.
+  const __int128 largest = 999'999'999'999'999'999;
+  EXPECT_EQ(FormatScaled(largest * largest, 12, 0, ','), "999999999999999998000000,000000000001");
+  EXPECT_EQ(FormatScaled(-largest * largest, 12, 0, ',', "−"),
+            "−999999999999999998000000,000000000001");
+}
+
+// A box whose r is exactly 0,63: G = 0,583443 · 0,098125 kg, the part 10 × 10 × 100 mm, so
+// G_ф = 1,05³ · 7,85 · 10⁻⁶ · 10⁴ kg and G/G_ф = 0,63.
+MassRatio ExactBox(__int128 mass) {
+  return {mass, Figure::kBox, {10 * kOne, 10 * kOne, 100 * kOne}};
+}
+
+TEST(Gost7505MassRatio, ABoxIsComparedExactlyAtItsBound) {
+  const __int128 exact = static_cast<__int128>(583'443) * 98'125;
+  EXPECT_EQ(CompareRatio(ExactBox(exact), 63, 100), 0);
+  EXPECT_EQ(CompareRatio(ExactBox(exact + 1), 63, 100), 1);
+  EXPECT_EQ(CompareRatio(ExactBox(exact - 1), 63, 100), -1);
+  EXPECT_EQ(RatioHundredths(ExactBox(exact), 1000), 63u);
+}
+
+TEST(Gost7505MassRatio, ACylinderIsDecidedWithPi) {
+  // D = L = 100 mm: G_ф = π/4 · 1,05³ · 7,85 · 10⁻⁶ · 10⁶ kg = 7,137... kg. For G = 4,4965 kg
+  // r = 0,6300095...; for G = 4,4964 kg r = 0,6299955...
+  const MassRatio above{
+      static_cast<__int128>(4'496'500) * kOne, Figure::kCylinder, {100 * kOne, 100 * kOne, 0}};
+  const MassRatio below{
+      static_cast<__int128>(4'496'400) * kOne, Figure::kCylinder, {100 * kOne, 100 * kOne, 0}};
+  EXPECT_EQ(CompareRatio(above, 63, 100), 1);
+  EXPECT_EQ(CompareRatio(below, 63, 100), -1);
+  EXPECT_EQ(RatioHundredths(above, 1000), 63u);
+  EXPECT_EQ(RatioHundredths(below, 1000), 63u);
+}
+
+}  // namespace
+}  // namespace gost7505
