@@ -114,13 +114,17 @@ TEST(VarelonCalcDiagram, RefusedAndFailedRuns) {
   EXPECT_EQ(folder.status, 3);
   EXPECT_EQ(folder.err, "varelon-calc: /nonexistent/d.svg: not saved: No such file or directory\n");
 
-  // A route without a step has no allowance to draw: the table is printed, the file not made.
-  const std::string none = TempPath("none.svg");
-  const Outcome empty = RunProgram({"rolled", "--rolling", "sectional", "--diagram", none});
-  EXPECT_EQ(empty.status, 3);
-  EXPECT_NE(empty.out, "");
-  EXPECT_NE(empty.err.find("ни одного перехода"), std::string::npos) << empty.err;
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(none)));
+  // A route without a step has no allowance to draw: the table is printed, the file not made,
+  // and one line says why.
+  for (const char* file : {"none.svg", "none.png"}) {
+    const std::string none = TempPath(file);
+    const Outcome empty = RunProgram({"rolled", "--rolling", "sectional", "--diagram", none});
+    EXPECT_EQ(empty.status, 3);
+    EXPECT_NE(empty.out, "");
+    EXPECT_EQ(empty.err, "varelon-calc: " + none +
+                             ": not saved: the route has no step, so there is no diagram\n");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(none)));
+  }
 }
 
 }  // namespace
