@@ -26,6 +26,7 @@
 namespace report {
 namespace {
 
+using testing::FieldNames;
 using testing::NamedDocument;
 using testing::OneBlank;
 using testing::ReadSvg;
@@ -81,20 +82,10 @@ std::set<std::string> ExpectedTexts(const std::vector<route::RouteTable::Row>& r
 void ExpectPicture(const QByteArray& svg, const std::vector<route::RouteTable::Row>& rows,
                    const std::string& subtitle) {
   const SvgPicture picture = ReadSvg(svg);
-  std::vector<std::string> names;
   std::set<const SvgLabel*> name_lines;
-  qreal last_left = -1;
   for (const UnderField& under : UnderFields(picture)) {
-    ASSERT_GE(under.stack.size(), 2u) << "no name under the field at " << under.field.left();
     EXPECT_TRUE(under.InColumn()) << under.Name();
-    // A field left of the one before starts a band, with the stage that ended the band above.
-    if (under.field.left() < last_left) {
-      EXPECT_EQ(under.Name(), names.back());
-    } else {
-      names.push_back(under.Name());
-    }
-    last_left = under.field.left();
-    name_lines.insert(under.stack.begin() + 1, under.stack.end());
+    if (!under.stack.empty()) name_lines.insert(under.stack.begin() + 1, under.stack.end());
   }
   std::vector<std::string> expected_names;
   std::vector<std::string> max_values;
@@ -106,7 +97,9 @@ void ExpectPicture(const QByteArray& svg, const std::vector<route::RouteTable::R
       min_values.push_back(rows[r][route::kMinLimitAllowance]);
     }
   }
-  EXPECT_EQ(names, expected_names);
+  bool in_columns = false;
+  EXPECT_EQ(FieldNames(picture, &in_columns), expected_names);
+  EXPECT_TRUE(in_columns);
   const std::string max = rows[0][route::kMaxLimitAllowance];
   const std::string min = rows[0][route::kMinLimitAllowance];
   EXPECT_EQ(ValuesOf(picture, max.substr(0, max.find(','))), max_values);

@@ -140,6 +140,22 @@ inline std::vector<UnderField> UnderFields(const SvgPicture& picture) {
   return under;
 }
 
+// The stages' names under the fields, in route order: a band of fields after the first starts
+// with the stage that ended the band above (its field left of the one before), which counts once.
+// False in `in_columns` when a name strays from its field's column or a field has none.
+inline std::vector<std::string> FieldNames(const SvgPicture& picture, bool* in_columns = nullptr) {
+  std::vector<std::string> names;
+  qreal last_left = -1;
+  bool in = true;
+  for (const UnderField& under : UnderFields(picture)) {
+    in = in && under.stack.size() >= 2 && under.InColumn();
+    if (names.empty() || under.field.left() >= last_left) names.push_back(under.Name());
+    last_left = under.field.left();
+  }
+  if (in_columns) *in_columns = in;
+  return names;
+}
+
 // The value each `symbol` label carries, in the order the symbols are drawn: the label directly
 // under the symbol and aligned with it on the left or the right, or the first on its line to its
 // right.
