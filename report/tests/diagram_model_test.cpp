@@ -104,11 +104,7 @@ TEST(DiagramLabel, ShortensInTheMiddleByCharacters) {
 // A size too long for a label: the diagram shortens it, the note's table keeps it whole.
 TEST(DiagramLabel, TheDiagramShortensALongSizeAndTheTableKeepsIt) {
   const std::string size = "85," + std::string(60, '4');
-  casting::Input in;
-  in.material = casting::Material::kSteel;
-  in.steps[0] = testing::Ticks(casting::kSandClassISteps.size(), {0, 2});
-  in.part = testing::Part("320", size.c_str(), "35", ',', 0, 0);
-  const document::Document doc = testing::Calculated(in);
+  const document::Document doc = testing::CastingOfSize(size);
   const route::RouteTable::Row& part = doc.result->rows.back();
   ASSERT_EQ(part[route::kAcceptedSize], size);
   const Diagram diagram = MakeDiagram(doc);

@@ -279,11 +279,7 @@ TEST(NoteDiagramPage, FollowsTheTableWithEveryLabel) {
 // the diagram, while the note's table holds it whole.
 TEST(NoteDiagramPage, ALongSizeIsShortenedInTheDiagramAndWholeInTheTable) {
   const std::string size = "85," + std::string(60, '4');
-  casting::Input in;
-  in.material = casting::Material::kSteel;
-  in.steps[0] = testing::Ticks(casting::kSandClassISteps.size(), {0, 2});
-  in.part = testing::Part("320", size.c_str(), "35", ',', 0, 0);
-  const document::Document doc = testing::Calculated(in);
+  const document::Document doc = testing::CastingOfSize(size);
   const std::string label = DiagramLabel(size);
   ASSERT_NE(label, size);
   const Diagram diagram = MakeDiagram(doc);
