@@ -1,6 +1,7 @@
 #include "cli/calc_run.h"
 
 #include <optional>
+#include <stdexcept>
 
 #include "cli/calc_options.h"
 #include "cli/document_files.h"
@@ -14,6 +15,7 @@
 #include "document/findings.h"
 #include "files/whole_file.h"
 #include "report/csv.h"
+#include "report/diagram.h"
 #include "route/number_text.h"
 #include "route/overloaded.h"
 
@@ -167,6 +169,11 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::istr
     return make_note(doc, named ? FileName(*named) : std::string());
   });
   write(options.diagram_file, [&] {
+    // Said here, in one line, rather than by the painter, whose refusal would come on a line of
+    // its own before the one that names the file.
+    if (!report::HasDiagram(*doc.result)) {
+      throw std::runtime_error("the route has no step, so there is no diagram");
+    }
     // The options have made sure the name ends in ".svg" or ".png", in any letter case.
     const char letter = (*options.diagram_file)[options.diagram_file->size() - 3];
     return make_diagram(doc, letter == 's' || letter == 'S');

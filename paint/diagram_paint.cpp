@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPolygonF>
+#include <QStringList>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <array>
@@ -84,7 +85,7 @@ class Layouter {
     const QFontMetricsF metrics(Font(points_ * scale, bold), &device_);
     const QRectF box(origin.x(), origin.y() - metrics.ascent(), metrics.horizontalAdvance(text),
                      metrics.height());
-    layout_.texts.push_back({role, index, text, origin, false, bold, points_ * scale, box});
+    layout_.texts.push_back({role, index, text, origin, bold, points_ * scale, box});
   }
   // A text of one line `top` down, left-aligned at `x` or right-aligned to it.
   void TextAt(DiagramRole role, int index, const QString& text, qreal x, qreal top, bool right) {
@@ -116,6 +117,51 @@ class Layouter {
     const int high = std::max(a, b);
     if (high > low) return low + (high - low - 1) / 2 + 0.5;
     return low > 0 ? low - 0.5 : low + 0.5;
+  }
+  // `text` in lines no wider than `width`, each as many of its words as fit, broken at runs of
+  // blanks, which go; the blanks between the words of a line stay as they are. A word wider than
+  // `width` has a line of its own.
+  QStringList Lines(const QString& text, qreal width) const {
+    QStringList lines;
+    qsizetype start = -1;  // the first word of the line being filled
+    qsizetype end = 0;     // just after its last word
+    for (const auto& [word_start, word_end] : Words(text)) {
+      if (start >= 0 && Width(text.mid(start, word_end - start)) > width) {
+        lines << text.mid(start, end - start);
+        start = -1;
+      }
+      if (start < 0) start = word_start;
+      end = word_end;
+    }
+    if (start >= 0) lines << text.mid(start, end - start);
+    return lines;
+  }
+  // The widest word of `text`.
+  qreal WidestWord(const QString& text) const {
+    qreal widest = 0;
+    for (const auto& [start, end] : Words(text))
+      widest = std::max(widest, Width(text.mid(start, end - start)));
+    return widest;
+  }
+  // Where the words of `text` start and end: the runs between blanks, except that a single blank
+  // before a digit joins its neighbours, so that a grade ("IT 14") is never broken.
+  static std::vector<std::pair<qsizetype, qsizetype>> Words(const QString& text) {
+    std::vector<std::pair<qsizetype, qsizetype>> words;
+    const qsizetype size = text.size();
+    for (qsizetype at = 0; at < size;) {
+      if (text[at] == QLatin1Char(' ')) {
+        ++at;
+        continue;
+      }
+      qsizetype end = at;
+      while (end < size &&
+             (text[end] != QLatin1Char(' ') || (end + 1 < size && text[end + 1].isDigit()))) {
+        ++end;
+      }
+      words.emplace_back(at, end);
+      at = end;
+    }
+    return words;
   }
   void Dimension(qreal x, qreal y1, qreal y2) {
     if (std::abs(y2 - y1) > 0) layout_.dimensions.emplace_back(x, y1, x, y2);
@@ -166,11 +212,16 @@ DiagramLayout Layouter::Try(qreal points, Spacing spacing) {
   const QString min_symbol = Q(d_.min_symbol);
   const QString blank_tolerance = Q(d_.tolerance_symbol) + QStringLiteral(" заг.");
   const QString part_tolerance = Q(d_.tolerance_symbol) + QStringLiteral(" дет.");
+  // Its name is broken at blanks into lines no wider than the sizes, or than its longest word.
   std::vector<qreal> column(n);
+  std::vector<QStringList> name_lines(n);
   for (int i = 0; i < n; ++i) {
-    column[i] =
-        std::max({Width(Q(d_.stages[i].limit)), Width(Q(d_.stages[i].accepted)), th_ * 1.5}) +
-        2 * pad;
+    const QString name = Q(d_.stages[i].name);
+    qreal inside =
+        std::max({Width(Q(d_.stages[i].limit)), Width(Q(d_.stages[i].accepted)), th_ * 1.5});
+    inside = std::max(inside, WidestWord(name));
+    name_lines[i] = Lines(name, inside);
+    column[i] = inside + 2 * pad;
   }
   std::vector<qreal> gap(n - 1);
   for (int i = 0; i + 1 < n; ++i) {
@@ -257,22 +308,14 @@ DiagramLayout Layouter::Try(qreal points, Spacing spacing) {
       TextAt(limit_above ? DiagramRole::kAcceptedSize : DiagramRole::kLimitSize, i, lower,
              centre - Width(lower) / 2, lower_top, false);
 
-      // The name runs upwards above the fields' upper size where there is room, else below the
-      // lower one, the band growing to hold it.
-      const QString name = Q(stage.name);
-      const qreal length = Width(name);
-      const qreal ascent = metrics_->ascent();
-      const qreal descent = metrics_->descent();
-      qreal foot;
-      if (upper_top - pad - length >= band_top) {
-        foot = upper_top - pad;
-      } else {
-        foot = lower_top + th_ + pad + length;
-        bottom = std::max(bottom, foot);
+      // The name goes under the lower size, in lines no wider than the column, the band growing
+      // to hold it.
+      qreal line_top = lower_top + th_ + pad * 0.5;
+      for (const QString& line : name_lines[i]) {
+        TextAt(DiagramRole::kStageName, i, line, centre - Width(line) / 2, line_top, false);
+        line_top += th_ * 1.05;
       }
-      const QPointF origin(centre + (ascent - descent) / 2, foot);
-      layout_.texts.push_back({DiagramRole::kStageName, i, name, origin, true, false, points,
-                               QRectF(origin.x() - ascent, foot - length, th_, length)});
+      bottom = std::max(bottom, line_top);
     }
 
     // The allowances between neighbours: the maximum between the limit sizes, the minimum
@@ -331,17 +374,18 @@ void Arrow(QPainter& painter, QPointF tip, QPointF from, qreal length) {
   painter.drawPolygon(QPolygonF({tip, base + normal * length * 0.3, base - normal * length * 0.3}));
 }
 
-// A device of the resolution the files are drawn at, for laying them out.
-QImage MeasuringImage() {
-  QImage image(1, 1, QImage::Format_ARGB32);
+// A white image of the resolution the files are drawn at; 1 by 1 for laying them out.
+QImage FileImage(int width = 1, int height = 1) {
+  QImage image(width, height, QImage::Format_ARGB32);
   const int dots_per_metre = qRound(96 / 0.0254);
   image.setDotsPerMeterX(dots_per_metre);
   image.setDotsPerMeterY(dots_per_metre);
+  image.fill(Qt::white);
   return image;
 }
 
 DiagramLayout FileLayout(const Diagram& diagram, int width, int& height) {
-  const QImage measure = MeasuringImage();
+  const QImage measure = FileImage();
   const qreal margin = 16;
   const qreal area_height = height > 0 ? height - 2 * margin : 1e6;
   DiagramLayout layout = LayOutDiagram(
@@ -390,13 +434,7 @@ void PaintDiagram(const DiagramLayout& layout, QPainter& painter) {
   for (const DiagramText& text : layout.texts) {
     painter.save();
     painter.setFont(Font(text.points, text.bold));
-    if (text.upright) {
-      painter.translate(text.origin);
-      painter.rotate(-90);
-      painter.drawText(QPointF(0, 0), text.text);
-    } else {
-      painter.drawText(text.origin, text.text);
-    }
+    painter.drawText(text.origin, text.text);
     painter.restore();
   }
   painter.restore();
@@ -429,8 +467,7 @@ QByteArray DiagramSvg(const Diagram& diagram, int width, int height) {
 
 QByteArray DiagramPng(const Diagram& diagram, int width, int height) {
   const DiagramLayout layout = FileLayout(diagram, width, height);
-  QImage image = MeasuringImage().scaled(width, height);
-  image.fill(Qt::white);
+  QImage image = FileImage(width, height);
   {
     QPainter painter(&image);
     PaintDiagram(layout, painter);

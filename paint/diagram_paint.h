@@ -16,9 +16,9 @@
 // between two neighbouring fields a dimension line with arrows spans the maximum limit allowance
 // (between the limit sizes) and another the minimum (between the accepted sizes), each with its
 // symbol and value; the blank's and the part's tolerances are dimensioned beside their fields and
-// each stage's name runs upwards in the free part of its column. A route too long for one row of
-// stages goes on in a second band (and more), which repeats the last stage of the one above. The
-// font shrinks until everything fits the area. Needs a QGuiApplication.
+// each stage's name stands under its field's smaller size, in lines as wide as the column. A route
+// too long for one row of stages goes on in a second band (and more), which repeats the last stage
+// of the one above. The font shrinks until everything fits the area. Needs a QGuiApplication.
 namespace report {
 
 // What a text on the diagram says.
@@ -38,9 +38,9 @@ enum class DiagramRole {
 struct DiagramText {
   DiagramRole role;
   int index = -1;  // the stage (names, sizes, tolerances) or the allowance; -1 for the headings
+                   // (a name of several lines has a text for each, all of its stage)
   QString text;
-  QPointF origin;        // the baseline's start, before any rotation
-  bool upright = false;  // runs upwards (a stage's name)
+  QPointF origin;  // the baseline's start
   bool bold = false;
   qreal points = 0;
   QRectF box;  // the room the text takes

@@ -1,5 +1,6 @@
 #include "report/diagram.h"
 
+#include <algorithm>
 #include <variant>
 
 #include "report/note.h"
@@ -9,7 +10,9 @@ namespace report {
 namespace {
 
 // The symbol of a column title: "2z(max),мкм" -> "2z(max)", "Td, мкм" -> "Td".
-std::string Symbol(const std::string& title) { return title.substr(0, title.find(',')); }
+std::string Symbol(const std::string& title) {
+  return DiagramLabel(std::string_view(title).substr(0, title.find(',')));
+}
 
 route::Extended Size(const std::string& text, const route::NumberFormat& format) {
   try {
@@ -19,7 +22,33 @@ route::Extended Size(const std::string& text, const route::NumberFormat& format)
   }
 }
 
+// True for a byte that starts a UTF-8 character (not a continuation byte).
+bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
 }  // namespace
+
+std::string DiagramLabel(std::string_view text) {
+  const std::size_t characters =
+      static_cast<std::size_t>(std::count_if(text.begin(), text.end(), StartsCharacter));
+  if (characters <= kDiagramLabelLimit) return std::string(text);
+  // The byte where character `n` starts, counted from the front.
+  const auto start_of = [&](std::size_t n) {
+    std::size_t at = 0;
+    for (std::size_t seen = 0; at < text.size(); ++at) {
+      if (StartsCharacter(text[at]) && seen++ == n) break;
+    }
+    return at;
+  };
+  constexpr std::string_view kEllipsis = "…";
+  const std::size_t head = (kDiagramLabelLimit - 1) / 2 + (kDiagramLabelLimit - 1) % 2;
+  const std::size_t tail = kDiagramLabelLimit - 1 - head;
+  return std::string(text.substr(0, start_of(head))) + std::string(kEllipsis) +
+         std::string(text.substr(start_of(characters - tail)));
+}
+
+bool HasDiagram(const document::ShownResult& result) {
+  return result.rows.size() > route::kFirstStepRow;
+}
 
 DiagramSurface SurfaceOf(const document::Document& doc) {
   // The result tells what it was calculated for, whatever the inputs say now: a hole's sizes are
@@ -34,7 +63,7 @@ Diagram MakeDiagram(const document::Document& doc) { return MakeDiagram(doc, Sur
 Diagram MakeDiagram(const document::Document& doc, DiagramSurface surface) {
   if (!doc.result) throw NoteError("В документе нет результата расчёта.");
   const std::vector<route::RouteTable::Row>& rows = doc.result->rows;
-  if (rows.size() < route::kFirstStepRow + 1) {
+  if (!HasDiagram(*doc.result)) {
     throw NoteError("В результате расчёта нет ни одного перехода.");
   }
   const route::NumberFormat format = document::PartOf(doc.input).format;
@@ -47,12 +76,13 @@ Diagram MakeDiagram(const document::Document& doc, DiagramSurface surface) {
   diagram.tolerance_symbol = Symbol(titles[route::kTolerance]);
   for (std::size_t r = route::kStockRow; r < rows.size(); ++r) {
     const route::RouteTable::Row& row = rows[r];
-    diagram.stages.push_back({row[route::kName], row[route::kMaxSize], row[route::kAcceptedSize],
-                              row[route::kTolerance], Size(row[route::kMaxSize], format),
-                              Size(row[route::kAcceptedSize], format)});
+    diagram.stages.push_back(
+        {DiagramLabel(row[route::kName]), DiagramLabel(row[route::kMaxSize]),
+         DiagramLabel(row[route::kAcceptedSize]), DiagramLabel(row[route::kTolerance]),
+         Size(row[route::kMaxSize], format), Size(row[route::kAcceptedSize], format)});
     if (r >= route::kFirstStepRow) {
-      diagram.allowances.push_back(
-          {row[route::kMaxLimitAllowance], row[route::kMinLimitAllowance]});
+      diagram.allowances.push_back({DiagramLabel(row[route::kMaxLimitAllowance]),
+                                    DiagramLabel(row[route::kMinLimitAllowance])});
     }
   }
   return diagram;

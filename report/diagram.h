@@ -45,11 +45,23 @@ struct Diagram {
   std::vector<DiagramAllowance> allowances;  // allowances[i] lies between stages i and i + 1
 };
 
+// A label holds at most this many characters; a longer text (a document may hold a size of any
+// length) is drawn shortened, its start and end kept around an ellipsis, so that no text costs the
+// drawing more than a label's room. The route table keeps the whole text.
+inline constexpr std::size_t kDiagramLabelLimit = 40;
+
+// `text` as the diagram labels it: as it is when it has at most kDiagramLabelLimit characters,
+// else that many, the middle ones given up for "…". Counts UTF-8 characters, never splits one.
+std::string DiagramLabel(std::string_view text);
+
+// True when `result` has a step row, so that there is a diagram to draw.
+bool HasDiagram(const document::ShownResult& result);
+
 // The surface of the document's part.
 DiagramSurface SurfaceOf(const document::Document& doc);
 
-// The diagram of `doc`'s shown result. Throws NoteError when the document has no result, its
-// result has no step row, or a size cell is no number.
+// The diagram of `doc`'s shown result, every text as DiagramLabel gives it. Throws NoteError when
+// the document has no result, its result has no step row, or a size cell is no number.
 Diagram MakeDiagram(const document::Document& doc);
 Diagram MakeDiagram(const document::Document& doc, DiagramSurface surface);
 

@@ -136,7 +136,7 @@ Note MakeNote(const document::Document& doc, std::string_view date, std::string_
     note.not_made_notice.assign(casting::kNotMadeNotice.begin(), casting::kNotMadeNotice.end());
   note.working =
       MakeWorking(result, AcceptedSizeDigit(doc.input), part.format, RefinementOf(doc.input));
-  if (result.rows.size() > route::kFirstStepRow) note.diagram = MakeDiagram(doc);
+  if (HasDiagram(result)) note.diagram = MakeDiagram(doc);
   note.findings = document::Findings(doc.input, result);
   return note;
 }

@@ -32,14 +32,18 @@ class DiagramWindowTest : public program_testing::FileTest {
  protected:
   // The texts of the shown grid's stage rows that the diagram labels: names, limit and accepted
   // sizes, the limit allowances of the step rows, the blank's and the part's tolerances.
-  static std::set<std::string> GridLabels(const frame::CalculatorFrame* window) {
+  // The stages' names in the grid (their blanks made one, as a name broken into lines shows it),
+  // and the other cells the diagram labels.
+  static std::set<std::string> GridLabels(const frame::CalculatorFrame* window,
+                                          std::vector<std::string>* names) {
     std::set<std::string> labels;
     int last = 1;
     for (int row = 1; row < window->sg1->ShownRows(); ++row) {
       const std::vector<std::string> cells = program_testing::GridRow(window->sg1, row);
       if (cells[0].empty() && cells[1].empty()) break;
       last = row;
-      for (int column : {0, 7, 8}) labels.insert(cells[column]);
+      names->push_back(report::testing::OneBlank(cells[0]));
+      for (int column : {7, 8}) labels.insert(cells[column]);
       if (row >= 2) {
         labels.insert(cells[9]);
         labels.insert(cells[10]);
@@ -120,11 +124,16 @@ TEST_F(DiagramWindowTest, SavedAsSvgItsLabelsAreTheGridsCellsAndAsPngTheWindowsP
 
   QFile svg(Path("схема.svg"));  // a name without an extension is saved as SVG
   ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
-  const std::vector<std::string> texts = report::testing::SvgTexts(svg.readAll());
-  const std::set<std::string> shown(texts.begin(), texts.end());
-  for (const std::string& cell : GridLabels(windows().casting)) {
+  const report::testing::SvgPicture picture = report::testing::ReadSvg(svg.readAll());
+  std::set<std::string> shown;
+  for (const report::testing::SvgLabel& label : picture.labels) shown.insert(label.text);
+  std::vector<std::string> names;
+  for (const std::string& cell : GridLabels(windows().casting, &names)) {
     EXPECT_TRUE(shown.count(cell)) << cell;
   }
+  bool in_columns = false;
+  EXPECT_EQ(report::testing::FieldNames(picture, &in_columns), names);
+  EXPECT_TRUE(in_columns);
   EXPECT_TRUE(shown.count("Схема расположения припусков и допусков"));
 
   QImage png(Path("схема.png"));

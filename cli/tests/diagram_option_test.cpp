@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "paint/tests/svg_text.h"
@@ -30,9 +31,10 @@ QByteArray FileBytes(const std::string& path) {
   return file.readAll();
 }
 
-// The labels the printed table's rows give the diagram: each stage's name and sizes, each step's
-// limit allowances, the blank's and the part's tolerances.
-std::set<std::string> TableLabels(const std::string& tsv) {
+// The labels the printed table's rows give the diagram: each stage's name (its blanks made one, as
+// a name broken into lines shows it), and a set of each stage's sizes, each step's limit
+// allowances, the blank's and the part's tolerances.
+std::pair<std::vector<std::string>, std::set<std::string>> TableLabels(const std::string& tsv) {
   std::vector<std::vector<std::string>> rows;
   std::istringstream lines(tsv);
   for (std::string line; std::getline(lines, line);) {
@@ -41,9 +43,11 @@ std::set<std::string> TableLabels(const std::string& tsv) {
     for (std::string cell; std::getline(fields, cell, '\t');) cells.push_back(cell);
   }
   rows.pop_back();  // the totals
+  std::vector<std::string> names;
   std::set<std::string> labels;
   for (std::size_t r = 1; r < rows.size(); ++r) {
-    for (int column : {0, 7, 8}) labels.insert(rows[r].at(column));
+    names.push_back(report::testing::OneBlank(rows[r].at(0)));
+    for (int column : {7, 8}) labels.insert(rows[r].at(column));
     if (r >= 2) {
       labels.insert(rows[r].at(9));
       labels.insert(rows[r].at(10));
@@ -51,7 +55,7 @@ std::set<std::string> TableLabels(const std::string& tsv) {
   }
   labels.insert(rows[1].at(6));
   labels.insert(rows.back().at(6));
-  return labels;
+  return {names, labels};
 }
 
 struct Case {
@@ -82,11 +86,15 @@ TEST(VarelonCalcDiagram, TheSvgsLabelsAreThePrintedTablesCells) {
     args.push_back(svg);
     const Outcome run = RunProgram(args);
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> texts = report::testing::SvgTexts(FileBytes(svg));
-    const std::set<std::string> shown(texts.begin(), texts.end());
-    for (const std::string& label : TableLabels(run.out)) {
-      EXPECT_TRUE(shown.count(label)) << label;
-    }
+    const report::testing::SvgPicture picture = report::testing::ReadSvg(FileBytes(svg));
+    std::set<std::string> shown;
+    for (const report::testing::SvgLabel& label : picture.labels) shown.insert(label.text);
+    const auto [names, labels] = TableLabels(run.out);
+    for (const std::string& label : labels) EXPECT_TRUE(shown.count(label)) << label;
+    // Each stage's name under its own field.
+    bool in_columns = false;
+    EXPECT_EQ(report::testing::FieldNames(picture, &in_columns), names);
+    EXPECT_TRUE(in_columns);
     EXPECT_TRUE(shown.count(c.allowance));
     EXPECT_TRUE(shown.count("Схема расположения припусков и допусков"));
     std::remove(svg.c_str());
@@ -115,13 +123,17 @@ TEST(VarelonCalcDiagram, RefusedAndFailedRuns) {
   EXPECT_EQ(folder.err,
             "varelon-calc: /nonexistent/d.svg: not saved: папки «/nonexistent» не существует\n");
 
-  // A route without a step has no allowance to draw: the table is printed, the file not made.
-  const std::string none = TempPath("none.svg");
-  const Outcome empty = RunProgram({"rolled", "--rolling", "sectional", "--diagram", none});
-  EXPECT_EQ(empty.status, 3);
-  EXPECT_NE(empty.out, "");
-  EXPECT_NE(empty.err.find("ни одного перехода"), std::string::npos) << empty.err;
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(none)));
+  // A route without a step has no allowance to draw: the table is printed, the file not made,
+  // and one line says why.
+  for (const char* file : {"none.svg", "none.png"}) {
+    const std::string none = TempPath(file);
+    const Outcome empty = RunProgram({"rolled", "--rolling", "sectional", "--diagram", none});
+    EXPECT_EQ(empty.status, 3);
+    EXPECT_NE(empty.out, "");
+    EXPECT_EQ(empty.err, "varelon-calc: " + none +
+                             ": not saved: the route has no step, so there is no diagram\n");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(none)));
+  }
 }
 
 }  // namespace

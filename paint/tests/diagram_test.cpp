@@ -26,8 +26,15 @@
 namespace report {
 namespace {
 
+using testing::FieldNames;
 using testing::NamedDocument;
-using testing::SvgTexts;
+using testing::OneBlank;
+using testing::ReadSvg;
+using testing::SvgLabel;
+using testing::SvgPicture;
+using testing::UnderField;
+using testing::UnderFields;
+using testing::ValuesOf;
 
 // A device at the files' resolution, 96 dots an inch.
 QImage Device() {
@@ -45,9 +52,9 @@ std::vector<NamedDocument> RoutesWithSteps() {
   return routes;
 }
 
-// The texts the diagram of `rows` must show, each once at least, and nothing else.
-std::set<std::string> ExpectedTexts(const std::vector<route::RouteTable::Row>& rows,
-                                    const Diagram& diagram) {
+// The texts the diagram of `rows` must show besides the stages' names and the subtitle, each once
+// at least, and nothing else.
+std::set<std::string> ExpectedTexts(const std::vector<route::RouteTable::Row>& rows) {
   const std::string max = rows[0][route::kMaxLimitAllowance];
   const std::string min = rows[0][route::kMinLimitAllowance];
   std::set<std::string> texts = {std::string(kDiagramTitle),
@@ -57,9 +64,7 @@ std::set<std::string> ExpectedTexts(const std::vector<route::RouteTable::Row>& r
                                  "Td дет.",
                                  rows[route::kStockRow][route::kTolerance],
                                  rows.back()[route::kTolerance]};
-  (void)diagram;
   for (std::size_t r = route::kStockRow; r < rows.size(); ++r) {
-    texts.insert(rows[r][route::kName]);
     texts.insert(rows[r][route::kMaxSize]);
     texts.insert(rows[r][route::kAcceptedSize]);
     if (r >= route::kFirstStepRow) {
@@ -68,6 +73,47 @@ std::set<std::string> ExpectedTexts(const std::vector<route::RouteTable::Row>& r
     }
   }
   return texts;
+}
+
+// The SVG of a diagram read back against the table's `rows`: under each field its own stage's
+// name, within the field's column, the fields in route order (a band repeating the last stage of
+// the one above); each allowance's symbol carrying its own value; the subtitle `subtitle`; and
+// every other label a cell or a symbol.
+void ExpectPicture(const QByteArray& svg, const std::vector<route::RouteTable::Row>& rows,
+                   const std::string& subtitle) {
+  const SvgPicture picture = ReadSvg(svg);
+  std::set<const SvgLabel*> name_lines;
+  for (const UnderField& under : UnderFields(picture)) {
+    EXPECT_TRUE(under.InColumn()) << under.Name();
+    if (!under.stack.empty()) name_lines.insert(under.stack.begin() + 1, under.stack.end());
+  }
+  std::vector<std::string> expected_names;
+  std::vector<std::string> max_values;
+  std::vector<std::string> min_values;
+  for (std::size_t r = route::kStockRow; r < rows.size(); ++r) {
+    expected_names.push_back(OneBlank(rows[r][route::kName]));
+    if (r >= route::kFirstStepRow) {
+      max_values.push_back(rows[r][route::kMaxLimitAllowance]);
+      min_values.push_back(rows[r][route::kMinLimitAllowance]);
+    }
+  }
+  bool in_columns = false;
+  EXPECT_EQ(FieldNames(picture, &in_columns), expected_names);
+  EXPECT_TRUE(in_columns);
+  const std::string max = rows[0][route::kMaxLimitAllowance];
+  const std::string min = rows[0][route::kMinLimitAllowance];
+  EXPECT_EQ(ValuesOf(picture, max.substr(0, max.find(','))), max_values);
+  EXPECT_EQ(ValuesOf(picture, min.substr(0, min.find(','))), min_values);
+
+  ASSERT_GE(picture.labels.size(), 2u);
+  EXPECT_EQ(picture.labels[1].text, subtitle);
+  std::set<std::string> shown;
+  for (const SvgLabel& label : picture.labels) {
+    if (!name_lines.count(&label)) shown.insert(label.text);
+  }
+  std::set<std::string> expected = ExpectedTexts(rows);
+  expected.insert(subtitle);
+  EXPECT_EQ(shown, expected);
 }
 
 // Every text in the area and on no other; every stage's fields in the order of its sizes.
@@ -115,8 +161,8 @@ void ExpectSound(const DiagramLayout& layout, const Diagram& diagram, const QRec
   for (const DiagramText& text : layout.texts) {
     const std::string shown = text.text.toStdString();
     switch (text.role) {
-      case DiagramRole::kStageName:
-        EXPECT_EQ(shown, diagram.stages[text.index].name);
+      case DiagramRole::kStageName:  // a line of it
+        EXPECT_NE(diagram.stages[text.index].name.find(shown), std::string::npos) << shown;
         break;
       case DiagramRole::kLimitSize:
         EXPECT_EQ(shown, diagram.stages[text.index].limit);
@@ -155,17 +201,15 @@ TEST_P(DiagramOfRoute, FitsAPageAWindowAndAFileWithNoTextOnAnother) {
   }
 }
 
-TEST_P(DiagramOfRoute, SvgLabelsAreTheTableCells) {
+TEST_P(DiagramOfRoute, SvgLabelsAreTheTableCellsEachInItsPlace) {
   const document::Document& doc = GetParam().doc;
   const Diagram diagram = MakeDiagram(doc);
-  const std::vector<std::string> texts = SvgTexts(DiagramSvg(diagram, kDiagramFileWidth));
-  std::set<std::string> shown(texts.begin(), texts.end());
-  std::set<std::string> expected = ExpectedTexts(doc.result->rows, diagram);
-  // The subtitle is the one text that is no cell nor symbol.
-  ASSERT_FALSE(texts.size() < 2);
-  expected.insert(texts[1]);
-  EXPECT_TRUE(texts[1].starts_with("Вал, припуск ")) << texts[1];
-  EXPECT_EQ(shown, expected);
+  const QByteArray svg = DiagramSvg(diagram, kDiagramFileWidth);
+  // None of these routes is a hole: that is the refined method's.
+  const bool one_sided = document::PartOf(doc.input).allowance_kind == 1;
+  ExpectPicture(svg, doc.result->rows,
+                std::string("Вал, припуск ") + (one_sided ? "односторонний" : "двусторонний") +
+                    ". Размеры — мм, припуски и допуски — мкм.");
   // Looked at by hand: VARELON_DIAGRAM_SHOTS=DIR writes each route's PNG there.
   if (const QByteArray dir = qgetenv("VARELON_DIAGRAM_SHOTS"); !dir.isEmpty()) {
     QFile png(QDir(QString::fromUtf8(dir))
@@ -231,6 +275,33 @@ TEST(NoteDiagramPage, FollowsTheTableWithEveryLabel) {
   }
 }
 
+// A size too long for a label is drawn shortened, the same in the file and on the note's page of
+// the diagram, while the note's table holds it whole.
+TEST(NoteDiagramPage, ALongSizeIsShortenedInTheDiagramAndWholeInTheTable) {
+  const std::string size = "85," + std::string(60, '4');
+  const document::Document doc = testing::CastingOfSize(size);
+  const std::string label = DiagramLabel(size);
+  ASSERT_NE(label, size);
+  const Diagram diagram = MakeDiagram(doc);
+  ExpectSound(LayOutDiagram(diagram, QRectF(0, 0, 643, 971), Device(), true), diagram,
+              QRectF(0, 0, 643, 971));
+  const std::vector<std::string> texts = testing::SvgTexts(DiagramSvg(diagram, kDiagramFileWidth));
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), label), 1);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), size), 0);
+
+  const std::vector<std::string> pages = NotePages(doc);
+  const auto diagram_page = std::find_if(pages.begin(), pages.end(), [](const std::string& text) {
+    return text.find(kDiagramNoteHeading) != std::string::npos;
+  });
+  ASSERT_NE(diagram_page, pages.end());
+  EXPECT_NE(diagram_page->find(label), std::string::npos);
+  EXPECT_EQ(diagram_page->find(size), std::string::npos);
+  EXPECT_TRUE(std::any_of(pages.begin(), diagram_page, [&](const std::string& page) {
+    return page.find("Таблица маршрута") != std::string::npos &&
+           page.find(size) != std::string::npos;
+  }));
+}
+
 }  // namespace
 }  // namespace report
 
@@ -265,12 +336,8 @@ TEST(HoleDiagram, FieldsStepUpAndTheLabelsAreTheCells) {
   for (std::size_t i = 1; i < layout.fields.size(); ++i) {
     EXPECT_LT(layout.fields[i].rect.bottom(), layout.fields[i - 1].rect.bottom()) << i;
   }
-  const std::vector<std::string> texts = SvgTexts(DiagramSvg(diagram, kDiagramFileWidth));
-  std::set<std::string> expected = ExpectedTexts(result.rows, diagram);
-  ASSERT_GE(texts.size(), 2u);
-  EXPECT_TRUE(texts[1].starts_with("Отверстие, припуск двусторонний")) << texts[1];
-  expected.insert(texts[1]);
-  EXPECT_EQ(std::set<std::string>(texts.begin(), texts.end()), expected);
+  ExpectPicture(DiagramSvg(diagram, kDiagramFileWidth), result.rows,
+                "Отверстие, припуск двусторонний. Размеры — мм, припуски и допуски — мкм.");
   if (const QByteArray dir = qgetenv("VARELON_DIAGRAM_SHOTS"); !dir.isEmpty()) {
     QFile png(QDir(QString::fromUtf8(dir)).filePath(QStringLiteral("hole.png")));
     ASSERT_TRUE(png.open(QIODevice::WriteOnly));

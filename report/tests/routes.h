@@ -139,6 +139,15 @@ inline std::vector<NamedDocument> Routes() {
   return routes;
 }
 
+// A short casting route to a part whose size is `size`, a text as long as one likes.
+inline document::Document CastingOfSize(const std::string& size) {
+  casting::Input in;
+  in.material = casting::Material::kSteel;
+  in.steps[0] = Ticks(casting::kSandClassISteps.size(), {0, 2});
+  in.part = Part("320", size.c_str(), "35", ',', 0, 0);
+  return Calculated(in);
+}
+
 // The route of that name in Routes().
 inline NamedDocument FindRoute(const std::string& name) {
   for (NamedDocument& route : Routes()) {
