@@ -178,6 +178,42 @@ class Composer {
   void Table(const Note& note);
   void Working(const report::Working& working);
 
+  // A table of texts under its titles, which repeat on every page it runs onto; the font shrinks
+  // until the columns fit the width. `right` says which columns read from the right.
+  void TextTable(const QStringList& titles, const std::vector<QStringList>& rows,
+                 const std::vector<bool>& right);
+
+  // "label: text" lines of the working, the texts in one column, kept on one page together.
+  void WorkingLines(const std::vector<Field>& lines) {
+    const QFont font = Font(kWorkingPoints);
+    const QFontMetricsF metrics = Metrics(font);
+    const qreal indent = Mm(4);
+    qreal label_width = 0;
+    for (const Field& line : lines) {
+      label_width = std::max(label_width, metrics.horizontalAdvance(Q(line.label + ":")));
+    }
+    const qreal text_left = indent + label_width + Mm(3);
+    const qreal hang = Mm(5);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const QString label = Q(lines[i].label + ":");
+      const QStringList parts = Wrap(Q(lines[i].value), font, width_ - text_left - hang);
+      Block block;
+      block.height = metrics.lineSpacing() * parts.size();
+      block.gap_before = Mm(0.3);
+      block.keep_with_next = i + 1 < lines.size();
+      block.paint = [=](QPainter& p, qreal top) {
+        p.setFont(font);
+        p.drawText(QPointF(indent, top + metrics.ascent()), label);
+        for (int j = 0; j < parts.size(); ++j) {
+          p.drawText(QPointF(text_left + (j == 0 ? 0 : hang),
+                             top + metrics.lineSpacing() * j + metrics.ascent()),
+                     parts[j]);
+        }
+      };
+      blocks_.push_back(std::move(block));
+    }
+  }
+
   // The allowance diagram on a page of its own, `body_height` tall, under its heading.
   void DiagramPage(const Diagram& diagram, qreal body_height) {
     Paragraph(Q(std::string(kDiagramNoteHeading)), Font(kHeadingPoints, true), 0, 0, true);
@@ -313,6 +349,72 @@ void Composer::Table(const Note& note) {
   blocks_.push_back(std::move(totals));
 }
 
+void Composer::TextTable(const QStringList& titles, const std::vector<QStringList>& rows,
+                         const std::vector<bool>& right) {
+  const int columns = static_cast<int>(titles.size());
+  const qreal padding = Mm(kCellPaddingMm);
+  auto widths_at = [&](qreal points) {
+    std::vector<qreal> widths(columns, 0);
+    const QFontMetricsF plain = Metrics(Font(points));
+    const QFontMetricsF bold = Metrics(Font(points, true));
+    for (int c = 0; c < columns; ++c) {
+      widths[c] = bold.horizontalAdvance(titles[c]);
+      for (const QStringList& row : rows) {
+        widths[c] = std::max(widths[c], plain.horizontalAdvance(row.value(c)));
+      }
+      widths[c] += 2 * padding;
+    }
+    return widths;
+  };
+  auto total = [](const std::vector<qreal>& w) { return std::accumulate(w.begin(), w.end(), 0.0); };
+  qreal points = kTablePoints;
+  std::vector<qreal> widths = widths_at(points);
+  while (total(widths) > width_ && points > kSmallestTablePoints) {
+    points -= kTablePointsStep;
+    widths = widths_at(points);
+  }
+  const qreal spare = std::max(0.0, width_ - total(widths)) / columns;
+  std::vector<qreal> lefts(columns + 1, 0);
+  for (int c = 0; c < columns; ++c) {
+    widths[c] += spare;
+    lefts[c + 1] = lefts[c] + widths[c];
+  }
+  const QFont font = Font(points);
+  const QFont bold = Font(points, true);
+  const qreal row_height = Metrics(font).lineSpacing() + 2 * padding;
+  const qreal line_width = Mm(0.2);
+  auto row_block = [&](const QStringList& row, bool is_titles) {
+    Block block;
+    block.height = row_height;
+    block.paint = [=](QPainter& p, qreal top) {
+      p.save();
+      p.setPen(QPen(Qt::black, line_width));
+      if (is_titles) p.fillRect(QRectF(0, top, lefts[columns], row_height), QColor(235, 235, 235));
+      p.setFont(is_titles ? bold : font);
+      for (int c = 0; c < columns; ++c) {
+        const QRectF cell(lefts[c], top, widths[c], row_height);
+        p.drawRect(cell);
+        const Qt::Alignment align = is_titles                            ? Qt::AlignHCenter
+                                    : right[static_cast<std::size_t>(c)] ? Qt::AlignRight
+                                                                         : Qt::AlignLeft;
+        p.drawText(cell.adjusted(padding, padding, -padding, -padding),
+                   static_cast<int>(align | Qt::AlignVCenter), row.value(c));
+      }
+      p.restore();
+    };
+    return block;
+  };
+  const int title_at = static_cast<int>(blocks_.size());
+  Block title_block = row_block(titles, true);
+  title_block.gap_before = Mm(2);
+  blocks_.push_back(std::move(title_block));
+  for (const QStringList& row : rows) {
+    Block block = row_block(row, false);
+    block.header = title_at;
+    blocks_.push_back(std::move(block));
+  }
+}
+
 void Composer::Working(const report::Working& working) {
   const QFont font = Font(kWorkingPoints);
   const QFont label_font = Font(kWorkingPoints);
@@ -410,22 +512,59 @@ std::vector<Placement> Paginate(const std::vector<Block>& blocks, qreal body_hei
   return pages;
 }
 
-}  // namespace
-
-void PaintNote(const Note& note, QPagedPaintDevice& device) {
+void SetPage(QPagedPaintDevice& device) {
   device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                    QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                                    QPageLayout::Millimeter));
+}
+
+// The note's title, what it is about, the document's name and the date.
+void TitleLines(Composer& c, const std::string& title, const std::string& about_line,
+                const std::string& name, const std::string& date) {
+  c.Paragraph(Q(title), c.Font(kTitlePoints, true));
+  c.Paragraph(Q(about_line), c.Font(kBodyPoints), c.Mm(2));
+  std::vector<Field> about;
+  if (!name.empty()) about.push_back({"Документ", name});
+  about.push_back({"Дата", date});
+  c.Fields(about);
+}
+
+// The height a page has for the note above its foot line.
+qreal BodyHeight(Composer& c, QPagedPaintDevice& device) {
+  const QFontMetricsF footer = c.Metrics(c.Font(kSmallPoints));
+  return device.height() - footer.height() - c.Mm(4);
+}
+
+// The blocks laid out page after page, each page's number and the program, kind and date at its
+// foot.
+void PrintPages(Composer& c, QPagedPaintDevice& device, QPainter& painter,
+                const std::string& kind_name, const std::string& date) {
+  const QFont footer_font = c.Font(kSmallPoints);
+  const QFontMetricsF footer = c.Metrics(footer_font);
+  const qreal footer_top = device.height() - footer.height();
+  const std::vector<Placement> pages = Paginate(c.Blocks(), BodyHeight(c, device));
+  const QString left =
+      QStringLiteral("Варелон · ") + Q(kind_name) + QStringLiteral(" · ") + Q(date);
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    if (page > 0) device.newPage();
+    for (const auto& [index, top] : pages[page]) c.Blocks()[index].paint(painter, top);
+    painter.setFont(footer_font);
+    const QRectF foot(0, footer_top, c.Width(), footer.height());
+    painter.drawText(foot, static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), left);
+    painter.drawText(foot, static_cast<int>(Qt::AlignRight | Qt::AlignVCenter),
+                     QStringLiteral("Страница %1 из %2").arg(page + 1).arg(pages.size()));
+  }
+}
+
+}  // namespace
+
+void PaintNote(const Note& note, QPagedPaintDevice& device) {
+  SetPage(device);
   QPainter painter(&device);
   Composer c(device);
 
-  c.Paragraph(Q(note.title), c.Font(kTitlePoints, true));
-  c.Paragraph(QStringLiteral("Припуски и промежуточные размеры. Заготовка: ") + Q(note.kind_name),
-              c.Font(kBodyPoints), c.Mm(2));
-  std::vector<Field> about;
-  if (!note.name.empty()) about.push_back({"Документ", note.name});
-  about.push_back({"Дата", note.date});
-  c.Fields(about);
+  TitleLines(c, note.title, "Припуски и промежуточные размеры. Заготовка: " + note.kind_name,
+             note.name, note.date);
 
   c.Heading(QStringLiteral("1. Заготовка"));
   c.Fields(note.blank);
@@ -448,10 +587,7 @@ void PaintNote(const Note& note, QPagedPaintDevice& device) {
   c.Heading(QStringLiteral("3. Таблица маршрута"));
   c.Table(note);
 
-  const QFont footer_font = c.Font(kSmallPoints);
-  const QFontMetricsF footer = c.Metrics(footer_font);
-  const qreal footer_top = device.height() - footer.height();
-  const qreal body_height = footer_top - c.Mm(4);
+  const qreal body_height = BodyHeight(c, device);
   if (note.diagram) c.DiagramPage(*note.diagram, body_height);
 
   c.Heading(QStringLiteral("4. Расчёт"));
@@ -466,18 +602,48 @@ void PaintNote(const Note& note, QPagedPaintDevice& device) {
                 c.Font(kBodyPoints), c.Mm(1), c.Mm(4));
   }
 
-  const std::vector<Placement> pages = Paginate(c.Blocks(), body_height);
-  const QString left =
-      QStringLiteral("Варелон · ") + Q(note.kind_name) + QStringLiteral(" · ") + Q(note.date);
-  for (std::size_t page = 0; page < pages.size(); ++page) {
-    if (page > 0) device.newPage();
-    for (const auto& [index, top] : pages[page]) c.Blocks()[index].paint(painter, top);
-    painter.setFont(footer_font);
-    const QRectF foot(0, footer_top, c.Width(), footer.height());
-    painter.drawText(foot, static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), left);
-    painter.drawText(foot, static_cast<int>(Qt::AlignRight | Qt::AlignVCenter),
-                     QStringLiteral("Страница %1 из %2").arg(page + 1).arg(pages.size()));
+  PrintPages(c, device, painter, note.kind_name, note.date);
+}
+
+void PaintGostNote(const GostNote& note, QPagedPaintDevice& device) {
+  SetPage(device);
+  QPainter painter(&device);
+  Composer c(device);
+  const std::string kind_name(kGostTitle);
+
+  TitleLines(c, note.title, kind_name, note.name, note.date);
+
+  c.Heading(QStringLiteral("1. Исходные данные"));
+  c.Fields(note.inputs);
+
+  c.Heading(QStringLiteral("2. Исходный индекс и припуск на плоскостность"));
+  c.WorkingLines(note.index);
+
+  c.Heading(QStringLiteral("3. Расчёт размеров"));
+  for (const GostDimensionWorking& dimension : note.dimensions) {
+    c.Paragraph(Q(dimension.heading), c.Font(kWorkingPoints, true), c.Mm(3), 0, true);
+    c.WorkingLines(dimension.lines);
   }
+
+  c.Heading(QStringLiteral("4. Результат"));
+  c.Fields(note.summary);
+  QStringList titles;
+  for (std::string_view title : kGostTableTitles) titles << Q(std::string(title));
+  std::vector<QStringList> rows;
+  for (const GostRow& row : note.rows) {
+    QStringList cells;
+    for (const std::string& cell : row) cells << Q(cell);
+    rows.push_back(cells);
+  }
+  // The name, the kind and the drawing's size read from the left, the numbers from the right.
+  c.TextTable(titles, rows, {false, false, true, true, true, true, true, false});
+
+  c.Heading(QStringLiteral("Обозначения и источники"));
+  for (const std::string& line : note.legend) {
+    c.Paragraph(Q(line), c.Font(kSmallPoints), c.Mm(1));
+  }
+
+  PrintPages(c, device, painter, kind_name, note.date);
 }
 
 }  // namespace report
