@@ -100,7 +100,10 @@ QTableWidget* Table(QWidget* parent, const QStringList& titles, const QString& n
   table->horizontalHeader()->setStretchLastSection(true);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->setTabKeyNavigation(false);  // Tab moves on; the arrows move between cells
-  table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() + 6 * 20 + 4);
+  // At least five rows on view; the page asks for room for all of them and scrolls as a whole
+  // when the window has less.
+  table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() + 5 * 20 + 4);
+  table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   return table;
 }
 
@@ -261,7 +264,7 @@ Gost7505Window::Gost7505Window() : controls::Form(Text(report::kGostTitle)) {
   AddDimension();
   ShowFigure();
   Dimensions->setCurrentCell(0, kName);
-  resize(1000, 760);
+  resize(1000, 780);
 }
 
 void Gost7505Window::ShowFigure() {
