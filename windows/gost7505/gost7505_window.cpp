@@ -344,42 +344,26 @@ void Gost7505Window::Calculate() {
 void Gost7505Window::SelectCellOf(const gost7505::Error& error) {
   using gost7505::Field;
   if (error.dimension() >= 0 && error.dimension() < Dimensions->rowCount()) {
+    // The column of the field; the size's for one about the whole dimension.
+    const std::pair<Field, int> columns[] = {
+        {Field::kKind, kKind}, {Field::kRa1, kRa1}, {Field::kRa2, kRa2}, {Field::kExtra, kExtra}};
     int column = kSize;
-    switch (error.field()) {
-      case Field::kKind:
-        column = kKind;
-        break;
-      case Field::kRa1:
-        column = kRa1;
-        break;
-      case Field::kRa2:
-        column = kRa2;
-        break;
-      case Field::kExtra:
-        column = kExtra;
-        break;
-      default:
-        break;
+    for (const auto& [field, at] : columns) {
+      if (field == error.field()) column = at;
     }
     Dimensions->setCurrentCell(error.dimension(), column);
     Dimensions->setFocus();
     return;
   }
-  switch (error.field()) {
-    case Field::kMass:
-      EditMass->setFocus();
-      break;
-    case Field::kKr:
-      EditKr->setFocus();
-      break;
-    case Field::kEnvelope:
-      EditEnvelope[0]->setFocus();
-      break;
-    case Field::kDimensions:
-      AddButton->setFocus();
-      break;
-    default:
-      break;
+  const std::pair<Field, QWidget*> controls[] = {{Field::kMass, EditMass},
+                                                 {Field::kKr, EditKr},
+                                                 {Field::kSteelGroup, SteelBox},
+                                                 {Field::kClass, ClassBox},
+                                                 {Field::kComplexity, ComplexityBox},
+                                                 {Field::kEnvelope, EditEnvelope[0]},
+                                                 {Field::kDimensions, AddButton}};
+  for (const auto& [field, control] : controls) {
+    if (field == error.field()) control->setFocus();
   }
 }
 
