@@ -299,7 +299,7 @@ gost7505::Input Gost7505Window::ReadInput() const {
     gost7505::Envelope envelope;
     envelope.figure = static_cast<gost7505::Figure>(FigureBox->currentIndex());
     for (std::size_t i = 0; i < EditEnvelope.size(); ++i) {
-      if (EditEnvelope[i]->isVisibleTo(const_cast<Gost7505Window*>(this))) {
+      if (!EditEnvelope[i]->isHidden()) {
         envelope.sizes[i] = typed(EditEnvelope[i]);
       }
     }
