@@ -21,11 +21,6 @@ namespace {
 
 using route::Overloaded;
 
-// "varelon-calc: <file>: <reason>", the one line that says which file and what is wrong.
-void FileMessage(std::ostream& err, std::string_view file, std::string_view reason) {
-  err << "varelon-calc: " << ShownFile(file) << ": " << reason << '\n';
-}
-
 // The input of the document in `file`; nullopt once the message is on `err`.
 std::optional<KindInput> OpenDocument(const std::string& file, std::ostream& err) {
   try {
@@ -59,11 +54,20 @@ int RunBatch(const std::optional<std::string>& file, std::istream& in, std::ostr
   return Delivered(out, err);
 }
 
-// Writes one more output of the calculation printed (the document, its table as CSV, its note),
-// the text made by `make`, to `file` whole or not at all; kExitWriteFailed once the message is on
-// `err`.
-template <class Make>
-int WriteOutput(const std::string& file, Make make, std::ostream& err) {
+// The file name of a path, for the note's heading.
+std::string FileName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+void FileMessage(std::ostream& err, std::string_view file, std::string_view reason) {
+  err << "varelon-calc: " << ShownFile(file) << ": " << reason << '\n';
+}
+
+int WriteOutput(const std::string& file, const std::function<std::string()>& make,
+                std::ostream& err) {
   try {
     SaveFileAtomically(file, make());
     return kExitDone;
@@ -74,14 +78,6 @@ int WriteOutput(const std::string& file, Make make, std::ostream& err) {
   }
   return kExitWriteFailed;
 }
-
-// The file name of a path, for the note's heading.
-std::string FileName(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-}  // namespace
 
 int Delivered(std::ostream& out, std::ostream& err) {
   if (out.flush()) return kExitDone;
@@ -114,6 +110,8 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::istr
     return kExitUsage;
   }
   if (options.mode == Mode::kOpen) {
+    // A die forging by GOST 7505-89 is a document of its own kind, run by its own command.
+    if (const std::optional<int> status = RunGostDocument(options, out, err)) return *status;
     std::optional<KindInput> opened = OpenDocument(options.open_file, err);
     if (!opened) return kExitUsage;
     options.input = std::move(*opened);

@@ -26,6 +26,15 @@ inline constexpr std::string_view kWriteFailedMessage =
 // otherwise kExitWriteFailed once kWriteFailedMessage is on `err`.
 int Delivered(std::ostream& out, std::ostream& err);
 
+// "varelon-calc: <file>: <reason>", the one line that says which file and what is wrong.
+void FileMessage(std::ostream& err, std::string_view file, std::string_view reason);
+
+// Writes one more output of the calculation printed (the document, its table as CSV, its note),
+// the text made by `make`, to `file` whole or not at all; kExitWriteFailed once the message is on
+// `err`.
+int WriteOutput(const std::string& file, const std::function<std::string()>& make,
+                std::ostream& err);
+
 // Each of the route's findings (document/findings.h) is one line on standard error after this.
 inline constexpr std::string_view kFindingPrefix = "замечание: ";
 

@@ -7,6 +7,7 @@
 
 #include "cli/calc_options.h"
 #include "cli/shown_text.h"
+#include "document/gost_document.h"
 #include "route/decimal_separator.h"
 
 namespace cli {
@@ -16,15 +17,14 @@ using namespace std::string_view_literals;
 
 // The options that take a value; --dimension may be given many times, the others once (the
 // last one counts).
-constexpr std::array kValueOptions = {"--mass"sv,       "--kr"sv,       "--steel-group"sv,
-                                      "--complexity"sv, "--envelope"sv, "--class"sv,
-                                      "--dimension"sv,  "--separator"sv};
+constexpr std::array kValueOptions = {"--save"sv,        "--mass"sv,       "--kr"sv,
+                                      "--steel-group"sv, "--complexity"sv, "--envelope"sv,
+                                      "--class"sv,       "--dimension"sv,  "--separator"sv};
 constexpr std::array kFlags = {"--round"sv, "--tsv"sv, "--help"sv};
 // The options of documents and of the other kinds' outputs, which gost7505 does not take.
 constexpr std::array kFileOptions = {"--save"sv, "--open"sv,    "--csv"sv,
                                      "--note"sv, "--diagram"sv, "--batch"sv};
-// The words of KIND in --dimension, in the order of gost7505::Kind.
-constexpr std::array kKindWords = {"outer"sv, "inner"sv, "thickness"sv};
+using document::kDimensionKindWords;
 
 template <std::size_t N>
 bool Contains(const std::array<std::string_view, N>& names, std::string_view name) {
@@ -60,9 +60,9 @@ int Numbered(const std::map<std::string, std::string, std::less<>>& values, std:
 gost7505::Envelope ReadEnvelope(const std::string& text) {
   const std::vector<std::string_view> parts = Split(text, ':');
   gost7505::Envelope envelope;
-  if (parts[0] == "cylinder" && parts.size() == 3) {
+  if (parts[0] == document::kFigureWords[0] && parts.size() == 3) {
     envelope.figure = gost7505::Figure::kCylinder;
-  } else if (parts[0] == "box" && parts.size() == 4) {
+  } else if (parts[0] == document::kFigureWords[1] && parts.size() == 4) {
     envelope.figure = gost7505::Figure::kBox;
   } else {
     throw UsageError(Given("--envelope", text) + ": expected cylinder:D:L or box:B:H:L");
@@ -83,12 +83,12 @@ gost7505::Dimension ReadDimension(const std::string& text) {
                   [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
     throw UsageError(given + ": the name holds a control character (a TAB or a line break)");
   }
-  const auto kind = std::find(kKindWords.begin(), kKindWords.end(), fields[1]);
-  if (kind == kKindWords.end()) {
+  const auto kind = std::find(kDimensionKindWords.begin(), kDimensionKindWords.end(), fields[1]);
+  if (kind == kDimensionKindWords.end()) {
     throw UsageError(given + ": unknown kind " + (fields[1].empty() ? "\"\"" : Shown(fields[1])) +
                      ": expected outer, inner or thickness");
   }
-  dim.kind = static_cast<gost7505::Kind>(kind - kKindWords.begin());
+  dim.kind = static_cast<gost7505::Kind>(kind - kDimensionKindWords.begin());
   dim.size = fields[2];
   for (std::size_t f = 0; f < 2; ++f) {
     dim.ra[f] = fields[3 + f] == "-" ? std::string(gost7505::kNotMachined) : fields[3 + f];
@@ -128,13 +128,16 @@ GostOptions ParseGostOptions(std::span<const std::string> args, char default_sep
       if (i + 1 == args.size()) throw UsageError(arg + " needs a value");
       if (arg == "--dimension") {
         options.dimension_texts.push_back(args[++i]);
+      } else if (arg == "--save") {
+        options.save_file = args[++i];
       } else {
         values[arg] = args[++i];
       }
     } else if (Contains(kFileOptions, arg)) {
-      throw UsageError(arg +
-                       " cannot be given with gost7505 yet: its documents, CSV and note "
-                       "are not made");
+      throw UsageError(arg + " cannot be given with gost7505" +
+                       (arg == "--open" || arg == "--batch"
+                            ? ": the document holds the calculation"
+                            : " yet: its CSV and note are not made"));
     } else if (arg.starts_with("-")) {
       throw UsageError(Shown(arg) + " is not an option of gost7505");
     } else if (arg == kGost7505Kind && !kind_seen) {
@@ -214,7 +217,7 @@ dimension of the part at once
   varelon-calc gost7505 --mass TEXT --kr TEXT --steel-group 1|2|3
                         --complexity 1..4 | --envelope cylinder:D:L|box:B:H:L
                         --class 1..5 [--round] --dimension "NAME;KIND;SIZE;RA1;RA2[;EXTRA]"...
-                        [--separator C] [--tsv]
+                        [--separator C] [--tsv] [--save FILE]
   --mass TEXT        the part's mass in kg
   --kr TEXT          the coefficient K_р of table 20 (the forging's mass is mass × K_р, over
                      0 and up to 250 kg)
@@ -240,6 +243,9 @@ dimension of the part at once
   of each face (- when not machined), the forging's size, the size accepted, the tolerance
   and its upper and lower deviations, as a table, or with --tsv one line each, label or name
   and values joined by TAB.
+  --save FILE saves the calculation as a document of its own kind, gost7505, which
+  --open FILE calculates again and prints as the saving command did; --csv, --note and
+  --diagram are not made for it yet.
   Exit status 2 names the option that is wrong (a size outside the tables or in a cell the
   standard leaves empty included), 1 a hole that its allowances close.
 )";

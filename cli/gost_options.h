@@ -16,6 +16,7 @@ struct GostOptions {
   bool help = false;
   bool tsv = false;
   gost7505::Input input;
+  std::optional<std::string> save_file;  // --save
   // Each --dimension as given, in the order of input.dimensions, for the messages.
   std::vector<std::string> dimension_texts;
 };

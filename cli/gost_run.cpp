@@ -1,58 +1,28 @@
 #include "cli/gost_run.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/calc_options.h"
 #include "cli/calc_run.h"
+#include "cli/document_files.h"
 #include "cli/gost_options.h"
 #include "cli/help_text.h"
+#include "cli/shown_text.h"
 #include "cli/table_output.h"
+#include "document/gost_document.h"
 
 namespace cli {
 namespace {
 
 using Line = std::vector<std::string>;
 
-// The lines before the dimensions: label and value.
-std::vector<std::pair<std::string, std::string>> Heading(const gost7505::Input& in,
-                                                         const gost7505::Result& result) {
-  const char sep = in.format.decimal_separator;
-  std::vector<std::pair<std::string, std::string>> lines;
-  lines.emplace_back("Расчётная масса поковки, кг", gost7505::ForgingMassText(result, sep));
-  if (result.ratio_hundredths) {
-    lines.emplace_back("Отношение масс поковки и описывающей фигуры",
-                       gost7505::RatioText(result, sep));
-  }
-  lines.emplace_back("Степень сложности", gost7505::ComplexityText(result.complexity));
-  lines.emplace_back("Исходный индекс", std::to_string(result.index));
-  lines.emplace_back("Дополнительный припуск на плоскостность, мм",
-                     gost7505::FormatMicros(result.flatness, 1, sep));
-  return lines;
-}
-
-// A dimension's 8 cells: the name, both allowances, the forging size, the accepted size, the
-// tolerance and the two deviations.
-Line Cells(const gost7505::Input& in, const gost7505::Result& result, std::size_t d) {
-  const char sep = in.format.decimal_separator;
-  const gost7505::DimensionResult& dim = result.dimensions[d];
-  const gost7505::Kind kind = in.dimensions[d].kind;
-  return {in.dimensions[d].name,
-          gost7505::AllowanceText(dim.faces[0], sep),
-          gost7505::AllowanceText(dim.faces[1], sep),
-          gost7505::SizeText(dim.forging_size, sep),
-          gost7505::SizeText(dim.accepted_size, sep),
-          gost7505::ToleranceText(dim, sep),
-          gost7505::UpperText(dim, kind, sep),
-          gost7505::LowerText(dim, kind, sep)};
-}
-
 void WriteGostTsv(const gost7505::Input& in, const gost7505::Result& result, std::ostream& out) {
-  for (const auto& [label, value] : Heading(in, result)) out << label << '\t' << value << '\n';
-  for (std::size_t d = 0; d < result.dimensions.size(); ++d) {
-    const Line cells = Cells(in, result, d);
-    for (std::size_t c = 0; c < cells.size(); ++c) out << (c ? "\t" : "") << cells[c];
+  for (const Line& line : gost7505::ResultLines(in, result)) {
+    for (std::size_t c = 0; c < line.size(); ++c) out << (c ? "\t" : "") << line[c];
     out << '\n';
   }
 }
@@ -60,13 +30,17 @@ void WriteGostTsv(const gost7505::Input& in, const gost7505::Result& result, std
 // The same for a terminal: the heading as "label: value", then the dimensions in columns, the
 // names to the left, the numbers to the right, and the size as a drawing writes it.
 void WriteGostTable(const gost7505::Input& in, const gost7505::Result& result, std::ostream& out) {
-  for (const auto& [label, value] : Heading(in, result)) out << label << ": " << value << '\n';
+  const std::vector<Line> result_lines = gost7505::ResultLines(in, result);
+  const std::size_t heading = result_lines.size() - result.dimensions.size();
+  for (std::size_t i = 0; i < heading; ++i) {
+    out << result_lines[i][0] << ": " << result_lines[i][1] << '\n';
+  }
   out << '\n';
   std::vector<Line> lines = {{"Размер", "Припуск 1, мм", "Припуск 2, мм", "Размер поковки, мм",
                               "Принятый размер, мм", "Допуск, мм", "На чертеже"}};
   for (std::size_t d = 0; d < result.dimensions.size(); ++d) {
     // The deviations are read in the drawing's form, in the last column.
-    Line cells = Cells(in, result, d);
+    Line cells = result_lines[heading + d];
     cells[6] = gost7505::DrawingText(result.dimensions[d], in.dimensions[d].kind,
                                      in.format.decimal_separator);
     cells.pop_back();
@@ -94,6 +68,25 @@ void WriteGostTable(const gost7505::Input& in, const gost7505::Result& result, s
   }
 }
 
+// The calculation printed; `refused` says before the message what it is about, and the
+// status of a refusal is returned.
+int PrintGost(const gost7505::Input& input, bool tsv, std::ostream& out, std::ostream& err,
+              const std::function<std::string(const gost7505::Error&)>& refused,
+              gost7505::Result& result) {
+  try {
+    result = gost7505::Calculate(input);
+  } catch (const gost7505::Error& e) {
+    err << "varelon-calc: " << refused(e) << ": " << e.what() << '\n';
+    return e.closes_hole() ? kExitCalculationError : kExitUsage;
+  }
+  if (tsv) {
+    WriteGostTsv(input, result, out);
+  } else {
+    WriteGostTable(input, result, out);
+  }
+  return Delivered(out, err);
+}
+
 }  // namespace
 
 int RunGost(std::span<const std::string> args, char default_separator, std::ostream& out,
@@ -110,18 +103,46 @@ int RunGost(std::span<const std::string> args, char default_separator, std::ostr
     return Delivered(out, err);
   }
   gost7505::Result result;
+  int status = PrintGost(
+      options.input, options.tsv, out, err,
+      [&](const gost7505::Error& e) { return GostGiven(options, e); }, result);
+  if ((status != kExitDone && status != kExitWriteFailed) || !options.save_file) return status;
+  // The document is saved even when the lines did not arrive: it is another output.
+  const auto make = [&] {
+    return document::WriteGost({options.input, gost7505::ResultLines(options.input, result)});
+  };
+  if (WriteOutput(*options.save_file, make, err) != kExitDone) status = kExitWriteFailed;
+  return status;
+}
+
+std::optional<int> RunGostDocument(const Options& options, std::ostream& out, std::ostream& err) {
+  std::string text;
   try {
-    result = gost7505::Calculate(options.input);
-  } catch (const gost7505::Error& e) {
-    err << "varelon-calc: " << GostGiven(options, e) << ": " << e.what() << '\n';
-    return e.closes_hole() ? kExitCalculationError : kExitUsage;
+    text = ReadFileText(options.open_file, document::kMaxDocumentBytes);
+  } catch (const FileError&) {
+    return std::nullopt;
   }
-  if (options.tsv) {
-    WriteGostTsv(options.input, result, out);
-  } else {
-    WriteGostTable(options.input, result, out);
+  if (!document::IsGostDocument(text)) return std::nullopt;
+  document::GostDocument doc;
+  try {
+    doc = document::ReadGost(text);
+  } catch (const document::DocumentError& e) {
+    FileMessage(err, options.open_file, e.what());
+    return kExitUsage;
   }
-  return Delivered(out, err);
+  for (const auto& [file, option] :
+       {std::pair{&options.csv_file, "--csv"}, std::pair{&options.note_file, "--note"},
+        std::pair{&options.diagram_file, "--diagram"}}) {
+    if (*file) {
+      err << "varelon-calc: " << option
+          << " cannot be given with a gost7505 document yet: its CSV and note are not made\n";
+      return kExitUsage;
+    }
+  }
+  gost7505::Result result;
+  return PrintGost(
+      doc.input, options.tsv, out, err,
+      [&](const gost7505::Error&) { return ShownFile(options.open_file); }, result);
 }
 
 }  // namespace cli

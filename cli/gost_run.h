@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -12,5 +13,13 @@ namespace cli {
 // a refusal is one line on `err`.
 int RunGost(std::span<const std::string> args, char default_separator, std::ostream& out,
             std::ostream& err);
+
+struct Options;
+
+// --open of a document of the die forging by GOST 7505-89: its inputs calculated afresh and
+// printed as the command that saved it printed them, with --tsv as given. nullopt, having read
+// nothing into `out` or `err`, when the file is no such document (or cannot be read), which
+// the reader of the other kinds then reports.
+std::optional<int> RunGostDocument(const Options& options, std::ostream& out, std::ostream& err);
 
 }  // namespace cli

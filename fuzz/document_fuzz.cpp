@@ -15,6 +15,7 @@
 #include "document/batch.h"
 #include "document/compute.h"
 #include "document/document.h"
+#include "document/gost_document.h"
 #include "document/separator.h"
 
 namespace {
@@ -112,6 +113,64 @@ std::string Spliced(std::string_view text) {
   return doc + "}";
 }
 
+// The same for a die forging by GOST 7505-89, a document of its own kind: read or refused,
+// written, read back the same and written the same, and calculated or refused by its own error.
+void CheckGost(std::string_view text) {
+  std::optional<document::GostDocument> doc;
+  try {
+    doc = document::ReadGost(text);
+  } catch (const document::DocumentError& e) {
+    if (std::string_view(e.what()).empty()) std::abort();
+    return;
+  }
+  const std::string written = document::WriteGost(*doc);
+  const document::GostDocument back = document::ReadGost(written);
+  if (!(back == *doc) || document::WriteGost(back) != written) std::abort();
+  if (!document::IsGostDocument(written)) std::abort();
+  try {
+    const gost7505::Result result = gost7505::Calculate(doc->input);
+    doc->result = gost7505::ResultLines(doc->input, result);
+    document::WriteGost(*doc);
+  } catch (const gost7505::Error&) {
+  }
+}
+
+// A good gost7505 document with one value (chosen by the first byte) replaced by the rest.
+std::string SplicedGost(std::string_view text) {
+  static const Pairs kGost = {
+      {"format", R"("varelon")"},
+      {"version", R"("1.2")"},
+      {"kind", R"("gost7505")"},
+      {"mass", R"("0,62")"},
+      {"kr", R"("1,4")"},
+      {"steel-group", "2"},
+      {"envelope", R"({"figure": "cylinder", "sizes": ["70", "40"]})"},
+      {"class", "3"},
+      {"round", "true"},
+      {"dimensions",
+       R"([{"name": "Ø60", "kind": "outer", "size": "60", "ra": ["6,3", "—"], "extra": ""},
+           {"name": "h", "kind": "thickness", "size": "31", "ra": ["6,3", "0,8"], "extra": "0,5"},
+           {"name": "Ø20", "kind": "inner", "size": "20", "ra": ["1,6", "1,6"], "extra": ""}])"},
+      {"separator", R"(",")"},
+      {"result", nullptr},
+  };
+  if (text.empty()) return {};
+  const std::size_t spliced = static_cast<unsigned char>(text[0]) % kGost.size();
+  std::string doc = "{";
+  for (std::size_t i = 0; i < kGost.size(); ++i) {
+    const bool own = i == spliced;
+    if (!own && !kGost[i].second) continue;
+    if (doc.size() > 1) doc += ',';
+    ((doc += '"') += kGost[i].first) += "\":";
+    if (own) {
+      doc += text.substr(1);
+    } else {
+      doc += kGost[i].second;
+    }
+  }
+  return doc + "}";
+}
+
 bool IsBlank(std::string_view line) {
   return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
@@ -141,6 +200,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   CheckDocument(text);
   CheckDocument(Spliced(text));
+  CheckGost(text);
+  CheckGost(SplicedGost(text));
   CheckBatch(text);
   return 0;
 }

@@ -371,4 +371,26 @@ std::string DrawingText(const DimensionResult& dim, Kind kind, char sep) {
          LowerText(dim, kind, sep, "−");
 }
 
+std::vector<std::vector<std::string>> ResultLines(const Input& in, const Result& result) {
+  const char sep = in.format.decimal_separator;
+  std::vector<std::vector<std::string>> lines;
+  lines.push_back({"Расчётная масса поковки, кг", ForgingMassText(result, sep)});
+  if (result.ratio_hundredths) {
+    lines.push_back({"Отношение масс поковки и описывающей фигуры", RatioText(result, sep)});
+  }
+  lines.push_back({"Степень сложности", ComplexityText(result.complexity)});
+  lines.push_back({"Исходный индекс", std::to_string(result.index)});
+  lines.push_back(
+      {"Дополнительный припуск на плоскостность, мм", FormatMicros(result.flatness, 1, sep)});
+  for (std::size_t d = 0; d < result.dimensions.size(); ++d) {
+    const DimensionResult& dim = result.dimensions[d];
+    const Kind kind = in.dimensions[d].kind;
+    lines.push_back({in.dimensions[d].name, AllowanceText(dim.faces[0], sep),
+                     AllowanceText(dim.faces[1], sep), SizeText(dim.forging_size, sep),
+                     SizeText(dim.accepted_size, sep), ToleranceText(dim, sep),
+                     UpperText(dim, kind, sep), LowerText(dim, kind, sep)});
+  }
+  return lines;
+}
+
 }  // namespace gost7505

@@ -141,4 +141,12 @@ std::string LowerText(const DimensionResult& dim, Kind kind, char sep,
 // As a forging drawing writes the size: «62 +0,6 −0,3».
 std::string DrawingText(const DimensionResult& dim, Kind kind, char sep);
 
+// The result as lines of cells: first the label and value of the forging's mass, the ratio of
+// the masses (with a figure only), the complexity, the starting index and the flatness
+// allowance; then a line of kDimensionCells for each dimension, in input order: its name, both
+// allowances, the forging size, the accepted size, the tolerance and the two deviations with
+// their signs ("-" for minus).
+inline constexpr std::size_t kDimensionCells = 8;
+std::vector<std::vector<std::string>> ResultLines(const Input& in, const Result& result);
+
 }  // namespace gost7505

@@ -1,7 +1,12 @@
 // varelon-calc gost7505: the lines it prints for the standard's worked example, and the one
 // line of each refusal with its exit status.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -166,8 +171,10 @@ TEST(VarelonCalcGost7505, EachRefusalIsOneLineNamingTheOption) {
       {With(base, "--separator", "5"),
        "--separator 5: the decimal separator is one printable ASCII character other than a "
        "digit, +, -, E, e or a space"},
-      {With(base, "--save", "f.varelon"),
-       "--save cannot be given with gost7505 yet: its documents, CSV and note are not made"},
+      {With(base, "--csv", "f.csv"),
+       "--csv cannot be given with gost7505 yet: its CSV and note are not made"},
+      {With(base, "--open", "f.varelon"),
+       "--open cannot be given with gost7505: the document holds the calculation"},
       {With(base, "--steps", "1"), "--steps is not an option of gost7505"},
       {With(base, "--dimension", "Ø1;inner;1;6,3;6,3"),
        "--dimension Ø1;inner;1;6,3;6,3: Размер «Ø1», поле «Размер детали, мм»: размер поковки "
@@ -180,6 +187,56 @@ TEST(VarelonCalcGost7505, EachRefusalIsOneLineNamingTheOption) {
     EXPECT_EQ(outcome.err, "varelon-calc: " + c.line + "\n");
     EXPECT_EQ(outcome.out, "") << c.line;
   }
+}
+
+// --save writes the document of the calculation printed, which --open prints again; read back
+// with nlohmann-json on its own.
+TEST(VarelonCalcGost7505, SaveAndOpen) {
+  std::string folder = ::testing::TempDir() + "varelon_gost_XXXXXX";
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  const std::string file = folder + "/поковка.varelon";
+  for (const bool tsv : {true, false}) {
+    std::vector<std::string> args =
+        WorkedExample({"--dimension", "Ø20;inner;20;6,3;-;0,15", "--save", file});
+    if (tsv) args.push_back("--tsv");
+    const auto saved = Calc(args);
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    std::ifstream in(file);
+    const nlohmann::json doc = nlohmann::json::parse(in);
+    EXPECT_EQ(doc["kind"], "gost7505");
+    EXPECT_EQ(doc["dimensions"].size(), 5u);
+    EXPECT_EQ(doc["dimensions"][4]["ra"][1], "—");
+    EXPECT_EQ(
+        doc["result"]["rows"][8],
+        nlohmann::json::parse(R"(["Ø20", "1,05", "-", "18,95", "19", "0,8", "+0,3", "-0,5"])"));
+    std::vector<std::string> open = {"--open", file};
+    if (tsv) open.push_back("--tsv");
+    const auto opened = Calc(open);
+    EXPECT_EQ(opened.status, 0) << opened.err;
+    EXPECT_EQ(opened.out, saved.out);
+    EXPECT_EQ(opened.err, "");
+  }
+  // A document whose calculation is refused names the file; one that is no document is refused
+  // by the reader of every kind.
+  {
+    std::ofstream out(file);
+    out << R"({"format": "varelon", "version": "1.2", "kind": "gost7505", "mass": "300",
+      "kr": "1", "steel-group": 1, "complexity": 1, "class": 1, "round": false,
+      "dimensions": [], "separator": ","})";
+  }
+  auto refused = Calc({"--open", file});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err, "varelon-calc: " + file +
+                             ": Поле «Масса детали, кг»: расчётная масса поковки 300 кг больше "
+                             "250 кг: ГОСТ 7505-89 не распространяется на такие поковки\n");
+  {
+    std::ofstream out(file);
+    out << R"({"format": "varelon", "version": "1.2", "kind": "gost7505", "mass": "1"})";
+  }
+  refused = Calc({"--open", file});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err, "varelon-calc: " + file + ": В документе нет ключа «kr».\n");
+  std::filesystem::remove_all(folder);
 }
 
 TEST(VarelonCalcGost7505, TheWordNamesTheKindOnlyOnItsOwn) {
