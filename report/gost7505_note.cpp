@@ -207,16 +207,13 @@ GostDimensionWorking DimensionWorking(const gost7505::Input& in, const gost7505:
 }  // namespace
 
 std::vector<Field> GostSummary(const gost7505::Input& in, const gost7505::Result& result) {
-  const char sep = in.format.decimal_separator;
-  std::vector<Field> lines;
-  lines.push_back({std::string(kForgingMassLabel), gost7505::ForgingMassText(result, sep)});
-  if (result.ratio_hundredths) {
-    lines.push_back({std::string(kRatioLabel), gost7505::RatioText(result, sep)});
+  // The lines before the dimensions' own, as varelon-calc prints them and documents keep them.
+  const std::vector<std::vector<std::string>> lines = gost7505::ResultLines(in, result);
+  std::vector<Field> summary;
+  for (std::size_t i = 0; i + result.dimensions.size() < lines.size(); ++i) {
+    summary.push_back({lines[i].at(0), lines[i].at(1)});
   }
-  lines.push_back({std::string(kComplexityLabel), gost7505::ComplexityText(result.complexity)});
-  lines.push_back({std::string(kIndexLabel), std::to_string(result.index)});
-  lines.push_back({std::string(kFlatnessLabel), FormatMicros(result.flatness, 1, sep)});
-  return lines;
+  return summary;
 }
 
 std::vector<GostRow> GostTableRows(const gost7505::Input& in, const gost7505::Result& result) {

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include "controls/placing.h"
 #include "controls/print_preview.h"
 #include "controls/system_number_format.h"
+#include "frame/document_file.h"
 #include "frame/item_texts.h"
 #include "report/gost7505_note.h"
 #include "report/note_files.h"
@@ -107,8 +109,10 @@ QTableWidget* Table(QWidget* parent, const QStringList& titles, const QString& n
   return table;
 }
 
-// The folder a PDF or CSV is first offered in.
-QString StartFolder() { return QDir::homePath(); }
+// The folder a file is first offered in: beside the open document, or the home folder.
+QString StartFolder(const QString& document_path) {
+  return document_path.isEmpty() ? QDir::homePath() : QFileInfo(document_path).absolutePath();
+}
 
 }  // namespace
 
@@ -253,6 +257,13 @@ Gost7505Window::Gost7505Window() : controls::Form(Text(report::kGostTitle)) {
 
   MainMenu1 = menuBar();
   File1 = MainMenu1->addMenu(QStringLiteral("Файл"));
+  Open1 = File1->addAction(QStringLiteral("Открыть…"), this, &Gost7505Window::OpenDocument);
+  Open1->setShortcut(QKeySequence::Open);
+  Save1 = File1->addAction(QStringLiteral("Сохранить"), this, [this] { SaveDocument(); });
+  Save1->setShortcut(QKeySequence::Save);
+  SaveAs1 = File1->addAction(QStringLiteral("Сохранить как…"), this, [this] { SaveDocumentAs(); });
+  SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  File1->addSeparator();
   Print1 = File1->addAction(QStringLiteral("Печать…"), this, &Gost7505Window::PrintNote);
   Print1->setShortcut(QKeySequence::Print);
   Pdf1 = File1->addAction(QStringLiteral("Сохранить расчёт в PDF…"), this,
@@ -446,7 +457,7 @@ void Gost7505Window::SaveNotePdf() {
   if (!shown_) return;
   const QString path = controls::AskFileName(
       this, {controls::FileQuestion::Purpose::kSave, QStringLiteral("Сохранить расчёт в PDF"),
-             StartFolder(), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf")});
+             StartFolder(document_path_), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf")});
   if (path.isEmpty()) return;
   const report::GostNote note = report::MakeGostNote(
       shown_->input, shown_->result,
@@ -459,10 +470,105 @@ void Gost7505Window::ExportTableCsv() {
   if (!shown_) return;
   const QString path = controls::AskFileName(
       this, {controls::FileQuestion::Purpose::kSave, QStringLiteral("Экспорт таблицы в CSV"),
-             StartFolder(), QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv")});
+             StartFolder(document_path_), QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv")});
   if (path.isEmpty()) return;
   QString error;
   if (!report::WriteGostTableCsv(shown_->input, shown_->result, path, &error)) {
     controls::ShowErrorBox(error.toStdString());
   }
+}
+
+void Gost7505Window::RestoreInput(const gost7505::Input& in) {
+  const char separator = controls::CurrentNumberFormat().decimal_separator;
+  // A number's text with the separator it was saved with becomes one with the system's.
+  const auto number = [&](std::string text) {
+    for (char& c : text) {
+      if (c == in.format.decimal_separator) c = separator;
+    }
+    return QString::fromStdString(text);
+  };
+  EditMass->setText(number(in.mass));
+  EditKr->setText(number(in.kr));
+  SteelBox->SetItemIndex(in.steel_group);
+  ClassBox->SetItemIndex(in.accuracy_class);
+  if (in.envelope) {
+    FigureBox->SetItemIndex(static_cast<int>(in.envelope->figure));
+    for (std::size_t i = 0; i < EditEnvelope.size(); ++i) {
+      EditEnvelope[i]->setText(number(in.envelope->sizes[i]));
+    }
+    ComplexityBox->SetItemIndex(kByFigure);
+  } else {
+    ComplexityBox->SetItemIndex(in.complexity);
+  }
+  ShowFigure();
+  RoundCheck->setChecked(in.round);
+  Dimensions->setRowCount(0);
+  for (const gost7505::Dimension& d : in.dimensions) {
+    const int row = Dimensions->rowCount();
+    Dimensions->insertRow(row);
+    const QString cells[kDimensionColumns] = {
+        QString::fromStdString(d.name),
+        Text(gost7505::kKindNames[static_cast<std::size_t>(d.kind)]),
+        number(d.size),
+        number(d.ra[0]),
+        number(d.ra[1]),
+        number(d.extra)};
+    for (int c = 0; c < kDimensionColumns; ++c) {
+      Dimensions->setItem(row, c, new QTableWidgetItem(cells[c]));
+    }
+  }
+}
+
+void Gost7505Window::OpenDocument() {
+  const QString path = controls::AskFileName(
+      this, {controls::FileQuestion::Purpose::kOpen, QStringLiteral("Открыть"),
+             StartFolder(document_path_), frame::DocumentFilter(),
+             QString::fromLatin1(frame::kDocumentExtension)});
+  if (!path.isEmpty()) OpenDocumentFile(path);
+}
+
+bool Gost7505Window::OpenDocumentFile(const QString& path) {
+  const frame::GostReadOutcome read = frame::ReadGostDocumentFile(path);
+  if (const QString* error = std::get_if<QString>(&read)) {
+    controls::ShowErrorBox(error->toStdString());
+    return false;
+  }
+  const document::GostDocument& doc = std::get<document::GostDocument>(read);
+  RestoreInput(doc.input);
+  shown_.reset();
+  Results->setRowCount(0);
+  for (QLineEdit* edit : {EditForgingMass, EditRatio, EditComplexity, EditIndex, EditFlatness}) {
+    edit->clear();
+  }
+  EnableReports(false);
+  document_path_ = QFileInfo(path).absoluteFilePath();
+  setWindowTitle(Text(report::kGostTitle) + QStringLiteral(" — ") + QFileInfo(path).fileName());
+  // A document saved with a result shows it, calculated again from its inputs.
+  if (doc.result) Calculate();
+  return true;
+}
+
+bool Gost7505Window::SaveTo(const QString& path) {
+  document::GostDocument doc;
+  doc.input = ReadInput();
+  if (shown_) doc.result = gost7505::ResultLines(shown_->input, shown_->result);
+  if (const std::optional<QString> failure = frame::WriteGostDocumentFile(path, doc)) {
+    controls::ShowErrorBox(failure->toStdString());
+    return false;
+  }
+  document_path_ = QFileInfo(path).absoluteFilePath();
+  setWindowTitle(Text(report::kGostTitle) + QStringLiteral(" — ") + QFileInfo(path).fileName());
+  return true;
+}
+
+bool Gost7505Window::SaveDocument() {
+  return document_path_.isEmpty() ? SaveDocumentAs() : SaveTo(document_path_);
+}
+
+bool Gost7505Window::SaveDocumentAs() {
+  const QString path = controls::AskFileName(
+      this, {controls::FileQuestion::Purpose::kSave, QStringLiteral("Сохранить как"),
+             document_path_.isEmpty() ? StartFolder(document_path_) : document_path_,
+             frame::DocumentFilter(), QString::fromLatin1(frame::kDocumentExtension)});
+  return !path.isEmpty() && SaveTo(path);
 }

@@ -19,8 +19,8 @@
 // guidance beside them, the part's dimensions in a table edited from the keyboard, and
 // «Рассчитать», which shows the forging's mass, complexity, starting index and flatness allowance
 // and, for each dimension, its allowances, sizes, tolerance and the size as a forging drawing
-// writes it. The «Файл» menu prints the calculation note, saves it as PDF and exports the result
-// as CSV.
+// writes it. The «Файл» menu saves and opens the calculation as a document, prints the
+// calculation note, saves it as PDF and exports the result as CSV.
 class Gost7505Window : public controls::Form {
   Q_OBJECT
 
@@ -41,6 +41,18 @@ class Gost7505Window : public controls::Form {
   // current row removed.
   void AddDimension();
   void RemoveDimension();
+
+  // «Открыть…»: asks for a document of this kind and shows it: its inputs, and its result
+  // calculated again when it was saved with one. A file that is no such document is told in the
+  // error box and nothing on screen changes. «Сохранить» (to the open document's file, or as
+  // «Сохранить как…») and «Сохранить как…»: the inputs as the controls hold them and the result
+  // on view; a failure is told in the error box, the old file left as it was.
+  void OpenDocument();
+  bool OpenDocumentFile(const QString& path);
+  bool SaveDocument();
+  bool SaveDocumentAs();
+  // The file of the document open in the window, empty when none is.
+  const QString& DocumentPath() const { return document_path_; }
 
   // The file menu, there while a result is on view: the note in the print preview, the note as
   // PDF, the result as CSV.
@@ -88,6 +100,9 @@ class Gost7505Window : public controls::Form {
   QTableWidget* Results;
   QMenuBar* MainMenu1;
   QMenu* File1;
+  QAction* Open1;
+  QAction* Save1;
+  QAction* SaveAs1;
   QAction* Print1;
   QAction* Pdf1;
   QAction* Csv1;
@@ -110,4 +125,9 @@ class Gost7505Window : public controls::Form {
     gost7505::Result result;
   };
   std::optional<Shown> shown_;
+  QString document_path_;
+  bool SaveTo(const QString& path);
+  // Sets the controls from a document's inputs, its number texts written with the system's
+  // separator.
+  void RestoreInput(const gost7505::Input& input);
 };

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -393,6 +394,59 @@ TEST_F(Gost7505WindowTest, TheCsvAndTheNote) {
   Window().Print1->trigger();
   controls::SetPrintPreviewHook(previous);
   EXPECT_EQ(printed, 1);
+}
+
+// Saved, then opened in a window set otherwise: the inputs and the result as they were. The file
+// is read back by a JSON parser; a file of another kind is refused and changes nothing.
+TEST_F(Gost7505WindowTest, SavedAndOpenedAgain) {
+  TypeWorkedExample();
+  Click(Window().CalculateButton);
+  const QString path = Path("поковка");
+  controls::SetFileDialogHook([&path](const controls::FileQuestion&) { return path; });
+  Window().SaveAs1->trigger();
+  const QString saved = Path("поковка.varelon");
+  EXPECT_EQ(Window().windowTitle(), QStringLiteral("Поковка по ГОСТ 7505-89 — поковка.varelon"));
+
+  QFile file(saved);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const nlohmann::json json = nlohmann::json::parse(file.readAll().toStdString());
+  EXPECT_EQ(json.at("kind"), "gost7505");
+  EXPECT_EQ(json.at("mass"), "0,62");
+  EXPECT_EQ(json.at("class"), 3);
+  EXPECT_EQ(json.at("dimensions").at(2).at("ra"), nlohmann::json::parse(R"(["6,3", "0,8"])"));
+  EXPECT_EQ(
+      json.at("result").at("rows").at(6),
+      nlohmann::json::parse(R"(["31", "1,2", "1,3", "33,5", "33,5", "0,8", "+0,5", "-0,3"])"));
+
+  // Another forging in the window, then the saved one opened.
+  TypeOver(Window().EditMass, QStringLiteral("3"));
+  ChooseItem(Window().ClassBox, 4);
+  Click(Window().RoundCheck);
+  Click(Window().RemoveButton);
+  Click(Window().CalculateButton);
+  controls::SetFileDialogHook([&saved](const controls::FileQuestion&) { return saved; });
+  Window().Open1->trigger();
+  EXPECT_EQ(Window().EditMass->text(), QStringLiteral("0,62"));
+  EXPECT_EQ(Window().ClassBox->currentText(), QStringLiteral("Т3"));
+  EXPECT_TRUE(Window().RoundCheck->isChecked());
+  EXPECT_EQ(Window().Dimensions->rowCount(), 4);
+  EXPECT_EQ(Figures(), "0,62 |  | С1 | 6 | 0,2");
+  EXPECT_EQ(Rows(Window().Results), kWorkedExampleRows);
+
+  // A document of a route kind is no document of this window.
+  const QString route_document = QStringLiteral(VARELON_EXAMPLE_PATH);
+  controls::SetFileDialogHook(
+      [&route_document](const controls::FileQuestion&) { return route_document; });
+  TypeOver(Window().EditMass, QStringLiteral("0,7"));
+  controls::testing::ErrorBoxRecorder boxes;
+  Window().Open1->trigger();
+  controls::SetFileDialogHook({});
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text.toStdString(),
+            "Файл «example.varelon» не открыт: это не документ поковки по ГОСТ 7505-89.");
+  EXPECT_EQ(Window().EditMass->text(), QStringLiteral("0,7"));
+  EXPECT_EQ(Rows(Window().Results), kWorkedExampleRows);
+  EXPECT_EQ(Window().windowTitle(), QStringLiteral("Поковка по ГОСТ 7505-89 — поковка.varelon"));
 }
 
 }  // namespace
