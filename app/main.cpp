@@ -1,4 +1,4 @@
-// The program body: set up the application, show the main window (the other seven windows follow
+// The program body: set up the application, show the main window (the other eight windows follow
 // it), open the document file the command line names, if any (`varelon FILE.varelon`), and run
 // until the main window is closed.
 #include <QApplication>

@@ -6,6 +6,7 @@
 #include "controls/placing.h"
 #include "forging/forging_data.h"
 #include "frame/item_texts.h"
+#include "report/gost7505_note.h"
 #include "rolled/rolled_data.h"
 
 using controls::Placed;
@@ -29,6 +30,8 @@ MainWindow::MainWindow() : controls::Form(QStringLiteral("Варелон v1.0"))
   file1 = MainMenu1->addMenu(QStringLiteral("File"));
   Open1 = file1->addAction(QStringLiteral("Открыть…"), this, &MainWindow::Open1Click);
   Open1->setShortcut(QKeySequence::Open);
+  Gost1 = file1->addAction(frame::Text(report::kGostTitle) + QStringLiteral("…"), this,
+                           &MainWindow::Gost1Click);
   Exit1 = file1->addAction(QStringLiteral("Exit"), this, &MainWindow::Exit1Click);
   Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
   N1 = Help1->addAction(QStringLiteral("Справка"), this, &MainWindow::N1Click);
@@ -49,6 +52,11 @@ void MainWindow::Button1Click() {
 void MainWindow::Open1Click() {
   emit WindowsNeeded();
   emit OpenAsked();
+}
+
+void MainWindow::Gost1Click() {
+  emit WindowsNeeded();
+  emit Gost7505Asked();
 }
 
 void MainWindow::Exit1Click() { close(); }

@@ -10,7 +10,8 @@
 #include "controls/form.h"
 
 // The main window: the user chooses how the blank is made and opens its calculator window; the
-// menu opens a saved calculation, the help and about windows and ends the program. The other
+// menu opens a saved calculation, the window of a die forging by GOST 7505-89, the help and about
+// windows and ends the program. The other
 // windows are the program's: the main window asks for them through its signals.
 class MainWindow : public controls::Form {
   Q_OBJECT
@@ -20,6 +21,7 @@ class MainWindow : public controls::Form {
 
   void Button1Click();
   void Open1Click();
+  void Gost1Click();
   void Exit1Click();
   void N1Click();
   void N2Click();
@@ -32,6 +34,7 @@ class MainWindow : public controls::Form {
   QMenuBar* MainMenu1;
   QMenu* file1;
   QAction* Open1;
+  QAction* Gost1;
   QAction* Exit1;
   QMenu* Help1;
   QAction* N1;
@@ -46,6 +49,8 @@ class MainWindow : public controls::Form {
   void CalculatorChosen(int blank);
   // "Открыть…": a document is to be asked for and opened.
   void OpenAsked();
+  // «Поковка по ГОСТ 7505-89…»: that window is to be shown.
+  void Gost7505Asked();
   // "Справка" and "О программе": the help or the about window is to be shown.
   void HelpAsked();
   void AboutAsked();

@@ -25,7 +25,7 @@ void Destroy(T*& window) {
   window = nullptr;
 }
 
-// Makes the other seven windows once the main window has been painted: until then they would
+// Makes the other eight windows once the main window has been painted: until then they would
 // only delay it, and nothing a user sees waits for them (the main window's handlers make them
 // at once should a click come first). Then opens the document the command line named.
 class CreateWindowsAfterFirstPaint : public QObject {
@@ -61,6 +61,7 @@ class CreateWindowsAfterFirstPaint : public QObject {
 Program::Program() = default;
 
 Program::~Program() {
+  Destroy(windows_.gost7505);
   Destroy(windows_.notice);
   Destroy(windows_.chooser);
   Destroy(windows_.about);
@@ -85,6 +86,10 @@ void Program::CreateWindows() {
   const bool chooser_made = Create(windows_.chooser);
   const bool notice_made = Create(windows_.notice);
   if (chooser_made || notice_made) ConnectCastingWindows();
+  if (Create(windows_.gost7505)) {
+    connect(windows_.forging, &ForgingWindow::Gost7505Asked, this,
+            [this] { windows_.gost7505->ShowAndRaise(); });
+  }
 }
 
 std::vector<frame::CalculatorFrame*> Program::Calculators() const {
@@ -114,6 +119,7 @@ void Program::ConnectMainWindow() {
   connect(main, &MainWindow::OpenAsked, this, [this] { AskForDocument(windows_.main); });
   connect(main, &MainWindow::HelpAsked, this, [this] { windows_.help->ShowAndRaise(); });
   connect(main, &MainWindow::AboutAsked, this, [this] { windows_.about->ShowAndRaise(); });
+  connect(main, &MainWindow::Gost7505Asked, this, [this] { windows_.gost7505->ShowAndRaise(); });
 }
 
 void Program::ConnectCalculator(frame::CalculatorFrame* calculator) {

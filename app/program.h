@@ -13,11 +13,12 @@
 #include "windows/casting/class_chooser.h"
 #include "windows/casting/not_made_notice.h"
 #include "windows/forging/forging_window.h"
+#include "windows/gost7505/gost7505_window.h"
 #include "windows/rolled/rolled_window.h"
 
 namespace app {
 
-// The program's eight windows, in the order they are made; a window not made yet is null.
+// The program's nine windows, in the order they are made; a window not made yet is null.
 struct Windows {
   MainWindow* main = nullptr;
   RolledWindow* rolled = nullptr;
@@ -27,6 +28,7 @@ struct Windows {
   AboutWindow* about = nullptr;
   ClassChooser* chooser = nullptr;
   NotMadeNotice* notice = nullptr;
+  Gost7505Window* gost7505 = nullptr;
 };
 
 // Owns the windows and lets them reach one another: a window says what it needs through its
@@ -41,7 +43,7 @@ class Program : public QObject {
 
   // Makes the main window alone, hidden, the first of them.
   void CreateMainWindow();
-  // Makes those of the eight windows not made yet, hidden, in the order of Windows.
+  // Makes those of the nine windows not made yet, hidden, in the order of Windows.
   void CreateWindows();
 
   // Opens the document in the file in the calculator window of its kind, `from` being the window
@@ -63,7 +65,7 @@ class Program : public QObject {
 }  // namespace app
 
 // Everything the program does before its event loop: sets up the application, creates the main
-// window and shows it; the other seven windows are made, hidden, once it has been painted. The
+// window and shows it; the other eight windows are made, hidden, once it has been painted. The
 // program body and the start-up benchmark share it. Given a document file (`varelon
 // FILE.varelon`), the program opens it once the windows are made: its calculator window takes
 // the main window's place, or the error box says why the file is not opened and the main window

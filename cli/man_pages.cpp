@@ -39,9 +39,12 @@ constexpr ManExample kCalcExamples[] = {
      "varelon-calc --batch documents.jsonl > answers.jsonl"},
     {"The same batch from standard input:",
      "varelon-calc --batch < documents.jsonl > answers.jsonl"},
-    // gost7505: the example of the die forging by GOST 7505-89 goes here, once varelon-calc has
-    // the subcommand. Its options, its items and its exit statuses need nothing: they come from
-    // --help, which this page is made of.
+    {"The sizes and tolerances of a die forging by GOST 7505-89: a part of 0,62 kg, steel group "
+     "М1, complexity С1, class Т3, sizes rounded to 0,5 mm, one outer diameter and one thickness:",
+     "varelon-calc gost7505 --mass 0,62 --kr 1 --steel-group 1 --complexity 1 \\\n"
+     "    --class 3 --round --separator , --tsv \\\n"
+     "    --dimension \"Ø60;outer;60;6,3;6,3\" \\\n"
+     "    --dimension \"Толщина 31;thickness;31;6,3;0,8\""},
 };
 
 // The parts one after another.

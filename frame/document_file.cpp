@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <string>
 
+#include "document/gost_document.h"
 #include "document/separator.h"
 #include "files/whole_file.h"
 #include "paint/note_files.h"
@@ -41,7 +42,12 @@ QString DocumentFilter() {
   return QStringLiteral("Документы Варелон (*") + kDocumentExtension + ')';
 }
 
-ReadOutcome ReadDocumentFile(const QString& path, char separator) {
+namespace {
+
+// The text of the file at `path` given to `read`, which may throw DocumentError; a file that
+// cannot be read, or that `read` refuses, gives the error box text.
+template <class Result, class Read>
+std::variant<Result, QString> ReadFile(const QString& path, const Read& read) {
   QFile file(path);
   if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
     return NotOpened(path, ReadFailure(path));
@@ -50,23 +56,49 @@ ReadOutcome ReadDocumentFile(const QString& path, char separator) {
   const QByteArray text = file.read(static_cast<qint64>(document::kMaxDocumentBytes) + 1);
   if (file.error() != QFileDevice::NoError) return NotOpened(path, ReadFailure(path));
   try {
-    return document::WithSeparator(
-        document::Read(std::string_view(text.constData(), static_cast<std::size_t>(text.size()))),
-        separator);
+    return read(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
   } catch (const document::DocumentError& error) {
     return NotOpened(path, AfterColon(error.what()));
   }
 }
 
-std::optional<QString> WriteDocumentFile(const QString& path, const document::Document& doc) {
+// The text `write` makes of a document, written whole; a document it refuses is not saved.
+template <class Write>
+std::optional<QString> WriteFile(const QString& path, const Write& write) {
   std::string text;
   try {
-    text = document::Write(doc);
+    text = write();
   } catch (const document::DocumentError& error) {
     return QString::fromStdString(files::NotSaved(QFile::encodeName(path).toStdString(),
                                                   AfterColon(error.what()).toStdString()));
   }
   return report::WriteWholeFile(path, QByteArray::fromStdString(text));
+}
+
+}  // namespace
+
+ReadOutcome ReadDocumentFile(const QString& path, char separator) {
+  return ReadFile<document::Document>(path, [separator](std::string_view text) {
+    return document::WithSeparator(document::Read(text), separator);
+  });
+}
+
+std::optional<QString> WriteDocumentFile(const QString& path, const document::Document& doc) {
+  return WriteFile(path, [&doc] { return document::Write(doc); });
+}
+
+GostReadOutcome ReadGostDocumentFile(const QString& path) {
+  return ReadFile<document::GostDocument>(path, [](std::string_view text) {
+    if (!document::IsGostDocument(text)) {
+      throw document::DocumentError("Это не документ поковки по ГОСТ 7505-89.");
+    }
+    return document::ReadGost(text);
+  });
+}
+
+std::optional<QString> WriteGostDocumentFile(const QString& path,
+                                             const document::GostDocument& doc) {
+  return WriteFile(path, [&doc] { return document::WriteGost(doc); });
 }
 
 }  // namespace frame

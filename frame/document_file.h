@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "document/document.h"
+#include "document/gost_document.h"
 
 // A calculation document as a file: read whole or not at all, written atomically, and every
 // failure as one Russian sentence that names the file.
@@ -25,5 +26,12 @@ ReadOutcome ReadDocumentFile(const QString& path, char separator);
 // leaves the old file as it was. Returns the error box text «Файл «вал-12.varelon» не сохранён:
 // <reason>.» on failure.
 std::optional<QString> WriteDocumentFile(const QString& path, const document::Document& doc);
+
+// The same for a document of a die forging by GOST 7505-89 (document/gost_document.h), its texts
+// as saved; a document of another kind is refused by name.
+using GostReadOutcome = std::variant<document::GostDocument, QString>;
+GostReadOutcome ReadGostDocumentFile(const QString& path);
+std::optional<QString> WriteGostDocumentFile(const QString& path,
+                                             const document::GostDocument& doc);
 
 }  // namespace frame

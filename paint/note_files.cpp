@@ -28,22 +28,47 @@ std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& byt
   return QString::fromStdString(files::NotSaved(name, *reason));
 }
 
-QByteArray NotePdf(const Note& note) {
+namespace {
+
+// The PDF of pages `paint` draws, under its title.
+template <class Paint>
+QByteArray Pdf(const std::string& title, const Paint& paint) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&buffer);
-    writer.setTitle(QString::fromStdString(note.title + " — " + note.kind_name));
+    writer.setTitle(QString::fromStdString(title));
     writer.setCreator(QStringLiteral("Варелон"));
-    PaintNote(note, writer);
+    paint(writer);
   }
   buffer.close();
   return bytes;
 }
 
+}  // namespace
+
+QByteArray NotePdf(const Note& note) {
+  return Pdf(note.title + " — " + note.kind_name,
+             [&note](QPdfWriter& writer) { PaintNote(note, writer); });
+}
+
+QByteArray GostNotePdf(const GostNote& note) {
+  return Pdf(note.title + " — " + std::string(kGostTitle),
+             [&note](QPdfWriter& writer) { PaintGostNote(note, writer); });
+}
+
 bool WriteNotePdf(const Note& note, const QString& path, QString* error) {
   return Write(NotePdf(note), path, error);
+}
+
+bool WriteGostNotePdf(const GostNote& note, const QString& path, QString* error) {
+  return Write(GostNotePdf(note), path, error);
+}
+
+bool WriteGostTableCsv(const gost7505::Input& in, const gost7505::Result& result,
+                       const QString& path, QString* error) {
+  return Write(QByteArray::fromStdString(GostCsvText(in, result)), path, error);
 }
 
 bool WriteTableCsv(const document::ShownResult& result, char decimal_separator, const QString& path,

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "document/document.h"
+#include "report/gost7505_note.h"
 #include "report/note.h"
 
 // The note and the table written to files whole or not at all: the bytes are made in memory and
@@ -18,10 +19,16 @@ std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& byt
 // The note as a PDF document in memory.
 QByteArray NotePdf(const Note& note);
 
+// The die forging's note as a PDF document in memory.
+QByteArray GostNotePdf(const GostNote& note);
+
 // Each returns false and, when `error` is given, puts files::WriteWhole's sentence there, naming
 // the file and the reason.
 bool WriteNotePdf(const Note& note, const QString& path, QString* error);
 bool WriteTableCsv(const document::ShownResult& result, char decimal_separator, const QString& path,
                    QString* error);
+bool WriteGostNotePdf(const GostNote& note, const QString& path, QString* error);
+bool WriteGostTableCsv(const gost7505::Input& in, const gost7505::Result& result,
+                       const QString& path, QString* error);
 
 }  // namespace report

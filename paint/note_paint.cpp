@@ -178,6 +178,81 @@ class Composer {
   void Table(const Note& note);
   void Working(const report::Working& working);
 
+  // A table's columns: the largest font size from kTablePoints down at which they fit the width,
+  // and their widths there, the room left over shared out evenly so the table spans the text
+  // width. `widths_at` gives the widest text of each column at a size, padding included.
+  struct FittedColumns {
+    qreal points;
+    std::vector<qreal> widths;
+    std::vector<qreal> lefts;  // one more than the columns: the right edge last
+  };
+  FittedColumns FitColumns(const std::function<std::vector<qreal>(qreal)>& widths_at) const {
+    const auto total = [](const std::vector<qreal>& w) {
+      return std::accumulate(w.begin(), w.end(), 0.0);
+    };
+    FittedColumns fitted{kTablePoints, widths_at(kTablePoints), {}};
+    while (total(fitted.widths) > width_ && fitted.points > kSmallestTablePoints) {
+      fitted.points -= kTablePointsStep;
+      fitted.widths = widths_at(fitted.points);
+    }
+    const std::size_t columns = fitted.widths.size();
+    const qreal spare = std::max(0.0, width_ - total(fitted.widths)) / columns;
+    fitted.lefts.assign(columns + 1, 0);
+    for (std::size_t c = 0; c < columns; ++c) {
+      fitted.widths[c] += spare;
+      fitted.lefts[c + 1] = fitted.lefts[c] + fitted.widths[c];
+    }
+    return fitted;
+  }
+
+  // A table of texts under its titles, which repeat on every page it runs onto; the font shrinks
+  // until the columns fit the width, and each column is wide enough for the bold text
+  // `bold_below` gives it too (what a row added after the table shows there). `right` says which
+  // columns read from the right. Returns how it was laid out, for such a row.
+  struct TableLayout {
+    std::vector<qreal> widths;
+    std::vector<qreal> lefts;
+    QFont font;
+    QFont bold;
+    qreal row_height = 0;
+    qreal line_width = 0;
+    qreal padding = 0;
+    int title_at = 0;  // the block of the titles
+  };
+  TableLayout TextTable(const QStringList& titles, const std::vector<QStringList>& rows,
+                        const std::vector<bool>& right, const QStringList& bold_below = {});
+
+  // "label: text" lines of the working, the texts in one column, kept on one page together.
+  void WorkingLines(const std::vector<Field>& lines) {
+    const QFont font = Font(kWorkingPoints);
+    const QFontMetricsF metrics = Metrics(font);
+    const qreal indent = Mm(4);
+    qreal label_width = 0;
+    for (const Field& line : lines) {
+      label_width = std::max(label_width, metrics.horizontalAdvance(Q(line.label + ":")));
+    }
+    const qreal text_left = indent + label_width + Mm(3);
+    const qreal hang = Mm(5);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const QString label = Q(lines[i].label + ":");
+      const QStringList parts = Wrap(Q(lines[i].value), font, width_ - text_left - hang);
+      Block block;
+      block.height = metrics.lineSpacing() * parts.size();
+      block.gap_before = Mm(0.3);
+      block.keep_with_next = i + 1 < lines.size();
+      block.paint = [=](QPainter& p, qreal top) {
+        p.setFont(font);
+        p.drawText(QPointF(indent, top + metrics.ascent()), label);
+        for (int j = 0; j < parts.size(); ++j) {
+          p.drawText(QPointF(text_left + (j == 0 ? 0 : hang),
+                             top + metrics.lineSpacing() * j + metrics.ascent()),
+                     parts[j]);
+        }
+      };
+      blocks_.push_back(std::move(block));
+    }
+  }
+
   // The allowance diagram on a page of its own, `body_height` tall, under its heading.
   void DiagramPage(const Diagram& diagram, qreal body_height) {
     Paragraph(Q(std::string(kDiagramNoteHeading)), Font(kHeadingPoints, true), 0, 0, true);
@@ -204,6 +279,70 @@ class Composer {
   std::vector<Block> blocks_;
 };
 
+Composer::TableLayout Composer::TextTable(const QStringList& titles,
+                                          const std::vector<QStringList>& rows,
+                                          const std::vector<bool>& right,
+                                          const QStringList& bold_below) {
+  const int columns = static_cast<int>(titles.size());
+  TableLayout t;
+  t.padding = Mm(kCellPaddingMm);
+  // The widest text of each column at a font size, the titles and what stands below in bold.
+  auto widths_at = [&](qreal points) {
+    std::vector<qreal> widths(columns, 0);
+    const QFontMetricsF plain = Metrics(Font(points));
+    const QFontMetricsF bold = Metrics(Font(points, true));
+    for (int c = 0; c < columns; ++c) {
+      widths[c] = bold.horizontalAdvance(titles[c]);
+      for (const QStringList& row : rows) {
+        widths[c] = std::max(widths[c], plain.horizontalAdvance(row.value(c)));
+      }
+      widths[c] = std::max(widths[c], bold.horizontalAdvance(bold_below.value(c)));
+      widths[c] += 2 * t.padding;
+    }
+    return widths;
+  };
+  const FittedColumns fitted = FitColumns(widths_at);
+  t.widths = fitted.widths;
+  t.lefts = fitted.lefts;
+  t.font = Font(fitted.points);
+  t.bold = Font(fitted.points, true);
+  t.row_height = Metrics(t.font).lineSpacing() + 2 * t.padding;
+  t.line_width = Mm(0.2);
+  auto row_block = [&](const QStringList& row, bool is_titles) {
+    Block block;
+    block.height = t.row_height;
+    block.paint = [=](QPainter& p, qreal top) {
+      p.save();
+      p.setPen(QPen(Qt::black, t.line_width));
+      if (is_titles) {
+        p.fillRect(QRectF(0, top, t.lefts[columns], t.row_height), QColor(235, 235, 235));
+      }
+      p.setFont(is_titles ? t.bold : t.font);
+      for (int c = 0; c < columns; ++c) {
+        const QRectF cell(t.lefts[c], top, t.widths[c], t.row_height);
+        p.drawRect(cell);
+        const Qt::Alignment align = is_titles                            ? Qt::AlignHCenter
+                                    : right[static_cast<std::size_t>(c)] ? Qt::AlignRight
+                                                                         : Qt::AlignLeft;
+        p.drawText(cell.adjusted(t.padding, t.padding, -t.padding, -t.padding),
+                   static_cast<int>(align | Qt::AlignVCenter), row.value(c));
+      }
+      p.restore();
+    };
+    return block;
+  };
+  t.title_at = static_cast<int>(blocks_.size());
+  Block title_block = row_block(titles, true);
+  title_block.gap_before = Mm(2);
+  blocks_.push_back(std::move(title_block));
+  for (const QStringList& row : rows) {
+    Block block = row_block(row, false);
+    block.header = t.title_at;
+    blocks_.push_back(std::move(block));
+  }
+  return t;
+}
+
 void Composer::Table(const Note& note) {
   // The table's columns in the order shown: position c shows route table column columns[c].
   const std::vector<int> columns = note.columns;
@@ -213,99 +352,43 @@ void Composer::Table(const Note& note) {
   };
   const int max_total_at = position(route::kMaxLimitAllowance);
   const int min_total_at = position(route::kMinLimitAllowance);
-  const qreal padding = Mm(kCellPaddingMm);
-  // The widest text of each column at a font size; the totals sit under the limit allowances.
-  auto widths_at = [&](qreal points) {
-    std::vector<qreal> widths(kColumns, 0);
-    const QFontMetricsF plain = Metrics(Font(points));
-    const QFontMetricsF bold = Metrics(Font(points, true));
-    for (std::size_t r = 0; r < note.rows.size(); ++r) {
-      for (int c = 0; c < kColumns; ++c) {
-        const QFontMetricsF& metrics = r == route::kHeaderRow ? bold : plain;
-        widths[c] = std::max(widths[c], metrics.horizontalAdvance(Q(note.rows[r][columns[c]])));
-      }
-    }
-    widths[max_total_at] =
-        std::max(widths[max_total_at], bold.horizontalAdvance(Q(note.totals.max_allowance)));
-    widths[min_total_at] =
-        std::max(widths[min_total_at], bold.horizontalAdvance(Q(note.totals.min_allowance)));
-    for (qreal& width : widths) width += 2 * padding;
-    return widths;
+  const auto cells = [&](const route::RouteTable::Row& row) {
+    QStringList texts;
+    for (int column : columns) texts << Q(row[static_cast<std::size_t>(column)]);
+    return texts;
   };
-  qreal points = kTablePoints;
-  std::vector<qreal> widths = widths_at(points);
-  auto total = [](const std::vector<qreal>& w) { return std::accumulate(w.begin(), w.end(), 0.0); };
-  while (total(widths) > width_ && points > kSmallestTablePoints) {
-    points -= kTablePointsStep;
-    widths = widths_at(points);
-  }
-  // The room left over is shared out evenly, so the table spans the text width.
-  const qreal spare = std::max(0.0, width_ - total(widths)) / kColumns;
-  std::vector<qreal> lefts(kColumns + 1, 0);
-  for (int c = 0; c < kColumns; ++c) {
-    widths[c] += spare;
-    lefts[c + 1] = lefts[c] + widths[c];
-  }
-  const QFont font = Font(points);
-  const QFont bold = Font(points, true);
-  const QFontMetricsF metrics = Metrics(font);
-  const qreal row_height = metrics.lineSpacing() + 2 * padding;
-  const qreal line_width = Mm(0.2);
-
-  auto row_block = [&](const route::RouteTable::Row& row, bool titles) {
-    Block block;
-    block.height = row_height;
-    block.paint = [=](QPainter& p, qreal top) {
-      p.save();
-      p.setPen(QPen(Qt::black, line_width));
-      if (titles) p.fillRect(QRectF(0, top, lefts[kColumns], row_height), QColor(235, 235, 235));
-      for (int c = 0; c < kColumns; ++c) {
-        const QRectF cell(lefts[c], top, widths[c], row_height);
-        p.drawRect(cell);
-        const QRectF inside = cell.adjusted(padding, padding, -padding, -padding);
-        const Qt::Alignment align = titles                       ? Qt::AlignHCenter
-                                    : columns[c] == route::kName ? Qt::AlignLeft
-                                                                 : Qt::AlignRight;
-        p.setFont(titles ? bold : font);
-        p.drawText(inside, static_cast<int>(align | Qt::AlignVCenter),
-                   Q(row[static_cast<std::size_t>(columns[c])]));
-      }
-      p.restore();
-    };
-    return block;
-  };
-
-  const int titles = static_cast<int>(blocks_.size());
-  Block title_block = row_block(note.rows[route::kHeaderRow], true);
-  title_block.gap_before = Mm(2);
-  blocks_.push_back(std::move(title_block));
-  for (std::size_t r = route::kStockRow; r < note.rows.size(); ++r) {
-    Block block = row_block(note.rows[r], false);
-    block.header = titles;
-    blocks_.push_back(std::move(block));
-  }
+  std::vector<QStringList> rows;
+  for (std::size_t r = route::kStockRow; r < note.rows.size(); ++r)
+    rows.push_back(cells(note.rows[r]));
+  std::vector<bool> right;
+  for (int column : columns) right.push_back(column != route::kName);
+  // The totals sit under the limit allowances.
+  QStringList totals_below(kColumns);
+  totals_below[max_total_at] = Q(note.totals.max_allowance);
+  totals_below[min_total_at] = Q(note.totals.min_allowance);
+  const TableLayout t = TextTable(cells(note.rows[route::kHeaderRow]), rows, right, totals_below);
 
   // The totals under their columns, the label spanning the others.
   Block totals;
-  totals.height = row_height;
-  totals.header = titles;
+  totals.height = t.row_height;
+  totals.header = t.title_at;
   const QString label = Q(note.totals_label);
   const QString max_total = Q(note.totals.max_allowance);
   const QString min_total = Q(note.totals.min_allowance);
   totals.paint = [=](QPainter& p, qreal top) {
     p.save();
-    p.setPen(QPen(Qt::black, line_width));
+    p.setPen(QPen(Qt::black, t.line_width));
     const int first_total = max_total_at;
-    const QRectF label_cell(0, top, lefts[first_total], row_height);
+    const QRectF label_cell(0, top, t.lefts[first_total], t.row_height);
     p.drawRect(label_cell);
-    p.setFont(bold);
-    p.drawText(label_cell.adjusted(padding, padding, -padding, -padding),
+    p.setFont(t.bold);
+    p.drawText(label_cell.adjusted(t.padding, t.padding, -t.padding, -t.padding),
                static_cast<int>(Qt::AlignRight | Qt::AlignVCenter), label);
     const QString values[] = {max_total, min_total};
     for (int c = first_total; c < kColumns; ++c) {
-      const QRectF cell(lefts[c], top, widths[c], row_height);
+      const QRectF cell(t.lefts[c], top, t.widths[c], t.row_height);
       p.drawRect(cell);
-      p.drawText(cell.adjusted(padding, padding, -padding, -padding),
+      p.drawText(cell.adjusted(t.padding, t.padding, -t.padding, -t.padding),
                  static_cast<int>(Qt::AlignRight | Qt::AlignVCenter), values[c - first_total]);
     }
     p.restore();
@@ -410,22 +493,59 @@ std::vector<Placement> Paginate(const std::vector<Block>& blocks, qreal body_hei
   return pages;
 }
 
-}  // namespace
-
-void PaintNote(const Note& note, QPagedPaintDevice& device) {
+void SetPage(QPagedPaintDevice& device) {
   device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                    QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                                    QPageLayout::Millimeter));
+}
+
+// The note's title, what it is about, the document's name and the date.
+void TitleLines(Composer& c, const std::string& title, const std::string& about_line,
+                const std::string& name, const std::string& date) {
+  c.Paragraph(Q(title), c.Font(kTitlePoints, true));
+  c.Paragraph(Q(about_line), c.Font(kBodyPoints), c.Mm(2));
+  std::vector<Field> about;
+  if (!name.empty()) about.push_back({"Документ", name});
+  about.push_back({"Дата", date});
+  c.Fields(about);
+}
+
+// The height a page has for the note above its foot line.
+qreal BodyHeight(Composer& c, QPagedPaintDevice& device) {
+  const QFontMetricsF footer = c.Metrics(c.Font(kSmallPoints));
+  return device.height() - footer.height() - c.Mm(4);
+}
+
+// The blocks laid out page after page, each page's number and the program, kind and date at its
+// foot.
+void PrintPages(Composer& c, QPagedPaintDevice& device, QPainter& painter,
+                const std::string& kind_name, const std::string& date) {
+  const QFont footer_font = c.Font(kSmallPoints);
+  const QFontMetricsF footer = c.Metrics(footer_font);
+  const qreal footer_top = device.height() - footer.height();
+  const std::vector<Placement> pages = Paginate(c.Blocks(), BodyHeight(c, device));
+  const QString left =
+      QStringLiteral("Варелон · ") + Q(kind_name) + QStringLiteral(" · ") + Q(date);
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    if (page > 0) device.newPage();
+    for (const auto& [index, top] : pages[page]) c.Blocks()[index].paint(painter, top);
+    painter.setFont(footer_font);
+    const QRectF foot(0, footer_top, c.Width(), footer.height());
+    painter.drawText(foot, static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), left);
+    painter.drawText(foot, static_cast<int>(Qt::AlignRight | Qt::AlignVCenter),
+                     QStringLiteral("Страница %1 из %2").arg(page + 1).arg(pages.size()));
+  }
+}
+
+}  // namespace
+
+void PaintNote(const Note& note, QPagedPaintDevice& device) {
+  SetPage(device);
   QPainter painter(&device);
   Composer c(device);
 
-  c.Paragraph(Q(note.title), c.Font(kTitlePoints, true));
-  c.Paragraph(QStringLiteral("Припуски и промежуточные размеры. Заготовка: ") + Q(note.kind_name),
-              c.Font(kBodyPoints), c.Mm(2));
-  std::vector<Field> about;
-  if (!note.name.empty()) about.push_back({"Документ", note.name});
-  about.push_back({"Дата", note.date});
-  c.Fields(about);
+  TitleLines(c, note.title, "Припуски и промежуточные размеры. Заготовка: " + note.kind_name,
+             note.name, note.date);
 
   c.Heading(QStringLiteral("1. Заготовка"));
   c.Fields(note.blank);
@@ -448,10 +568,7 @@ void PaintNote(const Note& note, QPagedPaintDevice& device) {
   c.Heading(QStringLiteral("3. Таблица маршрута"));
   c.Table(note);
 
-  const QFont footer_font = c.Font(kSmallPoints);
-  const QFontMetricsF footer = c.Metrics(footer_font);
-  const qreal footer_top = device.height() - footer.height();
-  const qreal body_height = footer_top - c.Mm(4);
+  const qreal body_height = BodyHeight(c, device);
   if (note.diagram) c.DiagramPage(*note.diagram, body_height);
 
   c.Heading(QStringLiteral("4. Расчёт"));
@@ -466,18 +583,48 @@ void PaintNote(const Note& note, QPagedPaintDevice& device) {
                 c.Font(kBodyPoints), c.Mm(1), c.Mm(4));
   }
 
-  const std::vector<Placement> pages = Paginate(c.Blocks(), body_height);
-  const QString left =
-      QStringLiteral("Варелон · ") + Q(note.kind_name) + QStringLiteral(" · ") + Q(note.date);
-  for (std::size_t page = 0; page < pages.size(); ++page) {
-    if (page > 0) device.newPage();
-    for (const auto& [index, top] : pages[page]) c.Blocks()[index].paint(painter, top);
-    painter.setFont(footer_font);
-    const QRectF foot(0, footer_top, c.Width(), footer.height());
-    painter.drawText(foot, static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), left);
-    painter.drawText(foot, static_cast<int>(Qt::AlignRight | Qt::AlignVCenter),
-                     QStringLiteral("Страница %1 из %2").arg(page + 1).arg(pages.size()));
+  PrintPages(c, device, painter, note.kind_name, note.date);
+}
+
+void PaintGostNote(const GostNote& note, QPagedPaintDevice& device) {
+  SetPage(device);
+  QPainter painter(&device);
+  Composer c(device);
+  const std::string kind_name(kGostTitle);
+
+  TitleLines(c, note.title, kind_name, note.name, note.date);
+
+  c.Heading(QStringLiteral("1. Исходные данные"));
+  c.Fields(note.inputs);
+
+  c.Heading(QStringLiteral("2. Исходный индекс и припуск на плоскостность"));
+  c.WorkingLines(note.index);
+
+  c.Heading(QStringLiteral("3. Расчёт размеров"));
+  for (const GostDimensionWorking& dimension : note.dimensions) {
+    c.Paragraph(Q(dimension.heading), c.Font(kWorkingPoints, true), c.Mm(3), 0, true);
+    c.WorkingLines(dimension.lines);
   }
+
+  c.Heading(QStringLiteral("4. Результат"));
+  c.Fields(note.summary);
+  QStringList titles;
+  for (std::string_view title : kGostTableTitles) titles << Q(std::string(title));
+  std::vector<QStringList> rows;
+  for (const GostRow& row : note.rows) {
+    QStringList cells;
+    for (const std::string& cell : row) cells << Q(cell);
+    rows.push_back(cells);
+  }
+  // The name, the kind and the drawing's size read from the left, the numbers from the right.
+  c.TextTable(titles, rows, {false, false, true, true, true, true, true, false});
+
+  c.Heading(QStringLiteral("Обозначения и источники"));
+  for (const std::string& line : note.legend) {
+    c.Paragraph(Q(line), c.Font(kSmallPoints), c.Mm(1));
+  }
+
+  PrintPages(c, device, painter, kind_name, note.date);
 }
 
 }  // namespace report

@@ -2,6 +2,7 @@
 
 #include <QPagedPaintDevice>
 
+#include "report/gost7505_note.h"
 #include "report/note.h"
 
 // The note laid out on paper: A4 portrait, 20 mm margins, Liberation Sans (DejaVu Sans where it
@@ -14,5 +15,11 @@ namespace report {
 // Sets the device's page layout and paints the note onto it, page after page. Works on any
 // paged device: QPdfWriter, QPrinter.
 void PaintNote(const Note& note, QPagedPaintDevice& device);
+
+// The pages of a die forging by GOST 7505-89 on the same paper and in the same fonts: the
+// inputs, how the starting index was found, each dimension's working, the table of the
+// dimensions with their sizes as a drawing writes them, and the legend naming the standard and
+// its tables. The table's font shrinks until its columns fit the width.
+void PaintGostNote(const GostNote& note, QPagedPaintDevice& device);
 
 }  // namespace report

@@ -22,6 +22,7 @@
 #include "windows/casting/class_chooser.h"
 #include "windows/casting/not_made_notice.h"
 #include "windows/forging/forging_window.h"
+#include "windows/gost7505/gost7505_window.h"
 #include "windows/rolled/rolled_window.h"
 
 namespace {
@@ -192,6 +193,53 @@ TEST_F(AccessibilityTest, TheCastingWindowAndItsChooserNameEveryControl) {
                  {QStringLiteral("Класс точности I"), QStringLiteral("Класс точности II"),
                   QStringLiteral("Класс точности III")},
                  "chooser");
+}
+
+// With the complexity chosen and found from each figure, before and after a calculation; the
+// kind's drop-down list while a cell is edited.
+TEST_F(AccessibilityTest, TheGost7505WindowNamesEveryControl) {
+  windows().main->Gost1->trigger();
+  Gost7505Window* w = windows().gost7505;
+  const QStringList names = {w->LabelMass->text(),
+                             w->LabelKr->text(),
+                             w->LabelSteel->text(),
+                             w->LabelClass->text(),
+                             w->LabelComplexity->text(),
+                             w->RoundCheck->text(),
+                             QStringLiteral("Размеры детали"),
+                             w->AddButton->text(),
+                             w->CalculateButton->text(),
+                             w->LabelIndex->text(),
+                             QStringLiteral("Размеры поковки")};
+  ExpectAllNamed(w, names, "complexity chosen");
+  for (int figure = 0; figure < w->FigureBox->count(); ++figure) {
+    program_testing::ChooseItem(w->ComplexityBox, Gost7505Window::kByFigure);
+    program_testing::ChooseItem(w->FigureBox, figure);
+    ExpectAllNamed(w, {w->LabelFigure->text(), QStringLiteral("Описывающая фигура L, мм")},
+                   "figure " + std::to_string(figure));
+  }
+  program_testing::ChooseItem(w->ComplexityBox, 0);
+  w->EditMass->setText(QStringLiteral("0,62"));
+  w->EditKr->setText(QStringLiteral("1"));
+  w->Dimensions->item(0, Gost7505Window::kSize)->setText(QStringLiteral("60"));
+  w->Dimensions->item(0, Gost7505Window::kRa1)->setText(QStringLiteral("6,3"));
+  controls::testing::ErrorBoxRecorder boxes;
+  w->Calculate();
+  ASSERT_EQ(boxes.boxes().size(), 0u);
+  ASSERT_EQ(w->Results->rowCount(), 1);
+  ExpectAllNamed(w, names, "with a result");
+  w->Dimensions->setFocus();
+  w->Dimensions->setCurrentCell(0, Gost7505Window::kKind);
+  QTest::keyClick(w->Dimensions, Qt::Key_F2);
+  // The table's interface offers its cells, not the editor over one: the editor is asked itself.
+  const QComboBox* editor = nullptr;
+  for (const QComboBox* box : w->Dimensions->findChildren<QComboBox*>()) {
+    if (box->isVisible()) editor = box;
+  }
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QComboBox*>(editor))
+                ->text(QAccessible::Name),
+            QStringLiteral("Вид размера"));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Renders the windows as a user sees them into PNG files, for looking at a change: the main
 // window, each calculator with a long route, the casting window's frames, the chooser, the
-// notice, the error box, the file menus open and a calculator window under the caption of its
-// document. Not a test: it asserts nothing.
+// notice, the error box, the file menus open, a calculator window under the caption of its
+// document and the window of a die forging by GOST 7505-89. Not a test: it asserts nothing.
 // With --readme it makes only the README's pictures (docs/images/): calculator.png, a calculator
 // window with a computed route, and diagram.png, that calculation's allowance diagram.
 // Usage: window_shots [--readme] DIRECTORY   (offscreen platform unless a QT_QPA_PLATFORM is set)
@@ -29,6 +29,7 @@
 #include "windows/casting/class_chooser.h"
 #include "windows/casting/not_made_notice.h"
 #include "windows/forging/forging_window.h"
+#include "windows/gost7505/gost7505_window.h"
 #include "windows/rolled/rolled_window.h"
 
 namespace {
@@ -229,6 +230,33 @@ void ShootAll() {
   Shoot(windows().chooser, "chooser");
   windows().notice->ShowAndRaise();
   Shoot(windows().notice, "notice");
+
+  // The die forging by GOST 7505-89: the standard's worked example at the window's default size,
+  // and with the complexity found from a box.
+  Gost7505Window& gost = *windows().gost7505;
+  windows().main->Gost1->trigger();
+  program_testing::TypeOver(gost.EditMass, QStringLiteral("0,62"));
+  program_testing::TypeOver(gost.EditKr, QStringLiteral("1"));
+  program_testing::ChooseItem(gost.ClassBox, 2);
+  const char* const dimensions[][5] = {{"Ø60", "наружный", "60", "6,3", "6,3"},
+                                       {"Ø34", "наружный", "34", "0,8", "0,8"},
+                                       {"31", "толщина", "31", "6,3", "0,8"},
+                                       {"21", "толщина", "21", "6,3", "6,3"}};
+  for (int row = 0; row < 4; ++row) {
+    if (row > 0) gost.AddDimension();
+    for (int column = 0; column < 5; ++column) {
+      gost.Dimensions->item(row, column)->setText(QString::fromUtf8(dimensions[row][column]));
+    }
+  }
+  gost.Calculate();
+  Shoot(&gost, "gost7505-worked-example");
+  ShootMenuOpen(&gost, gost.File1, "gost7505-file-menu");
+  program_testing::ChooseItem(gost.ComplexityBox, Gost7505Window::kByFigure);
+  program_testing::ChooseItem(gost.FigureBox, 1);
+  for (QLineEdit* edit : gost.EditEnvelope) program_testing::TypeOver(edit, QStringLiteral("62"));
+  gost.Calculate();
+  Shoot(&gost, "gost7505-by-figure");
+  ShootMenuOpen(windows().main, windows().main->file1, "main-file-menu-gost");
 
   controls::ErrorBox box(QStringLiteral("Varelon"),
                          QStringLiteral("'пятьсот' is not a valid floating point value."));

@@ -4,6 +4,7 @@
 #include "controls/placing.h"
 #include "forging/forging_calculation.h"
 #include "frame/item_texts.h"
+#include "report/gost7505_note.h"
 #include "route/route_steps.h"
 
 using controls::Placed;
@@ -32,6 +33,10 @@ ForgingWindow::ForgingWindow() : frame::CalculatorFrame(frame::kForgingFrame) {
       Placed(new controls::CheckListBox(client, ItemTexts(forging::kFreeSteps)), 280, 35, 169, 145);
   clistb2 =
       Placed(new controls::CheckListBox(client, ItemTexts(forging::kDieSteps)), 280, 35, 169, 145);
+
+  File1->addSeparator();
+  Gost1 = File1->addAction(Text(report::kGostTitle) + QStringLiteral("…"), this,
+                           [this] { emit Gost7505Asked(); });
 
   controls::NameAfter(Label10, {CB2});
   controls::NameAfter(Label2, {CB1});

@@ -34,6 +34,12 @@ class ForgingWindow : public frame::CalculatorFrame {
   QLabel* Label5;
   controls::CheckListBox* CListB1;
   controls::CheckListBox* clistb2;
+  // «Поковка по ГОСТ 7505-89…» of the file menu, after the frame's items.
+  QAction* Gost1;
+
+ signals:
+  // Gost1: the window of a die forging by GOST 7505-89 is to be shown.
+  void Gost7505Asked();
 
  protected:
   route::Result Calculate(route::RouteTable& table, const route::PartInput& part) override;

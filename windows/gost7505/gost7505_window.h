@@ -1,0 +1,133 @@
+#pragma once
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <array>
+#include <optional>
+
+#include "controls/combo_box.h"
+#include "controls/form.h"
+#include "gost7505/gost7505_calculation.h"
+
+// The window «Поковка по ГОСТ 7505-89»: a die forging's inputs at the top with the standard's
+// guidance beside them, the part's dimensions in a table edited from the keyboard, and
+// «Рассчитать», which shows the forging's mass, complexity, starting index and flatness allowance
+// and, for each dimension, its allowances, sizes, tolerance and the size as a forging drawing
+// writes it. The «Файл» menu saves and opens the calculation as a document, prints the
+// calculation note, saves it as PDF and exports the result as CSV.
+class Gost7505Window : public controls::Form {
+  Q_OBJECT
+
+ public:
+  Gost7505Window();
+
+  // The columns of Dimensions, as gost7505::Dimension holds them.
+  enum DimensionColumn { kName, kKind, kSize, kRa1, kRa2, kExtra, kDimensionColumns };
+  // The item of ComplexityBox that has the complexity found from the enclosing figure.
+  static constexpr int kByFigure = 4;
+
+  // «Рассчитать»: the inputs as typed and chosen, calculated. On success the result replaces the
+  // one on view; a refusal shows the error box, naming the dimension and the field, selects the
+  // cell it is about, and leaves the result on view as it was.
+  void Calculate();
+  // «Добавить размер» (Insert in the table): a row after the current one, or at the end, its
+  // faces not machined, the cursor on its name. «Удалить размер» (Ctrl+Delete in the table): the
+  // current row removed.
+  void AddDimension();
+  void RemoveDimension();
+
+  // «Открыть…»: asks for a document of this kind and shows it: its inputs, and its result
+  // calculated again when it was saved with one. A file that is no such document is told in the
+  // error box and nothing on screen changes. «Сохранить» (to the open document's file, or as
+  // «Сохранить как…») and «Сохранить как…»: the inputs as the controls hold them and the result
+  // on view; a failure is told in the error box, the old file left as it was.
+  void OpenDocument();
+  bool OpenDocumentFile(const QString& path);
+  bool SaveDocument();
+  bool SaveDocumentAs();
+  // The file of the document open in the window, empty when none is.
+  const QString& DocumentPath() const { return document_path_; }
+
+  // The file menu, there while a result is on view: the note in the print preview, the note as
+  // PDF, the result as CSV.
+  void PrintNote();
+  void SaveNotePdf();
+  void ExportTableCsv();
+
+  // The inputs as the controls hold them, with the system's number format.
+  gost7505::Input ReadInput() const;
+
+  QLabel* LabelMass;
+  QLineEdit* EditMass;
+  QLabel* LabelKr;
+  QLineEdit* EditKr;
+  QLabel* GuideKr;
+  QLabel* LabelSteel;
+  controls::ComboBox* SteelBox;
+  QLabel* GuideSteel;
+  QLabel* LabelClass;
+  controls::ComboBox* ClassBox;
+  QLabel* GuideClass;
+  QLabel* LabelComplexity;
+  controls::ComboBox* ComplexityBox;
+  QLabel* LabelFigure;
+  controls::ComboBox* FigureBox;
+  std::array<QLabel*, 3> LabelEnvelope;
+  std::array<QLineEdit*, 3> EditEnvelope;
+  QCheckBox* RoundCheck;
+  QLabel* LabelDimensions;
+  QTableWidget* Dimensions;
+  QPushButton* AddButton;
+  QPushButton* RemoveButton;
+  QPushButton* CalculateButton;
+  QLabel* LabelForgingMass;
+  QLineEdit* EditForgingMass;
+  QLabel* LabelRatio;
+  QLineEdit* EditRatio;
+  QLabel* LabelComplexityFound;
+  QLineEdit* EditComplexity;
+  QLabel* LabelIndex;
+  QLineEdit* EditIndex;
+  QLabel* LabelFlatness;
+  QLineEdit* EditFlatness;
+  QLabel* LabelResults;
+  QTableWidget* Results;
+  QMenuBar* MainMenu1;
+  QMenu* File1;
+  QAction* Open1;
+  QAction* Save1;
+  QAction* SaveAs1;
+  QAction* Print1;
+  QAction* Pdf1;
+  QAction* Csv1;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The figure's controls are there when the complexity is found from it; D and L name a
+  // cylinder's sizes, B, H and L a box's.
+  void ShowFigure();
+  void ShowResult(const gost7505::Input& input, const gost7505::Result& result);
+  void EnableReports(bool enabled);
+  // Selects the cell of the dimension and field an error is about.
+  void SelectCellOf(const gost7505::Error& error);
+
+  // The calculation on view: what it read and what it found.
+  struct Shown {
+    gost7505::Input input;
+    gost7505::Result result;
+  };
+  std::optional<Shown> shown_;
+  QString document_path_;
+  bool SaveTo(const QString& path);
+  // Sets the controls from a document's inputs, its number texts written with the system's
+  // separator.
+  void RestoreInput(const gost7505::Input& input);
+};

@@ -1,0 +1,452 @@
+// The window «Поковка по ГОСТ 7505-89» driven as a user drives it: opened from the menus, the
+// inputs typed and chosen, the dimensions typed into the table from the keyboard, the comma as
+// the system's decimal separator.
+#include "windows/gost7505/gost7505_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTest>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/tests/program_testing.h"
+#include "controls/file_dialog.h"
+#include "controls/print_preview.h"
+#include "testing/pdf_text.h"
+
+namespace {
+
+using program_testing::ChooseItem;
+using program_testing::Click;
+using program_testing::TypeOver;
+using program_testing::windows;
+
+Gost7505Window& Window() { return *windows().gost7505; }
+
+// The editor of the cell being edited; those of earlier edits may not yet be deleted.
+template <class Editor>
+Editor* OpenEditor(QTableWidget* table) {
+  for (Editor* e : table->findChildren<Editor*>()) {
+    if (e->isVisible()) return e;
+  }
+  return nullptr;
+}
+
+// Types a text into a cell of a table: the first letter starts the editor, as in a spreadsheet,
+// Enter ends it.
+void TypeCell(QTableWidget* table, int row, int column, const QString& text) {
+  table->setFocus();
+  table->setCurrentCell(row, column);
+  controls::testing::TypeText(table, text.left(1));
+  QLineEdit* editor = OpenEditor<QLineEdit>(table);
+  ASSERT_NE(editor, nullptr);
+  controls::testing::TypeText(editor, text.mid(1));
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();  // the delegate commits the cell once back in the event loop
+}
+
+// Chooses a dimension's kind in the drop-down list its cell opens with F2.
+void ChooseKind(int row, int kind) {
+  QTableWidget* table = Window().Dimensions;
+  table->setFocus();
+  table->setCurrentCell(row, Gost7505Window::kKind);
+  QTest::keyClick(table, Qt::Key_F2);
+  QComboBox* box = OpenEditor<QComboBox>(table);
+  ASSERT_NE(box, nullptr);
+  while (box->currentIndex() < kind) QTest::keyClick(box, Qt::Key_Down);
+  while (box->currentIndex() > kind) QTest::keyClick(box, Qt::Key_Up);
+  QTest::keyClick(box, Qt::Key_Return);
+  QApplication::processEvents();
+}
+
+struct DimensionRow {
+  const char* name;
+  int kind;  // 0 outer, 1 inner, 2 thickness
+  const char* size;
+  const char* ra1;
+  const char* ra2;
+};
+
+// Types the rows from the first, adding rows with Insert as the table needs them.
+void TypeDimensions(const std::vector<DimensionRow>& rows) {
+  QTableWidget* table = Window().Dimensions;
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    if (r >= table->rowCount()) {
+      table->setFocus();
+      table->setCurrentCell(r - 1, 0);
+      QTest::keyClick(table, Qt::Key_Insert);
+    }
+    const DimensionRow& d = rows[static_cast<std::size_t>(r)];
+    TypeCell(table, r, Gost7505Window::kName, QString::fromUtf8(d.name));
+    ChooseKind(r, d.kind);
+    TypeCell(table, r, Gost7505Window::kSize, QString::fromUtf8(d.size));
+    TypeCell(table, r, Gost7505Window::kRa1, QString::fromUtf8(d.ra1));
+    TypeCell(table, r, Gost7505Window::kRa2, QString::fromUtf8(d.ra2));
+  }
+}
+
+// A table's row, its cells joined by " | ".
+std::string Row(const QTableWidget* table, int row) {
+  std::string text;
+  for (int c = 0; c < table->columnCount(); ++c) {
+    const QTableWidgetItem* item = table->item(row, c);
+    text += (c == 0 ? "" : " | ") + (item != nullptr ? item->text().toStdString() : "");
+  }
+  return text;
+}
+
+std::vector<std::string> Rows(const QTableWidget* table) {
+  std::vector<std::string> rows;
+  for (int r = 0; r < table->rowCount(); ++r) rows.push_back(Row(table, r));
+  return rows;
+}
+
+// The forging's figures as shown: mass, r, complexity, index, flatness.
+std::string Figures() {
+  const Gost7505Window& w = Window();
+  return (w.EditForgingMass->text() + " | " + w.EditRatio->text() + " | " +
+          w.EditComplexity->text() + " | " + w.EditIndex->text() + " | " + w.EditFlatness->text())
+      .toStdString();
+}
+
+// The standard's worked example: 0,62 kg, М1, С1, Т3, rounding on.
+void TypeWorkedExample() {
+  Gost7505Window& w = Window();
+  TypeOver(w.EditMass, QStringLiteral("0,62"));
+  TypeOver(w.EditKr, QStringLiteral("1"));
+  ChooseItem(w.SteelBox, 0);
+  ChooseItem(w.ClassBox, 2);
+  ChooseItem(w.ComplexityBox, 0);
+  TypeDimensions({{"Ø60", 0, "60", "6,3", "6,3"},
+                  {"Ø34", 0, "34", "0,8", "0,8"},
+                  {"31", 2, "31", "6,3", "0,8"},
+                  {"21", 2, "21", "6,3", "6,3"}});
+}
+
+const std::vector<std::string> kWorkedExampleRows = {
+    "Ø60 | наружный | 1,0 | 1,0 | 62 | 62 | 0,9 | 62 +0,6 −0,3",
+    "Ø34 | наружный | 1,0 | 1,0 | 36 | 36 | 0,8 | 36 +0,5 −0,3",
+    "31 | толщина | 1,2 | 1,3 | 33,5 | 33,5 | 0,8 | 33,5 +0,5 −0,3",
+    "21 | толщина | 1,1 | 1,1 | 23,2 | 23 | 0,8 | 23 +0,5 −0,3",
+};
+
+class Gost7505WindowTest : public program_testing::FileTest {
+ protected:
+  void SetUp() override {
+    FileTest::SetUp();
+    windows().main->Gost1->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  }
+};
+
+TEST_F(Gost7505WindowTest, OpensFromTheMainWindowAndFromTheForgingWindow) {
+  EXPECT_TRUE(Window().isVisible());
+  EXPECT_EQ(Window().windowTitle(), QStringLiteral("Поковка по ГОСТ 7505-89"));
+  EXPECT_EQ(windows().main->Gost1->text(), QStringLiteral("Поковка по ГОСТ 7505-89…"));
+  Window().close();
+  EXPECT_FALSE(Window().isVisible());
+  program_testing::Open(windows().main->RB2);
+  EXPECT_EQ(windows().forging->File1->actions().last(), windows().forging->Gost1);
+  windows().forging->Gost1->trigger();
+  EXPECT_TRUE(Window().isVisible());
+  EXPECT_TRUE(windows().forging->isVisible()) << "the forging window stays open beneath it";
+}
+
+TEST_F(Gost7505WindowTest, TheWorkedExampleTypedInAndCalculated) {
+  TypeWorkedExample();
+  EXPECT_FALSE(Window().Csv1->isEnabled()) << "nothing to export before a result";
+  Click(Window().CalculateButton);
+  EXPECT_EQ(Figures(), "0,62 |  | С1 | 6 | 0,2");
+  EXPECT_EQ(Rows(Window().Results), kWorkedExampleRows);
+  EXPECT_TRUE(Window().Csv1->isEnabled());
+
+  // Rounding off: the accepted size is the forging size.
+  Click(Window().RoundCheck);
+  Click(Window().CalculateButton);
+  EXPECT_EQ(Row(Window().Results, 3),
+            "21 | толщина | 1,1 | 1,1 | 23,2 | 23,2 | 0,8 | 23,2 +0,5 −0,3");
+}
+
+// The complexity found from the enclosing figure: r shown, and the index follows it. A cylinder
+// of the part D = L = 100 mm (the figure 105 × 105) weighs 7,137 kg; a forging of 2 kg gives
+// r = 0,28, so С3.
+TEST_F(Gost7505WindowTest, TheComplexityFromTheEnclosingFigureShowsR) {
+  Gost7505Window& w = Window();
+  TypeOver(w.EditMass, QStringLiteral("2"));
+  TypeOver(w.EditKr, QStringLiteral("1"));
+  ChooseItem(w.ClassBox, 2);
+  EXPECT_FALSE(w.FigureBox->isEnabled());
+  ChooseItem(w.ComplexityBox, Gost7505Window::kByFigure);
+  EXPECT_TRUE(w.FigureBox->isEnabled());
+  EXPECT_TRUE(w.EditEnvelope[0]->isEnabled());
+  EXPECT_TRUE(w.EditEnvelope[2]->isHidden()) << "a cylinder has two sizes";
+  EXPECT_EQ(w.LabelEnvelope[0]->text(), QStringLiteral("D, мм"));
+  TypeOver(w.EditEnvelope[0], QStringLiteral("100"));
+  TypeOver(w.EditEnvelope[1], QStringLiteral("100"));
+  TypeDimensions({{"Ø90", 0, "90", "12,5", "12,5"}});
+  Click(w.CalculateButton);
+  // base 4 (1,8 < 2 ≤ 3,2) + М1 0 + С3 2 + Т3 4 = 10.
+  EXPECT_EQ(Figures(), "2 | 0,28 | С3 | 10 | 0,2");
+  ChooseItem(w.FigureBox, 1);
+  EXPECT_FALSE(w.EditEnvelope[2]->isHidden());
+  EXPECT_EQ(w.LabelEnvelope[2]->text(), QStringLiteral("L, мм"));
+}
+
+// A bad input: the error box names the dimension and the field, the cell it is about is
+// selected, and the result on view stays as it was.
+TEST_F(Gost7505WindowTest, ABadInputShowsTheErrorBoxAndKeepsTheResult) {
+  TypeWorkedExample();
+  Click(Window().CalculateButton);
+  const std::string figures = Figures();
+  ASSERT_EQ(Rows(Window().Results), kWorkedExampleRows);
+
+  const struct {
+    const char* what;
+    int row;
+    int column;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {"Ra not a number", 1, Gost7505Window::kRa1, "0,8а",
+       "Размер «Ø34», поле «Ra поверхности 1, мкм»: «0,8а» не является числом."},
+      {"size zero", 2, Gost7505Window::kSize, "0",
+       "Размер «31», поле «Размер детали, мм»: значение должно быть больше нуля."},
+      {"hole closed", 3, Gost7505Window::kSize, "1",
+       "Размер «21», поле «Размер детали, мм»: размер поковки -0,8 мм не больше нуля: отверстие "
+       "в поковке не образуется."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString before = Window().Dimensions->item(c.row, c.column)->text();
+    if (std::string(c.what) == "hole closed") ChooseKind(c.row, 1);
+    TypeCell(Window().Dimensions, c.row, c.column, QString::fromUtf8(c.typed));
+    Window().EditMass->setFocus();
+    controls::testing::ErrorBoxRecorder boxes;
+    Click(Window().CalculateButton);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text.toStdString(), c.message);
+    EXPECT_EQ(Window().Dimensions->currentRow(), c.row);
+    EXPECT_EQ(Window().Dimensions->currentColumn(), c.column);
+    EXPECT_EQ(Rows(Window().Results), kWorkedExampleRows);
+    EXPECT_EQ(Figures(), figures);
+    TypeCell(Window().Dimensions, c.row, c.column, before);
+    if (std::string(c.what) == "hole closed") ChooseKind(c.row, 2);
+  }
+  // A field of the forging: named alone.
+  TypeOver(Window().EditMass, QStringLiteral("300"));
+  controls::testing::ErrorBoxRecorder boxes;
+  Click(Window().CalculateButton);
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text.toStdString(),
+            "Поле «Масса детали, кг»: расчётная масса поковки 300 кг больше 250 кг: ГОСТ 7505-89 "
+            "не распространяется на такие поковки.");
+  EXPECT_EQ(Rows(Window().Results), kWorkedExampleRows);
+}
+
+// Insert adds a row after the current one, Ctrl+Delete removes the current one, and the buttons
+// do the same; every row of the table reaches the calculation in its order.
+TEST_F(Gost7505WindowTest, RowsAddedAndRemovedFromTheKeyboard) {
+  QTableWidget* table = Window().Dimensions;
+  ASSERT_EQ(table->rowCount(), 1);
+  EXPECT_EQ(Row(table, 0), " | наружный |  | — | — | 0");
+  TypeCell(table, 0, Gost7505Window::kName, QStringLiteral("A"));
+  table->setFocus();
+  QTest::keyClick(table, Qt::Key_Insert);
+  EXPECT_EQ(table->rowCount(), 2);
+  EXPECT_EQ(table->currentRow(), 1);
+  TypeCell(table, 1, Gost7505Window::kName, QStringLiteral("C"));
+  table->setCurrentCell(0, Gost7505Window::kSize);
+  QTest::keyClick(table, Qt::Key_Insert);
+  TypeCell(table, 1, Gost7505Window::kName, QStringLiteral("B"));
+  std::vector<std::string> names;
+  for (const gost7505::Dimension& d : Window().ReadInput().dimensions) names.push_back(d.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "C"}));
+
+  table->setFocus();
+  table->setCurrentCell(1, Gost7505Window::kName);
+  QTest::keyClick(table, Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(table->rowCount(), 2);
+  EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("C"));
+  // Delete alone removes no row.
+  QTest::keyClick(table, Qt::Key_Delete);
+  EXPECT_EQ(table->rowCount(), 2);
+  Click(Window().RemoveButton);
+  Click(Window().RemoveButton);
+  EXPECT_EQ(table->rowCount(), 0);
+  Click(Window().AddButton);
+  EXPECT_EQ(table->rowCount(), 1);
+
+  // No dimension at all is refused by name.
+  Click(Window().RemoveButton);
+  TypeOver(Window().EditMass, QStringLiteral("1"));
+  TypeOver(Window().EditKr, QStringLiteral("1,5"));
+  controls::testing::ErrorBoxRecorder boxes;
+  Click(Window().CalculateButton);
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text.toStdString(), "Поле «Размеры»: нет ни одного размера.");
+}
+
+// Tab goes from the inputs through the table and the buttons to the result; nothing is cut.
+TEST_F(Gost7505WindowTest, TabFollowsTheWindowAndNothingIsCut) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  Gost7505Window& w = Window();
+  const program_testing::NamedControls controls = {
+      {"EditMass", w.EditMass},
+      {"EditKr", w.EditKr},
+      {"SteelBox", w.SteelBox},
+      {"ClassBox", w.ClassBox},
+      {"ComplexityBox", w.ComplexityBox},
+      {"FigureBox", w.FigureBox},
+      {"D", w.EditEnvelope[0]},
+      {"L", w.EditEnvelope[1]},
+      {"L3", w.EditEnvelope[2]},
+      {"RoundCheck", w.RoundCheck},
+      {"Dimensions", w.Dimensions},
+      {"AddButton", w.AddButton},
+      {"RemoveButton", w.RemoveButton},
+      {"CalculateButton", w.CalculateButton},
+      {"EditForgingMass", w.EditForgingMass},
+      {"EditComplexity", w.EditComplexity},
+      {"EditIndex", w.EditIndex},
+      {"EditRatio", w.EditRatio},
+      {"EditFlatness", w.EditFlatness},
+      {"Results", w.Results},
+  };
+  program_testing::ExpectTabCycles(
+      controls, w.EditMass,
+      "EditMass EditKr SteelBox ClassBox ComplexityBox RoundCheck Dimensions AddButton "
+      "RemoveButton CalculateButton EditForgingMass EditComplexity EditIndex EditRatio "
+      "EditFlatness Results");
+  ChooseItem(w.ComplexityBox, Gost7505Window::kByFigure);
+  EXPECT_EQ(program_testing::TabCycle(controls, w.ComplexityBox),
+            "ComplexityBox FigureBox D L RoundCheck Dimensions AddButton RemoveButton "
+            "CalculateButton EditForgingMass EditComplexity EditIndex EditRatio EditFlatness "
+            "Results EditMass EditKr SteelBox ClassBox");
+  // Every label ends before the control beside it and every text is whole at the default size.
+  TypeWorkedExample();
+  Click(w.CalculateButton);
+  for (const QLabel* label : w.findChildren<QLabel*>()) {
+    if (label->isHidden() || label->wordWrap()) continue;
+    EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+  }
+  for (const QTableWidget* table : {w.Dimensions, w.Results}) {
+    for (int c = 0; c < table->columnCount(); ++c) {
+      const int title = table->horizontalHeader()->sectionSizeHint(c);
+      EXPECT_GE(table->columnWidth(c), title) << table->accessibleName().toStdString() << " " << c;
+    }
+    EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width())
+        << table->accessibleName().toStdString();
+  }
+}
+
+// The file menu: the CSV read back field by field, the note printed and saved as PDF, read back
+// by pdftotext.
+TEST_F(Gost7505WindowTest, TheCsvAndTheNote) {
+  TypeWorkedExample();
+  Click(Window().CalculateButton);
+  const QString csv = Path("поковка.csv");
+  const QString pdf = Path("поковка.pdf");
+  controls::SetFileDialogHook([&](const controls::FileQuestion& q) {
+    return q.extension == QStringLiteral(".csv") ? csv : pdf;
+  });
+  Window().Csv1->trigger();
+  Window().Pdf1->trigger();
+  controls::SetFileDialogHook({});
+
+  QFile file(csv);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+  EXPECT_EQ(
+      lines.mid(0, 6),
+      (QStringList{QStringLiteral("Расчётная масса поковки, кг;0,62"),
+                   QStringLiteral("Степень сложности;С1"), QStringLiteral("Исходный индекс;6"),
+                   QStringLiteral("Дополнительный припуск на плоскостность, мм;0,2"), QString(),
+                   QStringLiteral("Размер;Вид;Припуск 1, мм;Припуск 2, мм;Размер поковки, "
+                                  "мм;Принятый размер, мм;Допуск, мм;На чертеже")}));
+  EXPECT_EQ(lines[8], QStringLiteral("31;толщина;1,2;1,3;33,5;33,5;0,8;33,5 +0,5 −0,3"));
+
+  const std::vector<std::string> pages = report::testing::PdfPages(pdf.toStdString());
+  std::string text;
+  for (const std::string& page : pages) text += report::testing::Squeezed(page) + "\n";
+  for (const char* expected : {
+           "Исходный индекс: 2 + 0 (М1) + 0 (С1) + 4 (Т3) = 6",
+           "Базовый индекс (табл. 2): 0,5 < G ≤ 1,0 кг → 2",
+           "Размер «31»: толщина, 31 мм",
+           "Столбец табл. 3: толщина: 25 < 31 ≤ 40 → столбец 2",
+           "Позиция в ряду: (6 − 1) + 2 = 7",
+           "Поверхность 2: Ra 0,8: Ra ≤ 1,25 → ряд 3; основной 1,1 + дополнительный 0 + на "
+           "плоскостность 0,2 = 1,3 мм",
+           "Размер поковки: 31 + 1,2 + 1,3 = 33,5 мм",
+           "Принятый размер: 23,2 → 23 мм (кратно 0,5 мм, к большему металлу: вверх)",
+           "Столбец табл. 8: по наибольшей толщине поковки: 33,5 ≤ 40 → столбец 1",
+           "Ø60 наружный 1,0 1,0 62 62 0,9 62 +0,6 −0,3",
+           "ГОСТ 7505-89 «Поковки стальные штампованные. Допуски, припуски и кузнечные напуски».",
+       }) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\nin:\n" << text;
+  }
+
+  // The print preview gets the same pages.
+  int printed = 0;
+  const controls::PrintPreviewHook previous =
+      controls::SetPrintPreviewHook([&printed](const controls::PaintPages&) { ++printed; });
+  Window().Print1->trigger();
+  controls::SetPrintPreviewHook(previous);
+  EXPECT_EQ(printed, 1);
+}
+
+// Saved, then opened in a window set otherwise: the inputs and the result as they were. The file
+// is read back by a JSON parser; a file of another kind is refused and changes nothing.
+TEST_F(Gost7505WindowTest, SavedAndOpenedAgain) {
+  TypeWorkedExample();
+  Click(Window().CalculateButton);
+  const QString path = Path("поковка");
+  controls::SetFileDialogHook([&path](const controls::FileQuestion&) { return path; });
+  Window().SaveAs1->trigger();
+  const QString saved = Path("поковка.varelon");
+  EXPECT_EQ(Window().windowTitle(), QStringLiteral("Поковка по ГОСТ 7505-89 — поковка.varelon"));
+
+  QFile file(saved);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const nlohmann::json json = nlohmann::json::parse(file.readAll().toStdString());
+  EXPECT_EQ(json.at("kind"), "gost7505");
+  EXPECT_EQ(json.at("mass"), "0,62");
+  EXPECT_EQ(json.at("class"), 3);
+  EXPECT_EQ(json.at("dimensions").at(2).at("ra"), nlohmann::json::parse(R"(["6,3", "0,8"])"));
+  EXPECT_EQ(
+      json.at("result").at("rows").at(6),
+      nlohmann::json::parse(R"(["31", "1,2", "1,3", "33,5", "33,5", "0,8", "+0,5", "-0,3"])"));
+
+  // Another forging in the window, then the saved one opened.
+  TypeOver(Window().EditMass, QStringLiteral("3"));
+  ChooseItem(Window().ClassBox, 4);
+  Click(Window().RoundCheck);
+  Click(Window().RemoveButton);
+  Click(Window().CalculateButton);
+  controls::SetFileDialogHook([&saved](const controls::FileQuestion&) { return saved; });
+  Window().Open1->trigger();
+  EXPECT_EQ(Window().EditMass->text(), QStringLiteral("0,62"));
+  EXPECT_EQ(Window().ClassBox->currentText(), QStringLiteral("Т3"));
+  EXPECT_TRUE(Window().RoundCheck->isChecked());
+  EXPECT_EQ(Window().Dimensions->rowCount(), 4);
+  EXPECT_EQ(Figures(), "0,62 |  | С1 | 6 | 0,2");
+  EXPECT_EQ(Rows(Window().Results), kWorkedExampleRows);
+
+  // A document of a route kind is no document of this window.
+  const QString route_document = QStringLiteral(VARELON_EXAMPLE_PATH);
+  controls::SetFileDialogHook(
+      [&route_document](const controls::FileQuestion&) { return route_document; });
+  TypeOver(Window().EditMass, QStringLiteral("0,7"));
+  controls::testing::ErrorBoxRecorder boxes;
+  Window().Open1->trigger();
+  controls::SetFileDialogHook({});
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text.toStdString(),
+            "Файл «example.varelon» не открыт: это не документ поковки по ГОСТ 7505-89.");
+  EXPECT_EQ(Window().EditMass->text(), QStringLiteral("0,7"));
+  EXPECT_EQ(Rows(Window().Results), kWorkedExampleRows);
+  EXPECT_EQ(Window().windowTitle(), QStringLiteral("Поковка по ГОСТ 7505-89 — поковка.varelon"));
+}
+
+}  // namespace
