@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "route/decimal_digits.h"
+#include "route/visible_text.h"
 
 namespace route {
 namespace {
@@ -32,7 +33,7 @@ std::string ConversionErrorMessage(std::string_view text) {
   std::string message;
   message.reserve(text.size() + 40);
   message += '\'';
-  message += text;
+  message += Visible(text);
   message += "' is not a valid floating point value";
   return message;
 }

@@ -26,7 +26,8 @@ inline constexpr std::string_view kInvalidOperation = "Invalid floating point op
 inline constexpr std::string_view kDivisionByZero = "Floating point division by zero";
 inline constexpr std::string_view kOverflow = "Floating point overflow";
 
-// "'<text>' is not a valid floating point value"
+// "'<text>' is not a valid floating point value", the text's control characters shown as
+// escapes (route::Visible) so that the message is whole and one line.
 std::string ConversionErrorMessage(std::string_view text);
 
 // The error box text: the message with a full stop appended when its last character sorts
