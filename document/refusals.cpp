@@ -148,4 +148,9 @@ std::string RolledHole(std::string_view path) {
          " у проката может быть только «shaft»: у прутка нет отверстия.";
 }
 
+std::string NegativeStepText(std::string_view path, std::string_view text) {
+  return "Значение " + Named(path) + " равно «" + route::Visible(text, 40) +
+         "»: отрицательные ε и K_y недопустимы.";
+}
+
 }  // namespace document::refusal

@@ -38,6 +38,14 @@ std::string ConversionErrorMessage(std::string_view text) {
   return message;
 }
 
+bool IsNegativeNumber(std::string_view text, const NumberFormat& format) {
+  try {
+    return ParseNumber(text, format) < 0;
+  } catch (const CalcError&) {
+    return false;
+  }
+}
+
 std::string ErrorBoxText(std::string_view message) {
   std::string text(message);
   if (text.empty()) return text;
