@@ -285,6 +285,19 @@ void ReadRefined(const Arguments& args, const std::vector<bool>& ticks, std::str
   }
 }
 
+// Refuses a negative ε or K_y, read with the separator in use; a text that is no number is left
+// to the calculation, which stops on it as the window's does.
+void RefuseNegativeStepTexts(const Arguments& args, const route::NumberFormat& format) {
+  for (const auto& [option, value] : args.step_texts) {
+    if (route::IsNegativeNumber(std::string_view(value).substr(value.find('=') + 1), format)) {
+      throw UsageError(
+          Given(option, value) + ": " +
+          (option == "--setup-error" ? "the setup error ε" : "the refinement coefficient K_y") +
+          " cannot be negative");
+    }
+  }
+}
+
 rolled::Input ReadRolled(const Arguments& args) {
   rolled::Input in;
   const int rolling = Named(args, "--rolling", kRollingNames);
@@ -374,7 +387,9 @@ Options ParseOptions(std::span<const std::string> args, char default_separator) 
       options.input = ReadCasting(sorted);
       break;
   }
-  ReadPart(sorted, default_separator, document::PartOf(options.input));
+  route::PartInput& part = document::PartOf(options.input);
+  ReadPart(sorted, default_separator, part);
+  RefuseNegativeStepTexts(sorted, part.format);
   return options;
 }
 

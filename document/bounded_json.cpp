@@ -125,7 +125,15 @@ json ParseBounded(std::string_view text) {
 
   json root;
   BoundedBuilder builder(root);
-  if (json::sax_parse(text.data(), text.data() + text.size(), &builder)) return root;
+  if (json::sax_parse(text.data(), text.data() + text.size(), &builder)) {
+    // The parser takes a NUL outside a string for the end of the text (inside one it is an
+    // error), so a parse that ends well stopped at the first NUL: what follows it is text after
+    // the document, refused as any other.
+    const std::size_t nul = text.find('\0');
+    if (nul == std::string_view::npos) return root;
+    const auto [line, column] = LineAndColumn(text, nul);
+    throw DocumentError(refusal::NotJson(line, column));
+  }
 
   using Stop = BoundedBuilder::Stop;
   switch (builder.stop()) {

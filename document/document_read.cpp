@@ -227,7 +227,8 @@ int StepKey(const std::string& key, std::size_t list_size) {
 
 // The refined method's inputs, when the document has them (format 1.1): its switch, the surface
 // (a rolled bar's only a shaft) and the texts of the steps of the list in use, ticked or not.
-void ReadRefined(const Object& doc, std::size_t list_size, bool has_hole, route::Refined& refined) {
+void ReadRefined(const Object& doc, std::size_t list_size, bool has_hole,
+                 const route::NumberFormat& format, route::Refined& refined) {
   if (!doc.Has(key::kRefined)) return;
   const Object object = doc.Nested(key::kRefined);
   refined.on = object.Flag(key::kOn);
@@ -242,7 +243,17 @@ void ReadRefined(const Object& doc, std::size_t list_size, bool has_hole, route:
     if (index < 0) Refuse(refusal::StepKeyNotIndex(steps_path, name, list_size));
     const std::string step_path = Path(steps_path, name);
     const Object step(Expect(value, step_path, &json::is_object, "объектом"), step_path);
-    refined.steps[index] = {step.Text(key::kSetupError), step.Text(key::kRefinement)};
+    route::StepRefinement& texts = refined.steps[index];
+    texts = {step.Text(key::kSetupError), step.Text(key::kRefinement)};
+    // A negative number is refused; a text that is no number stops the calculation, as in the
+    // window.
+    const auto refuse_negative = [&](std::string_view key, const std::string& text) {
+      if (route::IsNegativeNumber(text, format)) {
+        Refuse(refusal::NegativeStepText(Path(step_path, key), text));
+      }
+    };
+    refuse_negative(key::kSetupError, texts.setup_error);
+    refuse_negative(key::kRefinement, texts.refinement);
   }
 }
 
@@ -310,7 +321,7 @@ Document Read(std::string_view text, ResultPart result_part) {
   std::visit(
       [&](const auto& in) {
         constexpr bool kRolled = std::is_same_v<std::decay_t<decltype(in)>, rolled::Input>;
-        ReadRefined(doc, StepsInUse(in).size(), !kRolled, part.refined);
+        ReadRefined(doc, StepsInUse(in).size(), !kRolled, part.format, part.refined);
       },
       document.input);
 

@@ -2,6 +2,7 @@
 
 #include "document/document.h"
 #include "route/route_table.h"
+#include "route/visible_text.h"
 
 namespace document::refusal {
 namespace {
@@ -137,7 +138,7 @@ std::string RowWidthUnknown(std::string_view path, std::size_t cells) {
 }
 
 std::string StepKeyNotIndex(std::string_view path, std::string_view key, std::size_t list_size) {
-  return "Ключ «" + std::string(key) + "» в значении " + Named(path) +
+  return "Ключ «" + route::Visible(key) + "» в значении " + Named(path) +
          " должен быть номером пункта используемого списка переходов, от 0 до " +
          Number(list_size - 1) + ".";
 }
@@ -145,6 +146,11 @@ std::string StepKeyNotIndex(std::string_view path, std::string_view key, std::si
 std::string RolledHole(std::string_view path) {
   return "Значение " + Named(path) +
          " у проката может быть только «shaft»: у прутка нет отверстия.";
+}
+
+std::string NegativeStepText(std::string_view path, std::string_view text) {
+  return "Значение " + Named(path) + " равно «" + route::Visible(text, 40) +
+         "»: отрицательные ε и K_y недопустимы.";
 }
 
 }  // namespace document::refusal

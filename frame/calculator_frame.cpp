@@ -129,8 +129,9 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l)
   LabelRefined = controls::MakeLabel(client, kRefinedStepsCaption, l.button1.left, band_top);
   RefinedSteps = Placed(new QTableWidget(0, 3, client), l.button1.left, band_top + kRefinedTableTop,
                         kRefinedTableWidth, kRefinedTableHeight);
-  RefinedSteps->setHorizontalHeaderLabels(
-      {QStringLiteral("Переход"), QStringLiteral("ε, мкм"), QStringLiteral("K_y")});
+  RefinedSteps->setHorizontalHeaderLabels({QStringLiteral("Переход"),
+                                           Text(route::kSetupErrorCaption),
+                                           Text(route::kRefinementCaption)});
   RefinedSteps->setAccessibleName(kRefinedStepsCaption);
   RefinedSteps->verticalHeader()->hide();
   RefinedSteps->verticalHeader()->setDefaultSectionSize(kRefinedRowHeight);

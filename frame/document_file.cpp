@@ -8,6 +8,7 @@
 #include "document/separator.h"
 #include "files/whole_file.h"
 #include "paint/note_files.h"
+#include "route/visible_text.h"
 
 namespace frame {
 namespace {
@@ -22,9 +23,14 @@ QString AfterColon(const std::string& reason) {
 
 QString Quoted(const QString& text) { return QStringLiteral("«") + text + QStringLiteral("»"); }
 
+// The file's name, its control characters shown as escapes so the message stays one line.
+QString ShownName(const QString& path) {
+  return QString::fromStdString(route::Visible(QFileInfo(path).fileName().toStdString()));
+}
+
 QString NotOpened(const QString& path, const QString& reason) {
-  return QStringLiteral("Файл ") + Quoted(QFileInfo(path).fileName()) +
-         QStringLiteral(" не открыт: ") + reason;
+  return QStringLiteral("Файл ") + Quoted(ShownName(path)) + QStringLiteral(" не открыт: ") +
+         reason;
 }
 
 // Why a file could not be opened for reading.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "route/decimal_digits.h"
+#include "route/visible_text.h"
 
 namespace route {
 namespace {
@@ -32,9 +33,17 @@ std::string ConversionErrorMessage(std::string_view text) {
   std::string message;
   message.reserve(text.size() + 40);
   message += '\'';
-  message += text;
+  message += Visible(text);
   message += "' is not a valid floating point value";
   return message;
+}
+
+bool IsNegativeNumber(std::string_view text, const NumberFormat& format) {
+  try {
+    return ParseNumber(text, format) < 0;
+  } catch (const CalcError&) {
+    return false;
+  }
 }
 
 std::string ErrorBoxText(std::string_view message) {

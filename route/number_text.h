@@ -26,8 +26,13 @@ inline constexpr std::string_view kInvalidOperation = "Invalid floating point op
 inline constexpr std::string_view kDivisionByZero = "Floating point division by zero";
 inline constexpr std::string_view kOverflow = "Floating point overflow";
 
-// "'<text>' is not a valid floating point value"
+// "'<text>' is not a valid floating point value", the text's control characters shown as
+// escapes (route::Visible) so that the message is whole and one line.
 std::string ConversionErrorMessage(std::string_view text);
+
+// Whether `text` is a number ParseNumber reads and below zero; "-0" is not, nor a text that is
+// no number.
+bool IsNegativeNumber(std::string_view text, const NumberFormat& format);
 
 // The error box text: the message with a full stop appended when its last character sorts
 // after ".".

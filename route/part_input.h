@@ -27,6 +27,11 @@ enum class Surface { kShaft = 0, kHole = 1 };
 // The refined method's check box, as the calculator windows and the note name it.
 inline constexpr std::string_view kRefinedCaption = "Уточнённый расчёт";
 
+// The columns of the window's table of the refined method's step inputs: the setup error ε in
+// µm (also the route table's column kSetupError) and the refinement coefficient K_y.
+inline constexpr std::string_view kSetupErrorCaption = "ε, мкм";
+inline constexpr std::string_view kRefinementCaption = "K_y";
+
 // The surfaces as the window names them.
 inline constexpr std::array<std::string_view, 2> kSurfaces = {"наружная (вал)",
                                                               "внутренняя (отверстие)"};

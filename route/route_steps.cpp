@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "route/tolerance.h"
+#include "route/visible_text.h"
 
 namespace route {
 namespace {
@@ -59,7 +60,7 @@ void RouteSteps::WriteTitles(std::string_view kind_name, int allowance_kind) {
     WriteText(kMaxSize, kHeaderRow, "D(min),мм");
     WriteText(kAcceptedSize, kHeaderRow, "D(max),мм");
   }
-  WriteText(kSetupError, kHeaderRow, "ε, мкм");
+  WriteText(kSetupError, kHeaderRow, std::string(kSetupErrorCaption));
 }
 
 void RouteSteps::PlaceStepRows(const CheckList& list) { PlaceTickedRows(list, false); }
@@ -118,8 +119,18 @@ void RouteSteps::WriteRefinement(const CheckList& list) {
     if (!list.IsTicked(i)) continue;
     const auto entered = refined_->steps.find(static_cast<int>(i));
     const StepRefinement& step = entered == refined_->steps.end() ? kNotEntered : entered->second;
-    WriteNumber(kSetupError, row, ParseNumber(step.setup_error, format_));
+    // Neither a setup error nor a share of the stock's deviation left can be below zero.
+    const Extended setup_error = ParseNumber(step.setup_error, format_);
+    if (setup_error < 0) {
+      throw CalcError(
+          NegativeRefinementMessage(list.items[i].text, kSetupErrorCaption, step.setup_error));
+    }
+    WriteNumber(kSetupError, row, setup_error);
     const Extended coefficient = ParseNumber(step.refinement, format_);
+    if (coefficient < 0) {
+      throw CalcError(
+          NegativeRefinementMessage(list.items[i].text, kRefinementCaption, step.refinement));
+    }
     if (coefficient == 0) {
       WriteText(kDeviation, row, "0");
     } else {
@@ -246,6 +257,12 @@ Result RouteSteps::Complete(int allowance_kind, int accepted_size_digit) {
   WriteMaximumSizes();
   WriteLimitAllowances();
   return {SumTotals(), final_row_};
+}
+
+std::string NegativeRefinementMessage(std::string_view step, std::string_view column,
+                                      std::string_view text) {
+  return "Переход «" + std::string(step) + "», столбец «" + std::string(column) +
+         "»: отрицательное значение «" + Visible(text, 40) + "» недопустимо.";
 }
 
 double StockSpatialDeviation(double k, Extended length, int fixing_method, int cantilever_digit) {

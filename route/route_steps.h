@@ -133,6 +133,11 @@ class RouteSteps {
   int size_range_ = 0;
 };
 
+// The refined method's error for a negative ε or K_y typed for a step: the step's text, the
+// column (kSetupErrorCaption or kRefinementCaption) and what was typed.
+std::string NegativeRefinementMessage(std::string_view step, std::string_view column,
+                                      std::string_view text);
+
 // Spatial deviation of the stock row, in micrometres, from the specific curvature k (µm per mm)
 // and the part length: k·L when the part is held in centres or otherwise (fixing methods 0 and
 // 2); k·L / (k² + 0.25), taken as a double and rounded with RoundToDigit to `cantilever_digit`,

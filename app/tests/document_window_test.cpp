@@ -572,6 +572,17 @@ TEST_F(DocumentTest, AFileThatIsNoDocumentIsNamedWithItsReasonAndNothingChanges)
        "Файл «огромный.varelon» не открыт: документ больше 16 МиБ, а это предел для документа."},
       {"массив.varelon", "[1, 2]",
        "Файл «массив.varelon» не открыт: документ должен быть объектом JSON, а в нём массив."},
+      {"nul.varelon", good_bytes + QByteArray("\0x", 2),
+       "Файл «nul.varelon» не открыт: документ не в формате JSON: ошибка в тексте (строка 27, "
+       "столбец 1)."},
+      // Control characters of the name and of the document show as escapes, on one line.
+      {"ключ\n.varelon",
+       with("refined",
+            {{"on", true},
+             {"surface", "shaft"},
+             {"steps", {{std::string(1, '\0'), {{"setup-error", "0"}, {"refinement", "0"}}}}}}),
+       "Файл «ключ\\n.varelon» не открыт: ключ «\\u0000» в значении «refined.steps» должен быть "
+       "номером пункта используемого списка переходов, от 0 до 12."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);

@@ -172,6 +172,46 @@ TEST_F(RefinedWindowTest, TheWorkedForgingShowsEveryCellForShaftAndHole) {
 
 // Off, the grid is today's: eleven columns in their order, nothing of the method's shown, and
 // the band's room not taken.
+// A negative ε or K_y stops the calculation with an error box that names the step and the
+// column; the result on view stays. Minus zero is no negative number.
+TEST_F(RefinedWindowTest, NegativeValuesAreRefusedNamingTheStepAndTheColumn) {
+  EnterExample(0);
+  ForgingWindow& w = *windows().forging;
+  Calculate(w.Button2);
+  const QString totals = w.Edit4->text();
+  ASSERT_FALSE(totals.isEmpty());
+  const struct {
+    int column;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {frame::CalculatorFrame::kSetupErrorColumn, "-16",
+       "Переход «Точ/фрез чис.      IT 11», столбец «ε, мкм»: отрицательное значение «-16» "
+       "недопустимо."},
+      {frame::CalculatorFrame::kRefinementColumn, "-0,05",
+       "Переход «Точ/фрез чис.      IT 11», столбец «K_y»: отрицательное значение «-0,05» "
+       "недопустимо."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TypeIntoCell(w.RefinedSteps, 0, frame::CalculatorFrame::kSetupErrorColumn, U("250"));
+    TypeIntoCell(w.RefinedSteps, 1, frame::CalculatorFrame::kSetupErrorColumn, U("16"));
+    TypeIntoCell(w.RefinedSteps, 1, frame::CalculatorFrame::kRefinementColumn, U("0,05"));
+    TypeIntoCell(w.RefinedSteps, 1, c.column, U(c.typed));
+    controls::testing::ErrorBoxRecorder boxes;
+    Calculate(w.Button2);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text, U(c.message));
+    EXPECT_EQ(w.Edit4->text(), totals);
+  }
+  TypeIntoCell(w.RefinedSteps, 1, frame::CalculatorFrame::kSetupErrorColumn, U("-0"));
+  TypeIntoCell(w.RefinedSteps, 1, frame::CalculatorFrame::kRefinementColumn, U("-0"));
+  controls::testing::ErrorBoxRecorder boxes;
+  Calculate(w.Button2);
+  EXPECT_EQ(boxes.boxes().size(), 0u);
+  EXPECT_EQ(ShownRow(w.sg1, 3)[3], "0");  // ε of the second step
+}
+
 TEST_F(RefinedWindowTest, OffTheWindowIsAsWithoutTheMethod) {
   program_testing::Open(windows().main->RB1);
   RolledWindow& w = *windows().rolled;

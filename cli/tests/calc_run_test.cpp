@@ -230,7 +230,7 @@ TEST(VarelonCalc, UsageMessageNamesTheEntryAndWhatIsAllowed) {
        {"--casting-range", "1.0"},
        "--casting-range 1.0: not an item index; «Наибольший размер отливки, мм» has the items 0 "
        "to "},
-      {sectional, {"--rolling", "a\nb"}, "--rolling a\\x0Ab: expected sectional or cross-helical"},
+      {sectional, {"--rolling", "a\nb"}, "--rolling a\\nb: expected sectional or cross-helical"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = c.kind;

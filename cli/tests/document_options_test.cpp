@@ -257,7 +257,7 @@ TEST_F(DocumentFiles, OpenRefusesWithTheFileAndTheReason) {
     EXPECT_EQ(run.out, "");
     std::string shown = path;
     if (const std::size_t newline = shown.find('\n'); newline != std::string::npos) {
-      shown.replace(newline, 1, "\\x0A");
+      shown.replace(newline, 1, "\\n");
     }
     EXPECT_EQ(run.err, "varelon-calc: " + shown + ": " + c.reason + "\n");
   }
@@ -404,6 +404,70 @@ TEST_F(DocumentFiles, BatchAnswersEveryLineInOrder) {
                               {"findings", json::array()}}));
   EXPECT_TRUE(answers[4]["refused"].get<std::string>().starts_with("Документ не в формате JSON"))
       << answers[4];
+}
+
+// Outside text a message quotes (a key or an edit text of a document, a value on the command
+// line) shows its control characters as escapes: a NUL does not cut the message short and a
+// line break does not split it, whether the document is opened or a batch line.
+TEST_F(DocumentFiles, MessagesShowControlCharactersOnOneLine) {
+  const json doc = json::parse(
+      R"({"format":"varelon","version":"1.1","kind":"rolled","rolling":"sectional","accuracy":0,)"
+      R"("diameter-range":0,"steps":[0,1],"length":"100","size":"30","tolerance":"100",)"
+      R"("allowance":0,"fixing":0,"separator":",",)"
+      R"("refined":{"on":true,"surface":"shaft","steps":{}}})");
+  const std::string nul(1, '\0');
+  json nul_key = doc;
+  nul_key["refined"]["steps"][nul] = {{"setup-error", "0"}, {"refinement", "0"}};
+  json nul_setup_error = doc;
+  nul_setup_error["refined"]["steps"]["1"] = {{"setup-error", "5" + nul}, {"refinement", "0"}};
+  json nul_size = doc;
+  nul_size["size"] = "5" + nul + ".";
+  json line_break_size = doc;
+  line_break_size["size"] = "5\n";
+  const struct {
+    const char* name;
+    json doc;
+    const char* answer;  // "refused" or "error"
+    std::string message;
+  } cases[] = {
+      {"key", nul_key, "refused",
+       "Ключ «\\u0000» в значении «refined.steps» должен быть номером пункта используемого "
+       "списка переходов, от 0 до 12."},
+      {"setup-error", nul_setup_error, "error", "'5\\u0000' is not a valid floating point value."},
+      {"size", nul_size, "error", "'5\\u0000.' is not a valid floating point value."},
+      {"line-break", line_break_size, "error", "'5\\n' is not a valid floating point value."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Path(std::string(c.name) + ".varelon");
+    WriteText(path, c.doc.dump());
+    const Result open = Calc({"--open", path});
+    const bool refused = std::string(c.answer) == "refused";
+    EXPECT_EQ(open.status, refused ? 2 : 1);
+    EXPECT_EQ(open.out, "");
+    EXPECT_EQ(WithoutFindings(open.err),
+              (refused ? "varelon-calc: " + path + ": " : std::string()) + c.message + "\n");
+
+    std::istringstream in(c.doc.dump() + "\n");
+    std::ostringstream out, err;
+    const std::vector<std::string> batch = {"--batch"};
+    EXPECT_EQ(RunCalc(batch, '.', in, out, err), 0);
+    const std::vector<std::string> lines = Split(out.str(), '\n');
+    ASSERT_EQ(lines.size(), 1u) << out.str();
+    EXPECT_EQ(json::parse(lines[0])[c.answer], c.message);
+  }
+
+  // The same texts on the command line.
+  const std::vector<std::string> rolled = {"rolled", "--rolling", "sectional", "--steps", "0,1"};
+  for (const std::vector<std::string>& more :
+       {std::vector<std::string>{"--size", "5\n"},
+        std::vector<std::string>{"--setup-error", "1=5\n"}}) {
+    std::vector<std::string> args = rolled;
+    args.insert(args.end(), more.begin(), more.end());
+    const Result run = Calc(args);
+    EXPECT_EQ(run.status, 1) << more[0];
+    EXPECT_EQ(run.err, "'5\\n' is not a valid floating point value.\n") << more[0];
+  }
 }
 
 // The batch's input cannot be read: the file named and why, status 2. Its output cannot be

@@ -76,6 +76,21 @@ TEST(VarelonCalcRefined, RefusalsNameWhatIsWrong) {
        "varelon-calc: --refined cannot be given with --open: the document holds the "
        "calculation\n"},
       {Die({"--setup-error"}), "varelon-calc: --setup-error needs a value\n"},
+      // Neither ε nor K_y is below zero; the first one given is named.
+      {Die({"--setup-error", "0=-250"}),
+       "varelon-calc: --setup-error 0=-250: the setup error ε cannot be negative\n"},
+      {Die({"--setup-error", "0=1", "--refinement", "2=-0,05"}),
+       "varelon-calc: --refinement 2=-0,05: the refinement coefficient K_y cannot be negative\n"},
+      {{"rolled", "--rolling", "sectional", "--steps", "0,1", "--refinement", "0=-5",
+        "--setup-error", "1=-300", "--allowance", "1", "--separator", ","},
+       "varelon-calc: --refinement 0=-5: the refinement coefficient K_y cannot be negative\n"},
+      // The step texts are options of a case too: a document or a batch gives them instead.
+      {{"--open", "x.varelon", "--setup-error", "0=1"},
+       "varelon-calc: --setup-error cannot be given with --open: the document holds the "
+       "calculation\n"},
+      {{"--batch", "--refinement", "0=1"},
+       "varelon-calc: --refinement cannot be given with --batch: each line of its input is a "
+       "document\n"},
   };
   for (const auto& c : cases) {
     const Outcome run = Calc(c.args);
@@ -83,6 +98,10 @@ TEST(VarelonCalcRefined, RefusalsNameWhatIsWrong) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, std::string(c.message) + "See varelon-calc --help.\n");
   }
+  // Minus zero is no negative number.
+  const Outcome zero = Calc(Die({"--setup-error", "0=-0", "--refinement", "0=-0,0"}));
+  EXPECT_EQ(zero.status, 0) << zero.err;
+  EXPECT_EQ(zero.out, Calc(Die({"--setup-error", "0=0", "--refinement", "0=0"})).out);
   // A text that is no number is the calculation's error, as the window's.
   const Outcome bad = Calc(Die({"--refinement", "2=0.05"}));
   EXPECT_EQ(bad.status, 1);

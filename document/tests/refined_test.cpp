@@ -8,6 +8,7 @@
 #include <string>
 
 #include "document/batch.h"
+#include "document/compute.h"
 #include "document/document.h"
 #include "document/separator.h"
 #include "document/tests/document_testing.h"
@@ -123,6 +124,12 @@ TEST(RefinedDocument, RefusedValues) {
        "В документе нет ключа «refined.steps.2.refinement»."},
       {"ε as number", [](Json& d) { d["refined"]["steps"]["0"]["setup-error"] = 250; },
        "Значение «refined.steps.0.setup-error» должно быть строкой, а в документе число 250."},
+      {"negative ε", [](Json& d) { d["refined"]["steps"]["0"]["setup-error"] = "-250"; },
+       "Значение «refined.steps.0.setup-error» равно «-250»: отрицательные ε и K_y недопустимы."},
+      {"negative K_y of a step not ticked",
+       [](Json& d) { d["refined"]["steps"]["5"]["refinement"] = " -1,5E-3"; },
+       "Значение «refined.steps.5.refinement» равно « -1,5E-3»: отрицательные ε и K_y "
+       "недопустимы."},
       {"row of 13 cells", [](Json& d) { d["result"]["rows"][0].push_back(""); },
        "В значении «result.rows[0]» ячеек: 13, а в строке маршрута их 11, или 12 при уточнённом "
        "расчёте."},
@@ -154,6 +161,31 @@ TEST(RefinedDocument, RefusedValues) {
                                           std::nullopt}));
   shaft["refined"]["surface"] = "hole";
   EXPECT_EQ(RefusalOf(shaft.dump()), hole);
+}
+
+// Minus zero is no negative number, and a text that is no number is the calculation's to stop
+// on, as in the window.
+TEST(RefinedDocument, MinusZeroAndTextsThatAreNoNumberOpen) {
+  Json doc = Json::parse(Write(Document{RefinedForging(), std::nullopt}));
+  doc["refined"]["steps"]["0"] = {{"setup-error", "-0"}, {"refinement", "-0,0"}};
+  doc["refined"]["steps"]["2"] = {{"setup-error", "-x"}, {"refinement", "-0.05"}};
+  const Document read = Read(doc.dump());
+  const auto& steps = std::get<forging::Input>(read.input).part.refined.steps;
+  EXPECT_EQ(steps.at(0), (route::StepRefinement{"-0", "-0,0"}));
+  EXPECT_EQ(steps.at(2), (route::StepRefinement{"-x", "-0.05"}));
+  EXPECT_EQ(Compute(read.input).error, "'-x' is not a valid floating point value.");
+}
+
+// "on": false is the method off whatever the document holds beside it: calculated by the short
+// method.
+TEST(RefinedDocument, MethodOffInADocumentCalculatesTheShortWay) {
+  Json doc = Json::parse(Write(Document{RefinedForging(), std::nullopt}));
+  doc["refined"]["on"] = false;
+  const Document read = Read(doc.dump());
+  EXPECT_FALSE(std::get<forging::Input>(read.input).part.refined.on);
+  const Document calculated = testing::Calculated(read.input);
+  EXPECT_FALSE(calculated.result->refined);
+  EXPECT_EQ(calculated.result, testing::Calculated(testing::ForgingInput()).result);
 }
 
 TEST(RefinedDocument, SeparatorReexpressesTheStepTexts) {

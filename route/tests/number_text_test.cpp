@@ -110,9 +110,9 @@ TEST(ParseNumber, ReadsWhatTheGrammarAllows) {
 }
 
 TEST(ParseNumber, RejectsEverythingElseWithTheWholeText) {
-  const char* bad[] = {"",      " ",   "\t30", "30\t",   "30.5", "1 000", "- 5",   "30мм",
-                       "30 мм", "+",   "-",    "E5",     ",,",   "1,2,3", "1E5x",  "1E 5",
-                       "0x10",  "inf", "nan",  "1E5000", "--1",  "30,5,", "1_000", "１"};
+  const char* bad[] = {"",      " ",   "3 0", "x30",    "30.5", "1 000", "- 5",   "30мм",
+                       "30 мм", "+",   "-",   "E5",     ",,",   "1,2,3", "1E5x",  "1E 5",
+                       "0x10",  "inf", "nan", "1E5000", "--1",  "30,5,", "1_000", "１"};
   for (const char* text : bad) {
     EXPECT_EQ(ParseError(text, kComma),
               std::string("'") + text + "' is not a valid floating point value")
@@ -131,8 +131,22 @@ TEST(ParseNumber, LongAndHostileTextsNeitherCrashNorHang) {
   EXPECT_EQ(Fmt(ParseNumber(long_exponent, kComma)), "100000");
   const std::string garbage(20000, 'x');
   EXPECT_EQ(ParseError(garbage, kComma), ConversionErrorMessage(garbage));
-  const std::string nul("1\0", 2);
-  EXPECT_NE(ParseError(nul, kComma), "");
+}
+
+// A control character in the text is shown as an escape: a NUL does not end the message and a
+// line break does not split it.
+TEST(ParseNumber, ControlCharactersInTheMessageAreEscaped) {
+  const struct {
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {std::string("5\0", 2), "'5\\u0000' is not a valid floating point value"},
+      {"5\n", "'5\\n' is not a valid floating point value"},
+      {"\t30", "'\\t30' is not a valid floating point value"},
+      {std::string("\0\r\x1f\x7f", 4),
+       "'\\u0000\\r\\u001f\\u007f' is not a valid floating point value"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseError(c.text, kComma), c.message);
 }
 
 TEST(ParseNumber, FormatThenParseGivesTheFifteenDigitValue) {
