@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "files/descriptor.h"
+#include "route/visible_text.h"
 
 namespace files {
 namespace {
@@ -23,7 +24,8 @@ std::function<int(testing::CommitStep)>& CommitHook() {
 // The errno the hook injects before `step`, 0 when the step is to run.
 int Injected(testing::CommitStep step) { return CommitHook() ? CommitHook()(step) : 0; }
 
-std::string Quoted(std::string_view text) { return "«" + std::string(text) + "»"; }
+// A name from outside, its control characters shown as escapes so the reason stays one line.
+std::string Quoted(std::string_view text) { return "«" + route::Visible(text) + "»"; }
 
 // The folder part of a path as written: "." for a bare name, "/" for a name in the root.
 std::string FolderOf(const std::string& path) {

@@ -126,6 +126,14 @@ TEST(NotSaved, NamesTheFileAndEndsTheSentenceOnce) {
             "Файл «вал-12.varelon» не сохранён: папки «/дом» не существует.");
   EXPECT_EQ(NotSaved("x.csv", "Значение «length» длиннее 2 МиБ."),
             "Файл «x.csv» не сохранён: Значение «length» длиннее 2 МиБ.");
+  // A name from outside cannot split the message or end it early.
+  EXPECT_EQ(NotSaved(std::string("a\nb\0c.csv", 9), "папки «/x» не существует"),
+            "Файл «a\\nb\\u0000c.csv» не сохранён: папки «/x» не существует.");
+}
+
+TEST_F(WholeFile, AReasonQuotesAFolderNameOnOneLine) {
+  EXPECT_EQ(WriteWhole(Path("нет\nпапки/x.csv"), kNew),
+            "папки «" + Path("нет\\nпапки") + "» не существует");
 }
 
 TEST_F(WholeFile, AWriteReplacesTheOldFileWithExactlyItsBytes) {
