@@ -38,6 +38,8 @@ namespace {
 using nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
+constexpr unsigned kSeed = 20240611;
+
 class Cases {
  public:
   explicit Cases(unsigned seed) : random_(seed) {}
@@ -162,6 +164,13 @@ std::string LoadAverage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // calc_process_bench --write-cases N FILE: the first N cases of the set, for looking at.
+  if (argc == 4 && std::string(argv[1]) == "--write-cases") {
+    Cases cases(kSeed);
+    std::ofstream out(argv[3]);
+    for (std::size_t i = std::stoul(argv[2]); i > 0; --i) out << cases.Next() << '\n';
+    return out ? 0 : 1;
+  }
   const std::size_t batch_cases = argc > 1 ? std::stoul(argv[1]) : 60000;
   const std::size_t process_cases = std::min(batch_cases, argc > 2 ? std::stoul(argv[2]) : 300);
   const int runs = argc > 3 ? std::stoi(argv[3]) : 5;
@@ -174,7 +183,7 @@ int main(int argc, char** argv) {
   const std::string input = folder + "/cases.jsonl";
   std::vector<std::string> lines;
   {
-    Cases cases(20240611);
+    Cases cases(kSeed);
     std::ofstream out(input);
     for (std::size_t i = 0; i < batch_cases; ++i) {
       lines.push_back(cases.Next());
