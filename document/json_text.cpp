@@ -59,6 +59,9 @@ bool JsonText::Escaped(std::string_view value) {
       if (c < 0x80) {
         if (NeedsEscape(c)) break;
         ++run;
+      } else if (c >= 0xC2 && c <= 0xDF && run + 1 < value.size() &&
+                 (static_cast<unsigned char>(value[run + 1]) & 0xC0) == 0x80) {
+        run += 2;  // two bytes, as Cyrillic letters are: the common case, checked in place
       } else {
         const std::size_t length = SequenceLength(value.substr(run));
         if (length == 0) {

@@ -15,6 +15,7 @@ packages=(
   poppler-utils  # pdftotext reads the calculation note back in the report tests; pdftoppm shows it
   fonts-liberation2 fonts-dejavu-core  # Liberation Sans stands in for the windows' MS Sans Serif
   dpkg-dev lintian xdg-utils  # the Debian package: dpkg-shlibdeps, its check, the desktop's MIME
+  jq  # bench/calc_process_bench times the batch against jq reparsing the same file
 )
 
 missing=()
