@@ -1,7 +1,8 @@
 // varelon-calc as a process: calculations a second through one `varelon-calc --batch FILE`
 // reading a JSON Lines file and writing its answers to /dev/null, beside one
-// `varelon-calc --open FILE --tsv` process a case on the first cases of the same set. Reading and
-// writing JSON and starting the process are included in both.
+// `varelon-calc --open FILE --tsv` process a case on the first cases of the same set, and beside
+// `jq -c . FILE`, which only reparses and prints the same file. Reading and writing JSON and
+// starting the process are included in all.
 //
 //   calc_process_bench [BATCH_CASES [PROCESS_CASES [RUNS]]]   (default 60000 300 5)
 //
@@ -37,6 +38,8 @@ namespace {
 
 using nlohmann::json;
 using Clock = std::chrono::steady_clock;
+
+constexpr unsigned kSeed = 20240611;
 
 class Cases {
  public:
@@ -123,19 +126,21 @@ struct Ran {
   double cpu_seconds;  // user and system time of the process and its threads
 };
 
-// Runs varelon-calc with `arguments`, standard output into `output`, standard error to
-// /dev/null.
-Ran RunCalc(const std::vector<std::string>& arguments, const std::string& output) {
+// Runs `program` (looked up in PATH) with `arguments`, standard output into `output`, standard
+// error to /dev/null.
+Ran Run(const char* program, const std::vector<std::string>& arguments, const std::string& output) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  std::vector<char*> argv = {const_cast<char*>(VARELON_CALC_PATH)};
+  std::vector<char*> argv = {const_cast<char*>(program)};
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
-  char* envp[] = {const_cast<char*>("LC_ALL=C"), nullptr};
+  std::string path =
+      std::string("PATH=") + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin");
+  char* envp[] = {const_cast<char*>("LC_ALL=C"), path.data(), nullptr};
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, VARELON_CALC_PATH, &actions, nullptr, argv.data(), envp);
+  const int spawned = posix_spawnp(&pid, program, &actions, nullptr, argv.data(), envp);
   posix_spawn_file_actions_destroy(&actions);
   int status = 0;
   rusage usage{};
@@ -146,6 +151,10 @@ Ran RunCalc(const std::vector<std::string>& arguments, const std::string& output
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
   };
   return {WEXITSTATUS(status), seconds(usage.ru_utime) + seconds(usage.ru_stime)};
+}
+
+Ran RunCalc(const std::vector<std::string>& arguments, const std::string& output) {
+  return Run(VARELON_CALC_PATH, arguments, output);
 }
 
 double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
@@ -162,6 +171,13 @@ std::string LoadAverage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // calc_process_bench --write-cases N FILE: the first N cases of the set, for looking at.
+  if (argc == 4 && std::string(argv[1]) == "--write-cases") {
+    Cases cases(kSeed);
+    std::ofstream out(argv[3]);
+    for (std::size_t i = std::stoul(argv[2]); i > 0; --i) out << cases.Next() << '\n';
+    return out ? 0 : 1;
+  }
   const std::size_t batch_cases = argc > 1 ? std::stoul(argv[1]) : 60000;
   const std::size_t process_cases = std::min(batch_cases, argc > 2 ? std::stoul(argv[2]) : 300);
   const int runs = argc > 3 ? std::stoi(argv[3]) : 5;
@@ -174,7 +190,7 @@ int main(int argc, char** argv) {
   const std::string input = folder + "/cases.jsonl";
   std::vector<std::string> lines;
   {
-    Cases cases(20240611);
+    Cases cases(kSeed);
     std::ofstream out(input);
     for (std::size_t i = 0; i < batch_cases; ++i) {
       lines.push_back(cases.Next());
@@ -221,6 +237,22 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // jq reparsing and printing the same file on one core, each run right after a batch run, so
+  // the two see the same machine.
+  std::vector<double> jq_seconds;
+  std::vector<double> jq_cpu;
+  for (int run = 0; run < runs; ++run) {
+    const Clock::time_point start = Clock::now();
+    const Ran ran = Run("jq", {"-c", ".", input}, "/dev/null");
+    jq_seconds.push_back(Seconds(Clock::now() - start));
+    jq_cpu.push_back(ran.cpu_seconds);
+    if (ran.status != 0) {
+      std::cerr << "calc_process_bench: jq -c . failed (is jq installed?)\n";
+      return 1;
+    }
+  }
+  std::sort(jq_seconds.begin(), jq_seconds.end());
+  std::sort(jq_cpu.begin(), jq_cpu.end());
   std::sort(batch_seconds.begin(), batch_seconds.end());
   std::sort(batch_cpu.begin(), batch_cpu.end());
   const double batch_median = batch_seconds[batch_seconds.size() / 2];
@@ -254,6 +286,12 @@ int main(int argc, char** argv) {
       process_cases, process_seconds, process_rate,
       1e6 * process_cpu / static_cast<double>(process_cases));
   std::printf("ratio: %.0f\n", batch_rate / process_rate);
+  const double jq_median = jq_seconds[jq_seconds.size() / 2];
+  std::printf(
+      "jq -c . FILE > /dev/null on the same file: %.3f s (median of %d; CPU %.3f s)\n"
+      "batch against jq: %.2f x jq's time (CPU: batch %.3f s on every core, jq %.3f s)\n",
+      jq_median, runs, jq_cpu[jq_cpu.size() / 2], batch_median / jq_median, batch_cpu_median,
+      jq_cpu[jq_cpu.size() / 2]);
   std::cout << "load average after: " << LoadAverage() << "\n";
   std::filesystem::remove_all(folder);
   return 0;

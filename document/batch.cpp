@@ -18,14 +18,21 @@ namespace document {
 namespace {
 
 struct PendingLine {
-  std::size_t number;
+  std::size_t number = 0;
   std::string text;
-  bool too_long;
+  bool too_long = false;
 };
 
 bool IsBlank(const std::string& line) {
   return std::all_of(line.begin(), line.end(),
                      [](char c) { return c == ' ' || c == '\t' || c == '\r'; });
+}
+
+// Buffers kept from one chunk to the next hold at most this much each.
+constexpr std::size_t kKeptBufferBytes = 64 * 1024;
+
+void Release(std::string& buffer) {
+  if (buffer.capacity() > kKeptBufferBytes) std::string().swap(buffer);
 }
 
 // Runs work(0) to work(count - 1) on `threads` threads, this one among them, and rethrows the
@@ -64,34 +71,43 @@ void RunBatch(std::istream& in, std::ostream& out, unsigned threads) {
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
   // Anything over the document limit is refused unread; Read tells the rest by its own rules.
   LineReader reader(in, kMaxDocumentBytes);
+  // The lines of a chunk and their answers; each keeps its buffer from one chunk to the next.
   std::vector<PendingLine> chunk;
   std::vector<std::string> answers;
   std::size_t line_number = 0;
-  std::string line;
-  bool too_long = false;
   bool more = true;
   while (more) {
-    chunk.clear();
+    std::size_t count = 0;
     std::size_t bytes = 0;
-    while (chunk.size() < kBatchChunkLines && bytes < kBatchChunkBytes) {
-      if (!reader.Next(line, too_long)) {
+    while (count < kBatchChunkLines && bytes < kBatchChunkBytes) {
+      if (chunk.size() == count) chunk.emplace_back();
+      PendingLine& pending = chunk[count];
+      if (!reader.Next(pending.text, pending.too_long)) {
         more = false;
         break;
       }
-      ++line_number;
-      if (!too_long && IsBlank(line)) continue;
-      bytes += line.size();
-      chunk.push_back({line_number, std::move(line), too_long});
+      pending.number = ++line_number;
+      if (!pending.too_long && IsBlank(pending.text)) continue;
+      bytes += pending.text.size();
+      ++count;
     }
-    answers.assign(chunk.size(), std::string());
-    RunParallel(threads, chunk.size(), [&](std::size_t i) {
+    if (answers.size() < count) answers.resize(count);
+    RunParallel(threads, count, [&](std::size_t i) {
       const PendingLine& pending = chunk[i];
-      answers[i] = pending.too_long ? RefusalLine(pending.number, refusal::TooLarge())
-                                    : AnswerLine(pending.number, pending.text);
+      std::string& answer = answers[i];
+      answer.clear();
+      if (pending.too_long) {
+        AppendRefusal(pending.number, refusal::TooLarge(), answer);
+      } else {
+        AppendAnswer(pending.number, pending.text, answer);
+      }
+      answer += '\n';
     });
-    for (const std::string& answer : answers) {
-      out.write(answer.data(), static_cast<std::streamsize>(answer.size()));
-      out.put('\n');
+    for (std::size_t i = 0; i < count; ++i) {
+      out.write(answers[i].data(), static_cast<std::streamsize>(answers[i].size()));
+      // A long line's buffers go, so the memory of the next chunk stays bounded by its own lines.
+      Release(chunk[i].text);
+      Release(answers[i]);
     }
     if (!out) return;  // nobody is reading the answers any more
   }

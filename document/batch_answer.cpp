@@ -1,5 +1,7 @@
 #include "document/batch_answer.h"
 
+#include <algorithm>
+
 #include "document/compute.h"
 #include "document/document.h"
 #include "document/findings.h"
@@ -7,9 +9,6 @@
 
 namespace document {
 namespace {
-
-// Room for the answer of a long route, so the text grows once at most.
-constexpr std::size_t kAnswerReserve = 4096;
 
 // The texts come from a document nlohmann-json read or from the engine, so they are UTF-8; a
 // batch still never stops on one line's text.
@@ -20,26 +19,40 @@ void Open(JsonText& answer, std::size_t line_number) {
   answer.Number(static_cast<long long>(line_number));
 }
 
+void WriteFindings(JsonText& answer, const std::vector<Finding>& findings) {
+  answer.Raw(",\"findings\":[");
+  for (std::size_t i = 0; i < findings.size(); ++i) {
+    answer.Raw(i > 0 ? ",{\"kind\":\"" : "{\"kind\":\"");
+    answer.Raw(FindingKindWord(findings[i].kind));
+    answer.Raw("\",\"row\":");
+    answer.Number(findings[i].row);
+    answer.Raw(",\"text\":");
+    answer.String(findings[i].text);
+    answer.Raw('}');
+  }
+  answer.Raw("]}");
+}
+
 }  // namespace
 
-std::string RefusalLine(std::size_t line_number, const std::string& reason) {
-  JsonText answer(kOnBadUtf8, reason.size() + 64);
+void AppendRefusal(std::size_t line_number, std::string_view reason, std::string& out) {
+  JsonText answer(kOnBadUtf8, out);
   Open(answer, line_number);
   answer.Raw(",\"refused\":");
   answer.String(reason);
   answer.Raw(",\"findings\":[]}");
-  return answer.Take();
 }
 
-std::string AnswerLine(std::size_t line_number, std::string_view text) {
+void AppendAnswer(std::size_t line_number, std::string_view text, std::string& out) {
   Document doc;
   try {
     doc = Read(text, ResultPart::kIgnore);
   } catch (const DocumentError& e) {
-    return RefusalLine(line_number, e.what());
+    AppendRefusal(line_number, e.what(), out);
+    return;
   }
   const Outcome outcome = Compute(doc.input);
-  JsonText answer(kOnBadUtf8, kAnswerReserve);
+  JsonText answer(kOnBadUtf8, out);
   Open(answer, line_number);
   if (outcome.error) {
     answer.Raw(",\"error\":");
@@ -64,16 +77,15 @@ std::string AnswerLine(std::size_t line_number, std::string_view text) {
   }
   answer.Raw(",\"not-made\":");
   answer.Raw(outcome.not_made ? "true" : "false");
-  answer.Raw(",\"findings\":[");
+  std::vector<Finding> findings;
   if (outcome.Completed()) {
-    const std::vector<std::string> findings = Findings(doc.input, outcome.Shown());
-    for (std::size_t i = 0; i < findings.size(); ++i) {
-      if (i > 0) answer.Raw(',');
-      answer.String(findings[i]);
-    }
+    // Read from the table itself: the rows the answer shows, as a ShownResult would hold them.
+    const auto shown_rows = static_cast<std::size_t>(outcome.result.final_row) + 1;
+    findings = RouteFindings(
+        doc.input, outcome.table.Rows().first(std::min(shown_rows, outcome.table.Rows().size())),
+        outcome.result.totals);
   }
-  answer.Raw("]}");
-  return answer.Take();
+  WriteFindings(answer, findings);
 }
 
 }  // namespace document

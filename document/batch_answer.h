@@ -6,13 +6,15 @@
 
 namespace document {
 
-// The answer to line `line_number` of a batch, one line of JSON without its newline:
+// Appends to `out` the answer to line `line_number` of a batch, one line of JSON without its
+// newline:
 //   {"line":N,"rows":[[11 cells],...],"totals":{"max":..,"min":..},"not-made":B,"findings":[..]}
 //   {"line":N,"error":"<error box text>","not-made":B,"findings":[]}
 //   {"line":N,"refused":"<reason>","findings":[]}
-// "findings" are the route's findings (document/findings.h), empty when there are none and for a
-// calculation that stopped or a line refused, so every answer has the list.
-std::string AnswerLine(std::size_t line_number, std::string_view text);
-std::string RefusalLine(std::size_t line_number, const std::string& reason);
+// "findings" are the route's findings (document/findings.h), each as
+// {"kind":K,"row":R,"text":T}; empty when there are none and for a calculation that stopped or
+// a line refused, so every answer has the list.
+void AppendAnswer(std::size_t line_number, std::string_view text, std::string& out);
+void AppendRefusal(std::size_t line_number, std::string_view reason, std::string& out);
 
 }  // namespace document

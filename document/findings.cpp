@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <span>
 
@@ -79,39 +80,74 @@ Extended LastDigitUnit(std::string_view text, char separator) {
   return std::pow(10.0L, exponent - decimals);
 }
 
+SumsCheck CheckSumsOf(Rows rows, const route::Totals& totals, const route::NumberFormat& format);
+
+// Two sizes in mm whose difference, times 1000, is a limit allowance in µm.
+struct SizePair {
+  Extended above;
+  Extended here;
+};
+
+// Whether `value`, a sum of the differences of `pairs` in µm, lies below zero by more than their
+// binary noise: for each pair, the unit of the 15th significant digit of its larger size.
+bool BelowNoise(Extended value, std::initializer_list<SizePair> pairs) {
+  if (value >= 0) return false;
+  // A unit is at most 1e-14 of its size, so a value well below 1e-11 of the sizes (µm per mm) is
+  // beyond the noise without taking a logarithm.
+  Extended bound = 0;
+  for (const SizePair& pair : pairs) {
+    bound += 2e-11L * std::max(std::fabs(pair.above), std::fabs(pair.here));
+  }
+  if (value < -bound) return true;
+  Extended noise = 0;
+  for (const SizePair& pair : pairs) {
+    noise += 1000 * std::max(SizeDigitUnit(pair.above), SizeDigitUnit(pair.here));
+  }
+  return value < -noise;
+}
+
 class Finder {
  public:
-  Finder(const KindInput& input, const ShownResult& result)
-      : input_(input), result_(result), format_(Part(input).format), last_(result.FinalRow()) {}
+  Finder(const KindInput& input, Rows rows, const route::Totals& totals)
+      : input_(input),
+        rows_(rows),
+        totals_(totals),
+        format_(Part(input).format),
+        last_(static_cast<int>(rows.size()) - 1) {}
 
-  std::vector<std::string> Run() {
-    if (result_.rows.size() < 2) return {};
+  std::vector<Finding> Run() {
+    if (rows_.size() < 2) return {};
     Guarded([&] { Accuracy(); });
     for (int row = route::kFirstStepRow; row <= last_; ++row) {
-      Guarded([&] { NegativeAllowance(row, Column::kMaxLimitAllowance); });
+      bool max_negative = false;
+      Guarded([&] { max_negative = NegativeAllowance(row, Column::kMaxLimitAllowance); });
       Guarded([&] { NegativeAllowance(row, Column::kMinLimitAllowance); });
+      // A negative maximum below the minimum is told once, as negative, with the same cause.
+      if (!max_negative) Guarded([&] { InvertedAllowances(row); });
     }
     for (int row = route::kStockRow; row <= last_; ++row) Guarded([&] { SizesAboveZero(row); });
-    const SumsCheck check = CheckSums(result_, format_);
+    const SumsCheck check = CheckSumsOf(rows_, totals_, format_);
     if (check.differs_beyond_printed_digit) {
       const std::string z = Symbol();
-      Add("Σ" + z + "(max) − Σ" + z + "(min) = " + result_.totals.max_allowance + " − " +
-          result_.totals.min_allowance + " = " + check.left_value +
-          " мкм не равно разности допусков заготовки и детали " +
-          Cell(Column::kTolerance, route::kStockRow) + " − " + Cell(Column::kTolerance, last_) +
-          " = " + check.right_value + " мкм: стороны расходятся на " + check.difference +
-          " мкм, больше последней записанной цифры допусков.");
+      Add(FindingKind::kSumsCheck, route::kHeaderRow,
+          "Σ" + z + "(max) − Σ" + z + "(min) = " + totals_.max_allowance + " − " +
+              totals_.min_allowance + " = " + check.left_value +
+              " мкм не равно разности допусков заготовки и детали " +
+              Cell(Column::kTolerance, route::kStockRow) + " − " + Cell(Column::kTolerance, last_) +
+              " = " + check.right_value + " мкм: стороны расходятся на " + check.difference +
+              " мкм, больше последней записанной цифры допусков.");
     }
     return std::move(findings_);
   }
 
  private:
   const std::string& Cell(int column, int row) const {
-    return result_.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
   }
   Extended Value(int column, int row) const {
     return route::ParseNumber(Cell(column, row), format_);
   }
+  SizePair Sizes(int column, int row) const { return {Value(column, row - 1), Value(column, row)}; }
   // The symbol of the allowances, "2z" or "z", as the table's titles say.
   std::string Symbol() const {
     return Cell(Column::kMinAllowance, route::kHeaderRow).starts_with("2z") ? "2z" : "z";
@@ -122,7 +158,9 @@ class Finder {
     return title.substr(0, title.find(','));
   }
   bool Hole() const { return Cell(Column::kCalculatedSize, route::kHeaderRow).starts_with("D"); }
-  void Add(std::string text) { findings_.push_back(std::move(text)); }
+  void Add(FindingKind kind, int row, std::string text) {
+    findings_.push_back({kind, row, std::move(text)});
+  }
 
   // A finding that reads a cell that is no number is left out; the others still run.
   template <class Check>
@@ -146,55 +184,76 @@ class Finder {
           route::SizeRangeIndex(route::ToDouble(Value(Column::kCalculatedSize, last_)));
       const double own = route::StandardTolerance(step->grade_row, range);
       if (own > part) {
-        Add(Quoted(Cell(Column::kName, last_)) + ": допуск последнего перехода " +
-            route::FormatNumber(own, format_) + " мкм шире допуска детали " + part_text +
-            " мкм: маршрут не обеспечивает точность детали.");
+        Add(FindingKind::kToleranceNotReached, last_,
+            Quoted(Cell(Column::kName, last_)) + ": допуск последнего перехода " +
+                route::FormatNumber(own, format_) + " мкм шире допуска детали " + part_text +
+                " мкм: маршрут не обеспечивает точность детали.");
       }
     }
     for (int row = route::kFirstStepRow; row < last_; ++row) {
       if (Value(Column::kTolerance, row) <= part) {
-        Add(Quoted(Cell(Column::kName, row)) + ": допуск перехода " +
-            Cell(Column::kTolerance, row) + " мкм уже не шире допуска детали " + part_text +
-            " мкм: следующие за ним переходы служат только шероховатости поверхности.");
+        Add(FindingKind::kAccuracyReachedEarly, row,
+            Quoted(Cell(Column::kName, row)) + ": допуск перехода " +
+                Cell(Column::kTolerance, row) + " мкм уже не шире допуска детали " + part_text +
+                " мкм: следующие за ним переходы служат только шероховатости поверхности.");
         return;
       }
     }
   }
 
-  // A limit allowance below zero by more than the last digit of the sizes it is the difference of.
-  void NegativeAllowance(int row, int column) {
+  // The row above, as the causes name it: the blank or the step before.
+  std::string AboveName(int row) const {
+    return (row - 1 == route::kStockRow ? "заготовки " : "предыдущего перехода ") +
+           Quoted(Cell(Column::kName, row - 1));
+  }
+
+  // The tolerance of the row wider than the row above's: the maximum limit allowance then falls
+  // below the minimum one by the difference. Empty when it is not.
+  std::string WiderTolerance(int row) const {
+    if (Value(Column::kTolerance, row) <= Value(Column::kTolerance, row - 1)) return {};
+    return std::string(row == last_ ? "допуск детали " : "допуск перехода ") +
+           Cell(Column::kTolerance, row) + " мкм шире допуска " + AboveName(row) + " " +
+           Cell(Column::kTolerance, row - 1) + " мкм";
+  }
+
+  // A limit allowance below zero by more than the noise of the sizes it is the difference of;
+  // whether it was found.
+  bool NegativeAllowance(int row, int column) {
     const int size_column =
         column == Column::kMaxLimitAllowance ? Column::kMaxSize : Column::kAcceptedSize;
-    const Extended allowance = Value(column, row);
-    const Extended above = Value(size_column, row - 1);
-    const Extended here = Value(size_column, row);
-    const Extended noise = 1000 * std::max(SizeDigitUnit(above), SizeDigitUnit(here));  // µm per mm
-    if (allowance >= -noise) return;
+    if (!BelowNoise(Value(column, row), {Sizes(size_column, row)})) return false;
 
     std::vector<std::string> causes;
-    const bool final_row = row == last_;
-    const Extended tolerance = Value(Column::kTolerance, row);
-    const Extended tolerance_above = Value(Column::kTolerance, row - 1);
-    const std::string above_name =
-        (row - 1 == route::kStockRow ? "заготовки " : "предыдущего перехода ") +
-        Quoted(Cell(Column::kName, row - 1));
-    if (column == Column::kMaxLimitAllowance && tolerance > tolerance_above) {
-      causes.push_back(std::string(final_row ? "допуск детали " : "допуск перехода ") +
-                       Cell(Column::kTolerance, row) + " мкм шире допуска " + above_name + " " +
-                       Cell(Column::kTolerance, row - 1) + " мкм");
-    }
-    const Extended min_allowance = Value(Column::kMinLimitAllowance, row);
-    const Extended min_noise = 1000 * std::max(SizeDigitUnit(Value(Column::kAcceptedSize, row - 1)),
-                                               SizeDigitUnit(Value(Column::kAcceptedSize, row)));
-    if (min_allowance < -min_noise) {
+    std::string wider = WiderTolerance(row);
+    if (column == Column::kMaxLimitAllowance && !wider.empty()) causes.push_back(std::move(wider));
+    if (BelowNoise(Value(Column::kMinLimitAllowance, row), {Sizes(Column::kAcceptedSize, row)})) {
       causes.push_back("принятые размеры идут не по порядку (" +
-                       Cell(Column::kAcceptedSize, row - 1) + " мм у " + above_name + ", " +
+                       Cell(Column::kAcceptedSize, row - 1) + " мм у " + AboveName(row) + ", " +
                        Cell(Column::kAcceptedSize, row) + " мм у этого перехода)");
     }
     std::string text = Quoted(Cell(Column::kName, row)) + ": " + Title(column) + " = " +
                        Cell(column, row) + " мкм — предельный припуск отрицателен";
     for (std::size_t i = 0; i < causes.size(); ++i) text += (i == 0 ? ": " : "; ") + causes[i];
-    Add(text + ".");
+    Add(FindingKind::kNegativeAllowance, row, text + ".");
+    return true;
+  }
+
+  // The maximum limit allowance below the minimum one, by more than the noise of both.
+  void InvertedAllowances(int row) {
+    const Extended max = Value(Column::kMaxLimitAllowance, row);
+    const Extended min = Value(Column::kMinLimitAllowance, row);
+    if (max >= min) return;
+    if (!BelowNoise(route::Checked(max - min),
+                    {Sizes(Column::kMaxSize, row), Sizes(Column::kAcceptedSize, row)})) {
+      return;
+    }
+    std::string text = Quoted(Cell(Column::kName, row)) + ": " + Title(Column::kMaxLimitAllowance) +
+                       " = " + Cell(Column::kMaxLimitAllowance, row) + " мкм меньше " +
+                       Title(Column::kMinLimitAllowance) + " = " +
+                       Cell(Column::kMinLimitAllowance, row) + " мкм";
+    const std::string wider = WiderTolerance(row);
+    if (!wider.empty()) text += ": " + wider;
+    Add(FindingKind::kLimitAllowancesInverted, row, text + ".");
   }
 
   void SizesAboveZero(int row) {
@@ -211,27 +270,34 @@ class Finder {
     text += " не больше нуля";
     text += Hole() ? ": отверстия такого размера нет, его получают в сплошном материале."
                    : ": такого размера быть не может.";
-    Add(text);
+    Add(FindingKind::kSizeNotPositive, row, text);
   }
 
   const KindInput& input_;
-  const ShownResult& result_;
+  Rows rows_;
+  const route::Totals& totals_;
   route::NumberFormat format_;
   int last_;
-  std::vector<std::string> findings_;
+  std::vector<Finding> findings_;
 };
 
 }  // namespace
 
 SumsCheck CheckSums(const ShownResult& result, const route::NumberFormat& format) {
+  return CheckSumsOf(result.rows, result.totals, format);
+}
+
+namespace {
+
+SumsCheck CheckSumsOf(Rows rows, const route::Totals& totals, const route::NumberFormat& format) {
   SumsCheck check;
-  const int last = result.FinalRow();
+  const int last = static_cast<int>(rows.size()) - 1;
   const auto& tolerance = [&](int row) -> const std::string& {
-    return result.rows[static_cast<std::size_t>(row)][Column::kTolerance];
+    return rows[static_cast<std::size_t>(row)][Column::kTolerance];
   };
   try {
-    const Extended left = route::Checked(route::ParseNumber(result.totals.max_allowance, format) -
-                                         route::ParseNumber(result.totals.min_allowance, format));
+    const Extended left = route::Checked(route::ParseNumber(totals.max_allowance, format) -
+                                         route::ParseNumber(totals.min_allowance, format));
     const Extended right = route::Checked(route::ParseNumber(tolerance(route::kStockRow), format) -
                                           route::ParseNumber(tolerance(last), format));
     check.left_value = route::FormatNumber(left, format);
@@ -252,8 +318,38 @@ SumsCheck CheckSums(const ShownResult& result, const route::NumberFormat& format
   return check;
 }
 
+}  // namespace
+
+std::string_view FindingKindWord(FindingKind kind) {
+  switch (kind) {
+    case FindingKind::kToleranceNotReached:
+      return "tolerance-not-reached";
+    case FindingKind::kAccuracyReachedEarly:
+      return "accuracy-reached-early";
+    case FindingKind::kNegativeAllowance:
+      return "negative-allowance";
+    case FindingKind::kSizeNotPositive:
+      return "size-not-positive";
+    case FindingKind::kSumsCheck:
+      return "sums-check";
+    case FindingKind::kLimitAllowancesInverted:
+      return "limit-allowances-inverted";
+  }
+  return {};
+}
+
+std::vector<Finding> RouteFindings(const KindInput& input, const ShownResult& result) {
+  return Finder(input, result.rows, result.totals).Run();
+}
+
+std::vector<Finding> RouteFindings(const KindInput& input, Rows rows, const route::Totals& totals) {
+  return Finder(input, rows, totals).Run();
+}
+
 std::vector<std::string> Findings(const KindInput& input, const ShownResult& result) {
-  return Finder(input, result).Run();
+  std::vector<std::string> texts;
+  for (Finding& finding : RouteFindings(input, result)) texts.push_back(std::move(finding.text));
+  return texts;
 }
 
 }  // namespace document

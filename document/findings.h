@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/document.h"
@@ -28,6 +30,28 @@ struct SumsCheck {
 // `result` must have the title and stock rows.
 SumsCheck CheckSums(const ShownResult& result, const route::NumberFormat& format);
 
+// What a finding is about; a batch answer names it by FindingKindWord.
+enum class FindingKind {
+  kToleranceNotReached,     // the last step's own tolerance is wider than the part's
+  kAccuracyReachedEarly,    // an earlier step's tolerance already is no wider than the part's
+  kNegativeAllowance,       // a limit allowance below zero
+  kSizeNotPositive,         // a calculated or accepted size of 0 or less
+  kSumsCheck,               // Σ2z(max) − Σ2z(min) differs from Td₀ − Tdₙ
+  kLimitAllowancesInverted  // a step's 2z(max) below its 2z(min)
+};
+
+// "tolerance-not-reached", "accuracy-reached-early", "negative-allowance", "size-not-positive",
+// "sums-check", "limit-allowances-inverted".
+std::string_view FindingKindWord(FindingKind kind);
+
+struct Finding {
+  FindingKind kind;
+  int row;           // the route-table row it is about; 0 for the route as a whole
+  std::string text;  // one Russian sentence
+
+  bool operator==(const Finding&) const = default;
+};
+
 // The findings of `result`, calculated from `input`, each a Russian sentence naming the step by
 // its row text and giving the cell texts involved, in this order:
 // - the last step's own tolerance (its grade's value at the part's size, which the part's
@@ -36,9 +60,18 @@ SumsCheck CheckSums(const ShownResult& result, const route::NumberFormat& format
 // - an earlier step's tolerance already is no wider than the part's: the steps after it serve the
 //   surface finish only;
 // then row by row: a negative limit allowance with its cause (a tolerance wider than the row
-// above's; accepted sizes out of order), a calculated or accepted size of 0 or less; last the sums
-// check above. A route with none gives none. Never throws: a cell that is no number (a document
-// edited by hand) only leaves out the findings that read it.
+// above's; accepted sizes out of order), or else a maximum limit allowance below the minimum one
+// with its cause; then row by row a calculated or accepted size of 0 or less; last the sums check
+// above. A limit allowance is a difference of sizes written with 15 significant digits: what lies
+// within the last digit of those sizes is no finding. A route with none gives none. Never throws:
+// a cell that is no number (a document edited by hand) only leaves out the findings that read it.
+std::vector<Finding> RouteFindings(const KindInput& input, const ShownResult& result);
+// The same of a result given as its rows 0 to the final row (the columns shown by its method
+// filled; a completed calculation's table rows will do) and its totals.
+using Rows = std::span<const route::RouteTable::Row>;
+std::vector<Finding> RouteFindings(const KindInput& input, Rows rows, const route::Totals& totals);
+
+// The sentences of RouteFindings, as the window, the note and standard error show them.
 std::vector<std::string> Findings(const KindInput& input, const ShownResult& result);
 
 }  // namespace document

@@ -1,17 +1,127 @@
 #include "document/json_text.h"
 
+#include <charconv>
+#include <cstdint>
+
 namespace document {
+namespace {
+
+// The bytes that a JSON string cannot hold as they are: control characters, '"' and '\'.
+constexpr bool NeedsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+
+// The length of the well-formed UTF-8 sequence at the start of `s` (whose first byte is not
+// ASCII), or 0 when there is none: no overlong form, no surrogate, nothing above U+10FFFF.
+std::size_t SequenceLength(std::string_view s) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  const auto continuation = [&](std::size_t i, unsigned char low = 0x80,
+                                unsigned char high = 0xBF) {
+    return i < s.size() && byte(i) >= low && byte(i) <= high;
+  };
+  const unsigned char lead = byte(0);
+  if (lead >= 0xC2 && lead <= 0xDF) return continuation(1) ? 2 : 0;
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+    const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+    return continuation(1, low, high) && continuation(2) ? 3 : 0;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+    return continuation(1, low, high) && continuation(2) && continuation(3) ? 4 : 0;
+  }
+  return 0;
+}
+
+}  // namespace
 
 JsonText::JsonText(ErrorHandler on_bad_utf8, std::size_t reserve)
-    : scratch_(std::string()),
-      serializer_(nlohmann::detail::output_adapter<char, std::string>(text_), ' ', on_bad_utf8) {
+    : text_(own_), on_bad_utf8_(on_bad_utf8) {
   text_.reserve(reserve);
 }
 
+JsonText::JsonText(ErrorHandler on_bad_utf8, std::string& out)
+    : text_(out), on_bad_utf8_(on_bad_utf8) {}
+
+void JsonText::Number(long long value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  text_.append(digits, end);
+}
+
+bool JsonText::Escaped(std::string_view value) {
+  const std::size_t start = text_.size();
+  std::size_t i = 0;
+  while (i < value.size()) {
+    // A run of characters written as they are.
+    std::size_t run = i;
+    while (run < value.size()) {
+      const auto c = static_cast<unsigned char>(value[run]);
+      if (c < 0x80) {
+        if (NeedsEscape(c)) break;
+        ++run;
+      } else if (c >= 0xC2 && c <= 0xDF && run + 1 < value.size() &&
+                 (static_cast<unsigned char>(value[run + 1]) & 0xC0) == 0x80) {
+        run += 2;  // two bytes, as Cyrillic letters are: the common case, checked in place
+      } else {
+        const std::size_t length = SequenceLength(value.substr(run));
+        if (length == 0) {
+          text_.resize(start);
+          return false;
+        }
+        run += length;
+      }
+    }
+    text_.append(value.data() + i, run - i);
+    if (run == value.size()) break;
+    const auto c = static_cast<unsigned char>(value[run]);
+    switch (c) {
+      case '\b':
+        text_ += "\\b";
+        break;
+      case '\t':
+        text_ += "\\t";
+        break;
+      case '\n':
+        text_ += "\\n";
+        break;
+      case '\f':
+        text_ += "\\f";
+        break;
+      case '\r':
+        text_ += "\\r";
+        break;
+      case '"':
+        text_ += "\\\"";
+        break;
+      case '\\':
+        text_ += "\\\\";
+        break;
+      default: {
+        constexpr char kHex[] = "0123456789abcdef";
+        const char escape[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+        text_.append(escape, sizeof escape);
+      }
+    }
+    i = run + 1;
+  }
+  return true;
+}
+
 void JsonText::String(std::string_view value) {
+  text_ += '"';
+  if (Escaped(value)) {
+    text_ += '"';
+    return;
+  }
+  text_.pop_back();
+  if (!serializer_) {
+    scratch_.emplace(std::string());
+    serializer_.emplace(nlohmann::detail::output_adapter<char, std::string>(text_), ' ',
+                        on_bad_utf8_);
+  }
   // The scratch string keeps its buffer from one value to the next.
-  scratch_.get_ref<std::string&>().assign(value);
-  serializer_.dump(scratch_, false, false, 0);
+  scratch_->get_ref<std::string&>().assign(value);
+  serializer_->dump(*scratch_, false, false, 0);
 }
 
 }  // namespace document

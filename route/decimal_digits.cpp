@@ -1,5 +1,6 @@
 #include "route/decimal_digits.h"
 
+#include <array>
 #include <cfloat>
 #include <cstdint>
 #include <cstdio>
@@ -74,11 +75,30 @@ U192 Multiply(u64 m, u128 p) {
   return r;
 }
 
-void WriteDigits(u64 n, char (&digits)[18]) {
-  for (int i = 17; i >= 0; --i) {
-    digits[i] = static_cast<char>('0' + n % 10);
-    n /= 10;
+// "00" to "99".
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
   }
+  return pairs;
+}();
+
+// The nine digits of n < 10^9, two at a time.
+void WriteNineDigits(std::uint32_t n, char* out) {
+  for (int i = 7; i > 0; i -= 2) {
+    std::memcpy(out + i, &kDigitPairs[2 * (n % 100)], 2);
+    n /= 100;
+  }
+  out[0] = static_cast<char>('0' + n);
+}
+
+// The 18 digits of n < 10^18, as two halves that do not wait for each other.
+void WriteDigits(u64 n, char (&digits)[18]) {
+  constexpr u64 k10e9 = 1000000000;
+  WriteNineDigits(static_cast<std::uint32_t>(n / k10e9), digits);
+  WriteNineDigits(static_cast<std::uint32_t>(n % k10e9), digits + 9);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <locale.h>
 
+#include <array>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "route/decimal_digits.h"
 #include "route/visible_text.h"
@@ -22,6 +25,17 @@ locale_t CLocale() {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// 10^0 to 10^27, each exact in extended precision (5^27 < 2^64).
+constexpr auto kExactPowersOfTen = [] {
+  std::array<Extended, 28> powers{};
+  Extended power = 1;
+  for (Extended& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
 
 [[noreturn]] void ThrowConversion(std::string_view text) {
   throw CalcError(ConversionErrorMessage(text));
@@ -55,8 +69,12 @@ std::string ErrorBoxText(std::string_view message) {
   return text;
 }
 
-std::string FormatNumber(Extended value, const NumberFormat& format) {
-  if (!(std::fabs(value) >= LDBL_MIN)) return "0";  // zero, subnormal (NaN never reaches here)
+std::size_t FormatNumberInto(Extended value, const NumberFormat& format,
+                             char (&out)[kMaxNumberText]) {
+  if (!(std::fabs(value) >= LDBL_MIN)) {  // zero, subnormal (NaN never reaches here)
+    out[0] = '0';
+    return 1;
+  }
 
   EighteenDigits eighteen = ToEighteenDigits(std::fabs(value));
   char* digits = eighteen.digits;
@@ -77,35 +95,42 @@ std::string FormatNumber(Extended value, const NumberFormat& format) {
   int length = 15;
   while (length > 1 && digits[length - 1] == '0') --length;
 
-  std::string text;
-  text.reserve(24);
-  if (value < 0) text += '-';
+  char* text = out;
+  const auto append = [&](const char* from, int count) {
+    std::memcpy(text, from, static_cast<std::size_t>(count));
+    text += count;
+  };
+  if (value < 0) *text++ = '-';
   if (exponent > 15 || exponent < -3) {
-    text += digits[0];
+    *text++ = digits[0];
     if (length > 1) {
-      text += format.decimal_separator;
-      text.append(digits + 1, length - 1);
+      *text++ = format.decimal_separator;
+      append(digits + 1, length - 1);
     }
-    text += 'E';
+    *text++ = 'E';
     const int shown = exponent - 1;
-    if (shown < 0) text += '-';
-    text += std::to_string(shown < 0 ? -shown : shown);
+    if (shown < 0) *text++ = '-';
+    text = std::to_chars(text, out + kMaxNumberText, shown < 0 ? -shown : shown).ptr;
   } else if (exponent <= 0) {
-    text += '0';
-    text += format.decimal_separator;
-    text.append(static_cast<std::size_t>(-exponent), '0');
-    text.append(digits, length);
+    *text++ = '0';
+    *text++ = format.decimal_separator;
+    for (int zero = exponent; zero < 0; ++zero) *text++ = '0';
+    append(digits, length);
+  } else if (length <= exponent) {
+    append(digits, length);
+    for (int zero = length; zero < exponent; ++zero) *text++ = '0';
   } else {
-    if (length <= exponent) {
-      text.append(digits, length);
-      text.append(static_cast<std::size_t>(exponent - length), '0');
-    } else {
-      text.append(digits, exponent);
-      text += format.decimal_separator;
-      text.append(digits + exponent, length - exponent);
-    }
+    append(digits, exponent);
+    *text++ = format.decimal_separator;
+    append(digits + exponent, length - exponent);
   }
-  return text;
+  return static_cast<std::size_t>(text - out);
+}
+
+std::string FormatNumber(Extended value, const NumberFormat& format) {
+  char text[kMaxNumberText];
+  // Most number texts are short enough for the string's own room: no allocation.
+  return std::string(text, FormatNumberInto(value, format, text));
 }
 
 Extended ParseNumber(std::string_view text, const NumberFormat& format) {
@@ -166,8 +191,7 @@ Extended ParseNumber(std::string_view text, const NumberFormat& format) {
     const long scale = exponent - static_cast<long>(fraction_end - fraction_start);
     Extended value = static_cast<Extended>(mantissa);
     if (mantissa != 0 && scale != 0 && scale >= -27 && scale <= 27) {
-      Extended power = 1;
-      for (long k = scale < 0 ? -scale : scale; k > 0; --k) power *= 10;
+      const Extended power = kExactPowersOfTen[scale < 0 ? -scale : scale];
       value = scale > 0 ? value * power : value / power;
     }
     if (mantissa == 0 || (scale >= -27 && scale <= 27)) return negative ? -value : value;
@@ -190,27 +214,30 @@ Extended ParseNumber(std::string_view text, const NumberFormat& format) {
   return value;
 }
 
+Extended PowerOfTen(int digit) {
+  if (digit >= -kRoundingPowers && digit <= kRoundingPowers) {
+    return kRoundingPowersOfTen[digit + kRoundingPowers];
+  }
+  return std::pow(10.0L, static_cast<Extended>(digit));
+}
+
 double RoundToDigit(double value, int digit) {
-  const double factor = static_cast<double>(std::pow(10.0L, static_cast<Extended>(digit)));
+  const double factor = static_cast<double>(PowerOfTen(digit));
   const Extended quotient = static_cast<Extended>(value) / static_cast<Extended>(factor);
   // The x87 integer store accepts [-2^63, 2^63); anything else (NaN too) is invalid.
   constexpr Extended kLimit = 9223372036854775808.0L;
-  const Extended rounded = std::nearbyint(quotient);
+  // rint rounds as nearbyint does (to nearest, ties to even; nothing here changes the rounding
+  // mode) and is one instruction, where nearbyint is a library call that keeps the exception
+  // flags, which nothing reads.
+  const Extended rounded = __builtin_rintl(quotient);
   if (!(rounded >= -kLimit && rounded < kLimit)) throw CalcError(std::string(kInvalidOperation));
   const auto integer = static_cast<std::int64_t>(rounded);
   return ToDouble(static_cast<Extended>(integer) * static_cast<Extended>(factor));
 }
 
-double ToDouble(Extended value) {
-  const double result = static_cast<double>(value);
-  if (std::isinf(result) && !std::isinf(value)) throw CalcError(std::string(kOverflow));
-  return static_cast<double>(Checked(result));
-}
-
-Extended Checked(Extended value) {
+void ThrowNotFinite(Extended value) {
   if (std::isnan(value)) throw CalcError(std::string(kInvalidOperation));
-  if (std::isinf(value)) throw CalcError(std::string(kOverflow));
-  return value;
+  throw CalcError(std::string(kOverflow));
 }
 
 }  // namespace route

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,19 +44,54 @@ std::string ErrorBoxText(std::string_view message);
 // give "0".
 std::string FormatNumber(Extended value, const NumberFormat& format);
 
+// The longest text FormatNumber writes: a sign, 15 digits, the separator and "E-4951".
+inline constexpr std::size_t kMaxNumberText = 32;
+// FormatNumber's text written into `out`; returns its length.
+std::size_t FormatNumberInto(Extended value, const NumberFormat& format,
+                             char (&out)[kMaxNumberText]);
+
 // The reverse of FormatNumber; throws CalcError with the conversion message on any text that is
 // not a number or whose value overflows the extended range.
 Extended ParseNumber(std::string_view text, const NumberFormat& format);
+
+// 10^digit as powl gives it. The digits the calculations round to come from a table of powl's
+// own values (a test holds the two equal), the others from powl.
+Extended PowerOfTen(int digit);
+inline constexpr int kRoundingPowers = 4;  // the table's digits: -4 to 4
+// powl(10, d) for d = -4 .. 4 with x86-64 glibc, bit for bit: for 10^-3 and 10^-2 powl gives one
+// unit in the last place above the nearest extended value, which a decimal literal would give.
+inline constexpr Extended kRoundingPowersOfTen[2 * kRoundingPowers + 1] = {
+    0xd.1b71758e219652cp-17L,  // 10^-4
+    0x8.3126e978d4fdf3cp-13L,  // 10^-3
+    0xa.3d70a3d70a3d70bp-10L,  // 10^-2
+    0xc.ccccccccccccccdp-7L,   // 10^-1
+    1,
+    10,
+    100,
+    1000,
+    10000};
 
 // Rounds v to a multiple of 10^digit (digit -1 or -2), the quotient rounded to a signed 64-bit
 // integer with ties to even. A quotient outside that range is an invalid operation.
 double RoundToDigit(double value, int digit);
 
-// Rounds an extended value to a double; a value beyond the double range is an overflow.
-double ToDouble(Extended value);
+[[noreturn]] void ThrowNotFinite(Extended value);
 
 // Checks the result of one extended operation: NaN is an invalid operation, infinity an
 // overflow (the inputs of every calculation are finite, so infinity only arises by overflow).
-Extended Checked(Extended value);
+// Inline: every operation of a calculation passes through it.
+inline Extended Checked(Extended value) {
+  if (!std::isfinite(value)) ThrowNotFinite(value);
+  return value;
+}
+
+// Rounds an extended value to a double; a value beyond the double range is an overflow.
+inline double ToDouble(Extended value) {
+  const double result = static_cast<double>(value);
+  // NaN stays NaN; anything else that is not finite (a finite value beyond the double range
+  // too) is an overflow.
+  if (!std::isfinite(result)) ThrowNotFinite(result);
+  return result;
+}
 
 }  // namespace route

@@ -27,7 +27,8 @@ int ForEachTickedRow(const CheckList& list, Visit visit) {
 }  // namespace
 
 void RouteSteps::WriteNumber(int column, int row, Extended value) {
-  table_.SetCell(column, row, FormatNumber(value, format_));
+  char text[kMaxNumberText];
+  table_.SetCell(column, row, std::string_view(text, FormatNumberInto(value, format_, text)));
 }
 
 Extended RouteSteps::Read(int column, int row) const {
@@ -41,7 +42,7 @@ void RouteSteps::ClearStepRows() {
 }
 
 void RouteSteps::WriteTitles(std::string_view kind_name, int allowance_kind) {
-  WriteText(kName, kStockRow, std::string(kind_name));
+  WriteText(kName, kStockRow, kind_name);
   WriteText(kRz, kHeaderRow, "Rz, мкм");
   WriteText(kH, kHeaderRow, "h, мкм");
   WriteText(kDeviation, kHeaderRow, "Погр., мкм");
@@ -69,7 +70,7 @@ void RouteSteps::PlaceStepRowsWithTolerances(const CheckList& list) { PlaceTicke
 
 void RouteSteps::PlaceTickedRows(const CheckList& list, bool with_tolerances) {
   final_row_ = ForEachTickedRow(list, [&](int row, const StepItem& item) {
-    WriteText(kName, row, std::string(item.text));
+    WriteText(kName, row, item.text);
     WriteNumber(kRz, row, item.rz);
     WriteNumber(kH, row, item.h);
     WriteText(kDeviation, row, "0");
@@ -78,8 +79,8 @@ void RouteSteps::PlaceTickedRows(const CheckList& list, bool with_tolerances) {
 }
 
 void RouteSteps::WriteFinalSize(std::string_view size_text) {
-  WriteText(kCalculatedSize, final_row_, std::string(size_text));
-  WriteText(kAcceptedSize, final_row_, std::string(size_text));
+  WriteText(kCalculatedSize, final_row_, size_text);
+  WriteText(kAcceptedSize, final_row_, size_text);
 }
 
 int RouteSteps::FindSizeRange(std::string_view size_text) {
@@ -105,7 +106,7 @@ void RouteSteps::WriteStockTolerance(int grade_row) {
 }
 
 void RouteSteps::WriteFinalTolerance(std::string_view tolerance_text) {
-  WriteText(kTolerance, final_row_, std::string(tolerance_text));
+  WriteText(kTolerance, final_row_, tolerance_text);
 }
 
 void RouteSteps::WriteRefinement(const CheckList& list) {

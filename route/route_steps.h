@@ -114,9 +114,7 @@ class RouteSteps {
   void WriteStockTolerance(int grade_row);
 
   void WriteNumber(int column, int row, Extended value);
-  void WriteText(int column, int row, std::string text) {
-    table_.SetCell(column, row, std::move(text));
-  }
+  void WriteText(int column, int row, std::string_view text) { table_.SetCell(column, row, text); }
   Extended Read(int column, int row) const;
 
  private:

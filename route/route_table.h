@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace route {
@@ -17,10 +18,13 @@ class RouteTable {
   using Row = std::array<std::string, kColumns>;
 
   const std::string& Cell(int column, int row) const;
-  void SetCell(int column, int row, std::string text);
+  // The cell keeps its buffer: a table calculated again writes its texts without allocating.
+  void SetCell(int column, int row, std::string_view text);
 
   // One more than the highest row ever written (rows are never dropped).
   int StoredRows() const { return static_cast<int>(rows_.size()); }
+  // The stored rows, indexed by column.
+  std::span<const Row> Rows() const { return rows_; }
 
   bool operator==(const RouteTable&) const = default;
 

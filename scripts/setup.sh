@@ -16,6 +16,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core  # Liberation Sans stands in for the windows' MS Sans Serif
   dpkg-dev lintian xdg-utils  # the Debian package: dpkg-shlibdeps, its check, the desktop's MIME
   man-db groff-base  # the manual pages shown and checked by man, groff and lexgrog
+  jq  # bench/calc_process_bench times the batch against jq reparsing the same file
 )
 
 missing=()

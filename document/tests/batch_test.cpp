@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/compute.h"
+#include "document/findings.h"
 #include "document/tests/document_testing.h"
 
 namespace document {
@@ -103,8 +104,8 @@ TEST(Batch, EachKindOfLineGetsItsAnswerWithItsLineNumber) {
   EXPECT_EQ(answers[5]["rows"], answers[0]["rows"]);
 }
 
-// Every answer carries the route's findings: the sentences Findings gives, an empty list when
-// there are none.
+// Every answer carries the route's findings as objects a program reads: the kind, the row and
+// the sentence Findings gives; an empty list when there are none.
 TEST(Batch, AnswersCarryTheFindingsOfTheRoute) {
   const casting::Input narrow = testing::SandClassIII({0, 1, 2, 3, 4}, "100", "30");
   const casting::Input all = testing::SandClassIII(
@@ -114,19 +115,26 @@ TEST(Batch, AnswersCarryTheFindingsOfTheRoute) {
       Answers(Line(narrow) + "\n" + Line(all) + "\n" + Line(clean) + "\n", 2);
   ASSERT_EQ(answers.size(), 3u);
   EXPECT_EQ(answers[0]["findings"],
-            json::array({"«Точ/фрез п/чис. IT 11»: допуск последнего перехода 220 мкм шире "
-                         "допуска детали 30 мкм: маршрут не обеспечивает точность детали."}));
+            json::parse(R"([{"kind": "tolerance-not-reached", "row": 6, "text": )"
+                        R"("«Точ/фрез п/чис. IT 11»: допуск последнего перехода 220 мкм шире )"
+                        R"(допуска детали 30 мкм: маршрут не обеспечивает точность детали."}])"));
+  const Document all_calculated = testing::Calculated(all);
+  const std::vector<Finding> expected = RouteFindings(all, *all_calculated.result);
   ASSERT_EQ(answers[1]["findings"].size(), 3u) << answers[1]["findings"];
-  EXPECT_TRUE(answers[1]["findings"][0].get<std::string>().starts_with(
-      "«Точ/фрез тонк.   IT 9»: допуск перехода 87 мкм"));
-  EXPECT_TRUE(answers[1]["findings"][2].get<std::string>().starts_with(
-      "«Шлиф. тонк.        IT 5»: 2z(max) = -78 мкм"));
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(answers[1]["findings"][i], (json{{"kind", FindingKindWord(expected[i].kind)},
+                                               {"row", expected[i].row},
+                                               {"text", expected[i].text}}));
+  }
+  EXPECT_EQ(answers[1]["findings"][2]["kind"], "negative-allowance");
   EXPECT_EQ(answers[2]["findings"], json::array());
-  // The key comes last, after not-made.
+  // The key comes last, after not-made; an object's keys in the order kind, row, text.
   std::ostringstream out;
   std::istringstream in(Line(narrow) + "\n");
   RunBatch(in, out, 1);
-  EXPECT_NE(out.str().find("\"not-made\":false,\"findings\":[\"«Точ/фрез"), std::string::npos)
+  EXPECT_NE(out.str().find("\"not-made\":false,\"findings\":[{\"kind\":\"tolerance-not-reached\","
+                           "\"row\":6,\"text\":\"«Точ/фрез"),
+            std::string::npos)
       << out.str();
 }
 

@@ -30,60 +30,122 @@ forging::Input DieForgingHole(const char* size) {
   return in;
 }
 
+// A steel casting, sand moulds class I, as a hole by the refined method: the part's tolerance is
+// wider than the step before's, so its 2z(max) falls below its 2z(min), both positive.
+casting::Input HoleCasting() {
+  casting::Input in;
+  in.material = casting::Material::kSteel;
+  in.method = casting::kSandMoulds;
+  in.accuracy_class = 0;
+  in.casting_range = 4;
+  in.steps[0] = testing::Ticks(casting::kSandClassISteps.size(), {1, 9, 12});
+  in.part = testing::CommaPart("240", "85,4", "54");
+  in.part.fixing_method = 2;
+  in.part.refined.on = true;
+  in.part.refined.surface = route::Surface::kHole;
+  in.part.refined.steps[1] = {"10", "0,06"};
+  in.part.refined.steps[9] = {"0", "0,06"};
+  in.part.refined.steps[12] = {"0", "0,05"};
+  return in;
+}
+
+using Kind = FindingKind;
+
 struct Case {
   const char* name;
   KindInput input;
-  std::vector<std::string> findings;
+  std::vector<Finding> findings;
 };
 
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
       {"LastStepWiderThanThePart",
        testing::SandClassIII({0, 1, 2, 3, 4}, "100", "30"),
-       {"«Точ/фрез п/чис. IT 11»: допуск последнего перехода 220 мкм шире допуска детали 30 мкм: "
-        "маршрут не обеспечивает точность детали."}},
+       {{Kind::kToleranceNotReached, 6,
+         "«Точ/фрез п/чис. IT 11»: допуск последнего перехода 220 мкм шире допуска детали 30 мкм: "
+         "маршрут не обеспечивает точность детали."}}},
       {"EarlierStepReachesThePartAndNegativeMaximumAllowances",
        testing::SandClassIII({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, "100",
                              "100"),
-       {"«Точ/фрез тонк.   IT 9»: допуск перехода 87 мкм уже не шире допуска детали 100 мкм: "
-        "следующие за ним переходы служат только шероховатости поверхности.",
-        "«Шлиф. черн.         IT 9»: 2z(max) = -32 мкм — предельный припуск отрицателен: допуск "
-        "перехода 87 мкм шире допуска предыдущего перехода «Точ/фрез тонк.   IT 7» 35 мкм.",
-        "«Шлиф. тонк.        IT 5»: 2z(max) = -78 мкм — предельный припуск отрицателен: допуск "
-        "детали 100 мкм шире допуска предыдущего перехода «Шлиф. тонк.        IT 6» 22 мкм."}},
+       {{Kind::kAccuracyReachedEarly, 9,
+         "«Точ/фрез тонк.   IT 9»: допуск перехода 87 мкм уже не шире допуска детали 100 мкм: "
+         "следующие за ним переходы служат только шероховатости поверхности."},
+        // A negative 2z(max) is below 2z(min) too; it is told once, as negative.
+        {Kind::kNegativeAllowance, 12,
+         "«Шлиф. черн.         IT 9»: 2z(max) = -32 мкм — предельный припуск отрицателен: допуск "
+         "перехода 87 мкм шире допуска предыдущего перехода «Точ/фрез тонк.   IT 7» 35 мкм."},
+        {Kind::kNegativeAllowance, 18,
+         "«Шлиф. тонк.        IT 5»: 2z(max) = -78 мкм — предельный припуск отрицателен: допуск "
+         "детали 100 мкм шире допуска предыдущего перехода «Шлиф. тонк.        IT 6» 22 мкм."}}},
+      // An earlier step exactly as tight as the part already reaches it.
+      {"EarlierStepExactlyAsTightAsThePart",
+       testing::SandClassIII({15, 16}, "100", "22"),
+       {{Kind::kAccuracyReachedEarly, 2,
+         "«Шлиф. тонк.        IT 6»: допуск перехода 22 мкм уже не шире допуска детали 22 мкм: "
+         "следующие за ним переходы служат только шероховатости поверхности."}}},
+      // The first step's cause names the blank.
+      {"PartWiderThanTheBlank",
+       testing::SandClassIII({16}, "100", "9000"),
+       {{Kind::kNegativeAllowance, 2,
+         "«Шлиф. тонк.        IT 5»: 2z(max) = -3100 мкм — предельный припуск отрицателен: допуск "
+         "детали 9000 мкм шире допуска заготовки «Отливка» 3500 мкм."}}},
       {"AcceptedSizesOutOfOrder",
        // The size above rounds down to 100 below the part's 100,004.
        testing::SandClassIII({15, 16}, "100,004", "15", 1),
-       {"«Шлиф. тонк.        IT 5»: z(min) = -4 мкм — предельный припуск отрицателен: принятые "
-        "размеры идут не по порядку (100 мм у предыдущего перехода «Шлиф. тонк.        IT 6», "
-        "100,004 мм у этого перехода)."}},
+       {{Kind::kNegativeAllowance, 3,
+         "«Шлиф. тонк.        IT 5»: z(min) = -4 мкм — предельный припуск отрицателен: принятые "
+         "размеры идут не по порядку (100 мм у предыдущего перехода «Шлиф. тонк.        IT 6», "
+         "100,004 мм у этого перехода)."}}},
+      // The same out of order by a unit of the 16th digit: z(min) = -1,00001784630877E-7 µm lies
+      // within the last digit of the sizes 100000 and 100000,0000000001 (1E-9 mm): no finding.
+      {"AllowanceWithinTheSizesLastDigit",
+       testing::SandClassIII({15, 16}, "100000,0000000001", "40", 1),
+       {{Kind::kAccuracyReachedEarly, 2,
+         "«Шлиф. тонк.        IT 6»: допуск перехода 40 мкм уже не шире допуска детали 40 мкм: "
+         "следующие за ним переходы служат только шероховатости поверхности."}}},
       {"SizeOfZero",
        testing::SandClassIII({16}, "0", "100"),
-       {"«Шлиф. тонк.        IT 5»: расчётный размер 0 мм и принятый размер 0 мм не больше нуля: "
-        "такого размера быть не может."}},
+       {{Kind::kSizeNotPositive, 2,
+         "«Шлиф. тонк.        IT 5»: расчётный размер 0 мм и принятый размер 0 мм не больше нуля: "
+         "такого размера быть не может."}}},
       {"SumsDifferBeyondThePrintedDigits",
        // At 10^15 mm the 15-digit sizes lose the tolerances and the allowances alike.
        testing::SandClassIII({16}, "1E15", "100"),
-       {"Σ2z(max) − Σ2z(min) = 10000 − 0 = 10000 мкм не равно разности допусков заготовки и "
-        "детали 6300 − 100 = 6200 мкм: стороны расходятся на 3800 мкм, больше последней "
-        "записанной цифры допусков."}},
+       {{Kind::kSumsCheck, 0,
+         "Σ2z(max) − Σ2z(min) = 10000 − 0 = 10000 мкм не равно разности допусков заготовки и "
+         "детали 6300 − 100 = 6200 мкм: стороны расходятся на 3800 мкм, больше последней "
+         "записанной цифры допусков."}}},
       {"PartExactlyAsWideAsTheLastStep", testing::SandClassIII({0, 1, 2, 3, 4}, "100", "220"), {}},
       {"Rolled", testing::RolledInput(), {}},
       {"Forging", testing::ForgingInput(), {}},
       // Its sums differ only in the 15th digit: noise, no finding of the sums.
       {"RolledBarWithNoiseInTheSums",
        LargeRolledBar(),
-       {"«Шлиф. черн.         IT 8»: допуск последнего перехода 97 мкм шире допуска детали 19 "
-        "мкм: маршрут не обеспечивает точность детали."}},
+       {{Kind::kToleranceNotReached, 4,
+         "«Шлиф. черн.         IT 8»: допуск последнего перехода 97 мкм шире допуска детали 19 "
+         "мкм: маршрут не обеспечивает точность детали."}}},
       {"NoSteps", testing::SandClassIII({}, "100", "100"), {}},
       {"Hole", DieForgingHole("100,5"), {}},
+      {"HoleWithMaximumAllowanceBelowMinimum",
+       HoleCasting(),
+       {{Kind::kAccuracyReachedEarly, 3,
+         "«Шлиф. чист.         IT 7»: допуск перехода 35 мкм уже не шире допуска детали 54 мкм: "
+         "следующие за ним переходы служат только шероховатости поверхности."},
+        {Kind::kLimitAllowancesInverted, 4,
+         "«Шлиф. тонк.        IT 5»: 2z(max) = 71 мкм меньше 2z(min) = 90 мкм: допуск детали 54 "
+         "мкм шире допуска предыдущего перехода «Шлиф. чист.         IT 7» 35 мкм."}}},
       // The blank's hole comes out below 0: the hole is made in solid material.
       {"HoleFromSolid",
        DieForgingHole("2"),
-       {"«Точ/фрез чис.      IT 11»: допуск перехода 60 мкм уже не шире допуска детали 100 мкм: "
-        "следующие за ним переходы служат только шероховатости поверхности.",
-        "«Поковка»: расчётный размер -0,65879086241437 мм и принятый размер -0,7 мм не больше "
-        "нуля: отверстия такого размера нет, его получают в сплошном материале."}},
+       {{Kind::kAccuracyReachedEarly, 3,
+         "«Точ/фрез чис.      IT 11»: допуск перехода 60 мкм уже не шире допуска детали 100 мкм: "
+         "следующие за ним переходы служат только шероховатости поверхности."},
+        {Kind::kLimitAllowancesInverted, 4,
+         "«Шлиф. тонк.          IT 5»: 2z(max) = 160 мкм меньше 2z(min) = 200 мкм: допуск детали "
+         "100 мкм шире допуска предыдущего перехода «Точ/фрез чис.      IT 11» 60 мкм."},
+        {Kind::kSizeNotPositive, 1,
+         "«Поковка»: расчётный размер -0,65879086241437 мм и принятый размер -0,7 мм не больше "
+         "нуля: отверстия такого размера нет, его получают в сплошном материале."}}},
   };
   return cases;
 }
@@ -92,14 +154,36 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class FindingsOfRoute : public ::testing::TestWithParam<Case> {};
 
-TEST_P(FindingsOfRoute, AreTheExpectedSentences) {
+TEST_P(FindingsOfRoute, AreTheExpectedKindsRowsAndSentences) {
   const Case& c = GetParam();
   const Document doc = testing::Calculated(c.input);
-  EXPECT_EQ(Findings(doc.input, *doc.result), c.findings);
+  const std::vector<Finding> findings = RouteFindings(doc.input, *doc.result);
+  ASSERT_EQ(findings.size(), c.findings.size());
+  for (std::size_t i = 0; i < findings.size(); ++i) {
+    EXPECT_EQ(FindingKindWord(findings[i].kind), FindingKindWord(c.findings[i].kind)) << i;
+    EXPECT_EQ(findings[i].row, c.findings[i].row) << i;
+    EXPECT_EQ(findings[i].text, c.findings[i].text) << i;
+  }
+  // The window, the note and standard error show the sentences alone.
+  std::vector<std::string> texts;
+  for (const Finding& finding : c.findings) texts.push_back(finding.text);
+  EXPECT_EQ(Findings(doc.input, *doc.result), texts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, FindingsOfRoute, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Findings, KindsHaveTheirWords) {
+  const std::pair<Kind, const char*> words[] = {
+      {Kind::kToleranceNotReached, "tolerance-not-reached"},
+      {Kind::kAccuracyReachedEarly, "accuracy-reached-early"},
+      {Kind::kNegativeAllowance, "negative-allowance"},
+      {Kind::kSizeNotPositive, "size-not-positive"},
+      {Kind::kSumsCheck, "sums-check"},
+      {Kind::kLimitAllowancesInverted, "limit-allowances-inverted"},
+  };
+  for (const auto& [kind, word] : words) EXPECT_EQ(FindingKindWord(kind), word);
+}
 
 TEST(Findings, NumbersComeWithTheSeparatorOfTheCalculation) {
   casting::Input in = testing::SandClassIII(

@@ -173,6 +173,18 @@ TEST(RoundToDigit, TiesAreDecidedByTheBinaryValue) {
   }
 }
 
+// The rounding takes its powers of ten from a table: each must be the very value powl gives, or
+// a tie could round the other way.
+TEST(PowerOfTen, IsPowlsValueForEveryDigit) {
+  for (int digit = -kRoundingPowers - 3; digit <= kRoundingPowers + 3; ++digit) {
+    const Extended powl_value = std::pow(10.0L, static_cast<Extended>(digit));
+    const Extended table_value = PowerOfTen(digit);
+    EXPECT_EQ(table_value, powl_value) << digit;
+    // The factor the rounding uses is the double of it.
+    EXPECT_EQ(static_cast<double>(table_value), static_cast<double>(powl_value)) << digit;
+  }
+}
+
 TEST(RoundToDigit, QuotientBeyondSixtyFourBitsIsInvalid) {
   EXPECT_THROW(
       {
