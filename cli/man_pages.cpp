@@ -41,8 +41,8 @@ constexpr ManExample kCalcExamples[] = {
      "varelon-calc --batch < documents.jsonl > answers.jsonl"},
     {"The sizes and tolerances of a die forging by GOST 7505-89: a part of 0,62 kg, steel group "
      "М1, complexity С1, class Т3, sizes rounded to 0,5 mm, one outer diameter and one thickness:",
-     "varelon-calc gost7505 --mass 0,62 --kr 1 --steel-group 1 --complexity 1 \\\n"
-     "    --class 3 --round --separator , --tsv \\\n"
+     "varelon-calc gost7505 --mass 0,62 --kr 1 --steel-group 1 \\\n"
+     "    --complexity 1 --class 3 --round --separator , --tsv \\\n"
      "    --dimension \"Ø60;outer;60;6,3;6,3\" \\\n"
      "    --dimension \"Толщина 31;thickness;31;6,3;0,8\""},
 };

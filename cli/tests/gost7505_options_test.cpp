@@ -141,7 +141,7 @@ TEST(VarelonCalcGost7505, EachRefusalIsOneLineNamingTheOption) {
        "--dimension Ø60;diameter;60;6,3;6,3: unknown kind diameter: expected outer, inner or "
        "thickness"},
       {With(base, "--dimension", "Ø\t60;outer;60;6,3;6,3"),
-       "--dimension Ø\\x0960;outer;60;6,3;6,3: the name holds a control character (a TAB or a "
+       "--dimension Ø\\t60;outer;60;6,3;6,3: the name holds a control character (a TAB or a "
        "line break)"},
       {With(base, "--mass", "0.62"),
        "--mass 0.62: Поле «Масса детали, кг»: «0.62» не является числом"},
