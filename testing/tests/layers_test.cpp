@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -36,14 +36,58 @@ struct LayerList {
   std::vector<std::string> errors;   // what is wrong with the list itself
 };
 
+// The words between backticks. The scanners here are written out by hand: std::regex trips
+// g++ 12's maybe-uninitialized warning under the sanitizers, which -Werror makes a failed build.
 std::vector<std::string> Backticked(const std::string& text) {
   std::vector<std::string> words;
-  static const std::regex kQuoted("`([^`]+)`");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), kQuoted);
-       it != std::sregex_iterator(); ++it) {
-    words.push_back((*it)[1]);
+  std::size_t at = 0;
+  while (true) {
+    const std::size_t open = text.find('`', at);
+    if (open == std::string::npos) break;
+    const std::size_t close = text.find('`', open + 1);
+    if (close == std::string::npos) break;
+    if (close > open + 1) words.push_back(text.substr(open + 1, close - open - 1));
+    at = close + 1;
   }
   return words;
+}
+
+// A layer line "N. folders (tags): text": its number, the folders' part and the tags.
+struct LayerLine {
+  int number = 0;
+  std::string folders;
+  std::string tags;
+};
+
+std::optional<LayerLine> ReadLayerLine(const std::string& line) {
+  std::size_t at = 0;
+  while (at < line.size() && std::isdigit(static_cast<unsigned char>(line[at]))) ++at;
+  if (at == 0 || at > 6 || at >= line.size() || line[at] != '.') return std::nullopt;
+  const int number = std::stoi(line.substr(0, at));
+  ++at;
+  if (at >= line.size() || !std::isspace(static_cast<unsigned char>(line[at]))) return std::nullopt;
+  while (at < line.size() && std::isspace(static_cast<unsigned char>(line[at]))) ++at;
+  const std::size_t open = line.find('(', at);
+  if (open == std::string::npos) return std::nullopt;
+  const std::size_t close = line.find(')', open + 1);
+  if (close == std::string::npos || close + 1 >= line.size() || line[close + 1] != ':') {
+    return std::nullopt;
+  }
+  return LayerLine{number, line.substr(at, open - at), line.substr(open + 1, close - open - 1)};
+}
+
+// An include line: '<' or '"' and the header's name, or nothing.
+std::optional<std::pair<char, std::string>> ReadInclude(const std::string& line) {
+  std::size_t at = line.find_first_not_of(" \t");
+  if (at == std::string::npos || line[at] != '#') return std::nullopt;
+  at = line.find_first_not_of(" \t", at + 1);
+  if (at == std::string::npos || line.compare(at, 7, "include") != 0) return std::nullopt;
+  at = line.find_first_not_of(" \t", at + 7);
+  if (at == std::string::npos || (line[at] != '<' && line[at] != '"')) return std::nullopt;
+  const char opening = line[at];
+  const std::size_t close = line.find_first_of(">\"", at + 1);
+  if (close == std::string::npos || close == at + 1) return std::nullopt;
+  return std::pair{opening, line.substr(at + 1, close - at - 1)};
 }
 
 // The list: one line per layer, lowest first, "N. `folder/`, `folder/` (tags): what it holds",
@@ -58,16 +102,14 @@ LayerList ParseLayerList(const std::string& document) {
     return list;
   }
   std::istringstream lines(document.substr(begin, end - begin));
-  static const std::regex kLayerLine(R"(^(\d+)\.\s+([^(]*)\(([^)]*)\):.*)");
   std::set<std::string> seen;
   std::string line;
   while (std::getline(lines, line)) {
-    std::smatch match;
-    if (std::regex_match(line, match, kLayerLine)) {
+    if (const auto read = ReadLayerLine(line)) {
       Layer layer;
-      layer.number = std::stoi(match[1]);
-      layer.folders = Backticked(match[2]);
-      const std::string tags = match[3];
+      layer.number = read->number;
+      layer.folders = Backticked(read->folders);
+      const std::string& tags = read->tags;
       layer.qt_free = tags.find("no Qt") != std::string::npos;
       layer.apart = tags.find("each apart") != std::string::npos;
       if (layer.number != static_cast<int>(list.layers.size()) + 1) {
@@ -135,7 +177,6 @@ struct Source {
 // Every rule a file breaks, as "path:line: rule".
 std::vector<std::string> Violations(const LayerList& list, const std::vector<Source>& sources) {
   std::vector<std::string> found;
-  static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"].*)");
   for (const auto& source : sources) {
     if (IsOutside(list, source.path)) continue;
     const auto place = PlaceOf(list, source.path);
@@ -145,11 +186,11 @@ std::vector<std::string> Violations(const LayerList& list, const std::vector<Sou
     }
     const Layer& layer = *place->layer;
     for (std::size_t i = 0; i < source.lines.size(); ++i) {
-      std::smatch match;
-      if (!std::regex_match(source.lines[i], match, kInclude)) continue;
+      const auto include = ReadInclude(source.lines[i]);
+      if (!include) continue;
       const std::string at = source.path + ":" + std::to_string(i + 1) + ": ";
-      const std::string header = match[2];
-      if (match[1] == "<") {
+      const std::string& header = include->second;
+      if (include->first == '<') {
         if (layer.qt_free && IsQtHeader(header)) {
           found.push_back(at + "layer " + std::to_string(layer.number) + " (`" + place->folder +
                           "`) is Qt-free but includes the Qt header <" + header + ">");
