@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-30}
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DVARELON_GUI=OFF -DVARELON_BENCH=OFF -DVARELON_FUZZ=ON -DVARELON_SANITIZE=ON >/dev/null
-fuzzers=$(sed -n 's/^varelon_fuzzer(\([a-z_]*\) .*/\1/p' fuzz/CMakeLists.txt)
+fuzzers=$(sed -n 's/^varelon_fuzzer(\([a-z0-9_]*\) .*/\1/p' fuzz/CMakeLists.txt)
 # shellcheck disable=SC2086
 cmake --build build-fuzz -j"$(nproc)" --target $fuzzers
 for f in $fuzzers; do
