@@ -156,7 +156,7 @@ std::string_view FieldCaption(Field field) {
     case Field::kSteelGroup:
       return "Группа стали";
     case Field::kComplexity:
-      return "Степень сложности";
+      return kComplexityLabel;
     case Field::kEnvelope:
       return "Описывающая фигура";
     case Field::kClass:
@@ -374,14 +374,13 @@ std::string DrawingText(const DimensionResult& dim, Kind kind, char sep) {
 std::vector<std::vector<std::string>> ResultLines(const Input& in, const Result& result) {
   const char sep = in.format.decimal_separator;
   std::vector<std::vector<std::string>> lines;
-  lines.push_back({"Расчётная масса поковки, кг", ForgingMassText(result, sep)});
+  lines.push_back({std::string(kForgingMassLabel), ForgingMassText(result, sep)});
   if (result.ratio_hundredths) {
-    lines.push_back({"Отношение масс поковки и описывающей фигуры", RatioText(result, sep)});
+    lines.push_back({std::string(kRatioLabel), RatioText(result, sep)});
   }
-  lines.push_back({"Степень сложности", ComplexityText(result.complexity)});
-  lines.push_back({"Исходный индекс", std::to_string(result.index)});
-  lines.push_back(
-      {"Дополнительный припуск на плоскостность, мм", FormatMicros(result.flatness, 1, sep)});
+  lines.push_back({std::string(kComplexityLabel), ComplexityText(result.complexity)});
+  lines.push_back({std::string(kIndexLabel), std::to_string(result.index)});
+  lines.push_back({std::string(kFlatnessLabel), FormatMicros(result.flatness, 1, sep)});
   for (std::size_t d = 0; d < result.dimensions.size(); ++d) {
     const DimensionResult& dim = result.dimensions[d];
     const Kind kind = in.dimensions[d].kind;

@@ -50,6 +50,15 @@ struct Input {
   route::NumberFormat format;
 };
 
+// The labels of the lines above the dimensions (ResultLines): the forging's mass, the mass ratio
+// (with an enclosing figure only), the complexity, the starting index and the flatness
+// allowance. The window's captions of its result are the same texts.
+inline constexpr std::string_view kForgingMassLabel = "Расчётная масса поковки, кг";
+inline constexpr std::string_view kRatioLabel = "Отношение масс поковки и описывающей фигуры";
+inline constexpr std::string_view kComplexityLabel = "Степень сложности";
+inline constexpr std::string_view kIndexLabel = "Исходный индекс";
+inline constexpr std::string_view kFlatnessLabel = "Дополнительный припуск на плоскостность, мм";
+
 // The input an error is about.
 enum class Field {
   kMass,

@@ -24,14 +24,6 @@ inline constexpr std::array<std::string_view, 5> kClassNames = {"Т1", "Т2", "�
 inline constexpr std::array<std::string_view, 2> kFigureNames = {"цилиндр D × L",
                                                                  "параллелепипед B × H × L"};
 
-// The lines above the dimensions, as gost7505::ResultLines has them: the forging's mass, the
-// mass ratio (with an enclosing figure only), the complexity, the starting index and the
-// flatness allowance. The labels are the window's captions of its result.
-inline constexpr std::string_view kForgingMassLabel = "Расчётная масса поковки, кг";
-inline constexpr std::string_view kRatioLabel = "Отношение масс поковки и описывающей фигуры";
-inline constexpr std::string_view kComplexityLabel = "Степень сложности";
-inline constexpr std::string_view kIndexLabel = "Исходный индекс";
-inline constexpr std::string_view kFlatnessLabel = "Дополнительный припуск на плоскостность, мм";
 std::vector<Field> GostSummary(const gost7505::Input& in, const gost7505::Result& result);
 
 // A face that is not machined has no allowance: the cell shows the dash the input takes.

@@ -221,11 +221,11 @@ Gost7505Window::Gost7505Window() : controls::Form(Text(report::kGostTitle)) {
     figures->addWidget(label, at_row, at_column);
     figures->addWidget(edit, at_row, at_column + 1);
   };
-  figure(LabelForgingMass, EditForgingMass, report::kForgingMassLabel, 0, 0);
-  figure(LabelComplexityFound, EditComplexity, report::kComplexityLabel, 1, 0);
-  figure(LabelIndex, EditIndex, report::kIndexLabel, 2, 0);
-  figure(LabelRatio, EditRatio, report::kRatioLabel, 0, 3);
-  figure(LabelFlatness, EditFlatness, report::kFlatnessLabel, 1, 3);
+  figure(LabelForgingMass, EditForgingMass, gost7505::kForgingMassLabel, 0, 0);
+  figure(LabelComplexityFound, EditComplexity, gost7505::kComplexityLabel, 1, 0);
+  figure(LabelIndex, EditIndex, gost7505::kIndexLabel, 2, 0);
+  figure(LabelRatio, EditRatio, gost7505::kRatioLabel, 0, 3);
+  figure(LabelFlatness, EditFlatness, gost7505::kFlatnessLabel, 1, 3);
   figures->setColumnMinimumWidth(2, 32);
   figures->setColumnStretch(5, 1);
   result_page->addLayout(figures);
