@@ -289,11 +289,13 @@ Result Calculate(const Input& in) {
              true);
     }
     out.accepted_size = in.round ? RoundToHalf(out.forging_size, inner) : out.forging_size;
-    if (inner && out.accepted_size <= 0) {
+    // Rounding can take a tiny size to 0 for every kind, not only a hole.
+    if (out.accepted_size <= 0) {
       Refuse(in, Field::kSize, d,
              "принятый размер поковки " + Millimetres(in, out.accepted_size) +
-                 ": отверстие в поковке не образуется",
-             true);
+                 (inner ? ": отверстие в поковке не образуется"
+                        : ": размер меньше половины шага округления 0,5 мм"),
+             inner);
     }
     if (dim.kind == Kind::kThickness) {
       result.largest_thickness = std::max(result.largest_thickness, out.forging_size);

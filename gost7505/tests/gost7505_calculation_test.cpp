@@ -113,6 +113,26 @@ TEST(Gost7505Calculation, RoundingGoesToTheNearestHalfAndATieTowardMoreMaterial)
   EXPECT_EQ(SizeText(result.dimensions[1].accepted_size, ','), "16,25");
 }
 
+// An unmachined outer size or thickness under 0,25 mm rounds to 0: refused, never shown as 0.
+TEST(Gost7505Calculation, ASizeRoundedToNothingIsRefused) {
+  Input in = WorkedExample();
+  for (const Kind kind : {Kind::kOuter, Kind::kThickness}) {
+    in.dimensions = {Dim("a", kind, "0,2", "—", "—")};
+    try {
+      Calculate(in);
+      ADD_FAILURE() << "a size rounded to 0 was taken";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.field(), Field::kSize);
+      EXPECT_FALSE(e.closes_hole());
+      EXPECT_NE(std::string(e.what()).find("размер меньше половины шага округления 0,5 мм"),
+                std::string::npos)
+          << e.what();
+    }
+  }
+  in.round = false;
+  EXPECT_EQ(SizeText(Calculate(in).dimensions[0].accepted_size, ','), "0,2");
+}
+
 TEST(Gost7505Calculation, ColumnBoundsAreInclusive) {
   struct Case {
     Kind kind;
