@@ -15,6 +15,21 @@ void ExpectNumber(const std::string& text, char separator) {
   if (gost7505::ReadMicros(text, separator).failure != gost7505::ReadFailure::kNone) std::abort();
 }
 
+// The forging's mass is the product of two texts of up to six decimals each, kept exactly, so it
+// may have twelve: it is checked as decimal text (digits and at most one separator) instead.
+void ExpectDecimal(const std::string& text, char separator) {
+  if (text.empty() || text.front() == separator || text.back() == separator) std::abort();
+  int separators = 0;
+  for (const char c : text) {
+    if (c == separator) {
+      ++separators;
+    } else if (c < '0' || c > '9') {
+      std::abort();
+    }
+  }
+  if (separators > 1) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
@@ -46,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   try {
     const gost7505::Result result = gost7505::Calculate(in);
     if (result.index < 1 || result.index > gost7505::kMaxIndex) std::abort();
-    ExpectNumber(gost7505::ForgingMassText(result, sep), sep);
+    ExpectDecimal(gost7505::ForgingMassText(result, sep), sep);
     for (std::size_t d = 0; d < result.dimensions.size(); ++d) {
       const gost7505::DimensionResult& dim = result.dimensions[d];
       const gost7505::Kind kind = in.dimensions[d].kind;
