@@ -85,7 +85,8 @@ Documents (.varelon, JSON; docs/document-format.md):
   --batch [FILE|-]   JSON Lines: one document a line from FILE (- or left out: standard
                      input), one answer a line to standard output in input order, computed on
                      every core; a line refused or whose calculation fails gets an answer
-                     saying so. Takes no other option
+                     saying so; a gost7505 document is answered with the lines of its --tsv.
+                     Takes no other option
 
 Exit status: 0 done (a casting that is not made prints its notice on standard error; a batch
 that ran, whatever its lines' answers),

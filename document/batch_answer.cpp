@@ -1,11 +1,16 @@
 #include "document/batch_answer.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "document/compute.h"
 #include "document/document.h"
 #include "document/findings.h"
+#include "document/gost_document.h"
 #include "document/json_text.h"
+#include "gost7505/gost7505_calculation.h"
+#include "route/number_text.h"
 
 namespace document {
 namespace {
@@ -33,6 +38,54 @@ void WriteFindings(JsonText& answer, const std::vector<Finding>& findings) {
   answer.Raw("]}");
 }
 
+// Whether the line may be a document of the die forging by GOST 7505-89, which Read refuses by
+// its kind. Only a line that names the kind, or could name it through a JSON escape, is parsed
+// again to tell.
+bool MayBeGost(std::string_view text) {
+  return (text.find(kGostKind) != std::string_view::npos ||
+          text.find('\\') != std::string_view::npos) &&
+         IsGostDocument(text);
+}
+
+// The answer to a line holding a document of the die forging: its --tsv lines, or the
+// calculation's error, or the reason the document is refused.
+void AppendGostAnswer(std::size_t line_number, std::string_view text, std::string& out) {
+  GostDocument doc;
+  try {
+    doc = ReadGost(text, ResultPart::kIgnore);
+  } catch (const DocumentError& e) {
+    AppendRefusal(line_number, e.what(), out);
+    return;
+  }
+  std::optional<gost7505::Result> result;
+  std::string error;
+  try {
+    result = gost7505::Calculate(doc.input);
+  } catch (const gost7505::Error& e) {
+    error = route::ErrorBoxText(e.what());
+  }
+  JsonText answer(kOnBadUtf8, out);
+  Open(answer, line_number);
+  if (!result) {
+    answer.Raw(",\"error\":");
+    answer.String(error);
+  } else {
+    answer.Raw(",\"rows\":[");
+    bool first_line = true;
+    for (const std::vector<std::string>& line : gost7505::ResultLines(doc.input, *result)) {
+      answer.Raw(first_line ? "[" : ",[");
+      first_line = false;
+      for (std::size_t c = 0; c < line.size(); ++c) {
+        if (c > 0) answer.Raw(',');
+        answer.String(line[c]);
+      }
+      answer.Raw(']');
+    }
+    answer.Raw(']');
+  }
+  WriteFindings(answer, {});
+}
+
 }  // namespace
 
 void AppendRefusal(std::size_t line_number, std::string_view reason, std::string& out) {
@@ -48,7 +101,11 @@ void AppendAnswer(std::size_t line_number, std::string_view text, std::string& o
   try {
     doc = Read(text, ResultPart::kIgnore);
   } catch (const DocumentError& e) {
-    AppendRefusal(line_number, e.what(), out);
+    if (MayBeGost(text)) {
+      AppendGostAnswer(line_number, text, out);
+    } else {
+      AppendRefusal(line_number, e.what(), out);
+    }
     return;
   }
   const Outcome outcome = Compute(doc.input);

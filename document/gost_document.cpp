@@ -185,7 +185,7 @@ bool IsGostDocument(std::string_view text) {
   }
 }
 
-GostDocument ReadGost(std::string_view text) {
+GostDocument ReadGost(std::string_view text, ResultPart result_part) {
   const json root = ParseBounded(text);
   if (!root.is_object()) Refuse(refusal::NotAnObject(Found(root)));
   ReadFormat(root);
@@ -223,7 +223,9 @@ GostDocument ReadGost(std::string_view text) {
     Refuse(refusal::BadSeparator(key::kSeparator));
   }
   in.format.decimal_separator = separator[0];
-  if (root.contains(key::kResult)) doc.result = ReadResult(root[key::kResult]);
+  if (result_part == ResultPart::kRead && root.contains(key::kResult)) {
+    doc.result = ReadResult(root[key::kResult]);
+  }
   return doc;
 }
 

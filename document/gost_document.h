@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/document.h"
 #include "gost7505/gost7505_calculation.h"
 
 // A die forging by GOST 7505-89 as a document of its own kind, "gost7505", in a `.varelon` file
@@ -34,8 +35,9 @@ bool operator==(const GostDocument& a, const GostDocument& b);
 // Whether `text` is a document whose kind is "gost7505" (a text that is no document is not).
 bool IsGostDocument(std::string_view text);
 
-// Reads a gost7505 document. Throws DocumentError with the sentence of docs/document-format.md.
-GostDocument ReadGost(std::string_view text);
+// Reads a gost7505 document; with ResultPart::kIgnore its result part is passed over, as a batch
+// does. Throws DocumentError with the sentence of docs/document-format.md.
+GostDocument ReadGost(std::string_view text, ResultPart result_part = ResultPart::kRead);
 
 // The document as pretty JSON in a stable key order; throws DocumentError when ReadGost would
 // refuse the text.

@@ -1,6 +1,8 @@
 // Arbitrary bytes as a document and as a batch: Read either refuses them with a DocumentError or
 // reads a document that writes, reads back to the same document and writes the same text again;
-// the batch answers every line that is not blank with one line of JSON.
+// the batch answers every line that is not blank with one line of JSON, a die forging's document
+// among them.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -180,9 +182,24 @@ void CheckBatch(std::string_view text) {
   std::istringstream answers(out.str());
   std::size_t count = 0;
   for (std::string line; std::getline(answers, line); ++count) {
-    if (!nlohmann::json::accept(line)) std::abort();
+    // Every answer is an object with the list of findings and one of its three outcomes.
+    const nlohmann::json answer = nlohmann::json::parse(line, nullptr, false);
+    if (answer.is_discarded() || !answer.is_object()) std::abort();
+    const auto findings = answer.find("findings");
+    if (findings == answer.end() || !findings->is_array()) std::abort();
+    if (int{answer.contains("rows")} + int{answer.contains("error")} +
+            int{answer.contains("refused")} !=
+        1) {
+      std::abort();
+    }
   }
   if (count != expected) std::abort();
+}
+
+// A text on one line, its line breaks made blanks: one batch line.
+std::string OnOneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
 }
 
 }  // namespace
@@ -194,5 +211,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckGost(text);
   CheckGost(SplicedGost(text));
   CheckBatch(text);
+  // A die forging's document as a batch line, answered by its own calculation.
+  CheckBatch(OnOneLine(SplicedGost(text)));
   return 0;
 }

@@ -239,6 +239,123 @@ TEST(VarelonCalcGost7505, SaveAndOpen) {
   std::filesystem::remove_all(folder);
 }
 
+// The lines --tsv prints, each split at TAB.
+std::vector<std::vector<std::string>> TsvCells(const std::string& tsv) {
+  std::vector<std::vector<std::string>> lines;
+  std::istringstream text(tsv);
+  for (std::string line; std::getline(text, line);) {
+    std::vector<std::string>& cells = lines.emplace_back();
+    std::istringstream fields(line);
+    for (std::string cell; std::getline(fields, cell, '\t');) cells.push_back(cell);
+  }
+  return lines;
+}
+
+// A batch answers a gost7505 document with the lines --tsv prints for it, split at TAB; a
+// calculation it refuses with its error box's text; a document its reader refuses, and every
+// line of the other kinds, as before. The answers are read back with nlohmann-json.
+TEST(VarelonCalcGost7505, BatchAnswersTheTsvLines) {
+  std::string folder = ::testing::TempDir() + "varelon_gost_batch_XXXXXX";
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  const std::string saved = folder + "/saved.varelon";
+  // Each document on one line, as --save writes it; its result part is not read.
+  const auto one_line = [&](std::vector<std::string> args) {
+    args.insert(args.end(), {"--save", saved});
+    const auto run = Calc(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::ifstream in(saved);
+    nlohmann::json doc = nlohmann::json::parse(in);
+    doc["result"] = 5;
+    return doc.dump();
+  };
+  const std::vector<std::string> figure = {"gost7505",
+                                           "--mass",
+                                           "0.5",
+                                           "--kr",
+                                           "1.24",
+                                           "--steel-group",
+                                           "2",
+                                           "--envelope",
+                                           "box:70:40:30",
+                                           "--class",
+                                           "4",
+                                           "--dimension",
+                                           "h;thickness;31;6.3;-",
+                                           "--dimension",
+                                           "Ø20;inner;20;1.6;1.6"};
+  std::string escaped = one_line(figure);
+  // The kind spelled with a JSON escape is the same kind.
+  escaped.replace(escaped.find("\"gost7505\""), 10, "\"gost\\u0037505\"");
+  std::ifstream example_file(VARELON_EXAMPLE_PATH);
+  const std::string route_line = nlohmann::json::parse(example_file).dump();
+  const std::string batch_lines[] = {
+      route_line,
+      one_line(WorkedExample()),
+      escaped,
+      R"({"format":"varelon","version":"1.2","kind":"gost7505","mass":"0,62","kr":"1",)"
+      R"("steel-group":1,"complexity":1,"class":3,"round":false,"separator":",","dimensions":)"
+      R"([{"name":"Ø1","kind":"inner","size":"1","ra":["6,3","6,3"],"extra":""}]})",
+      R"({"format":"varelon","version":"1.2","kind":"gost7505","mass":"0,5","kr":"1",)"
+      R"("steel-group":1,"complexity":1,"class":1,"round":false,"separator":",","dimensions":)"
+      R"([{"name":"Ø60","kind":"outer","size":"400,01","ra":["6,3","6,3"],"extra":""}]})",
+      R"({"format":"varelon","version":"1.2","kind":"gost7505","mass":"1"})",
+      R"({"format":"varelon","version":"1.0","kind":"rolled","comment":"gost7505"})",
+      "gost7505",
+  };
+  const std::string batch = folder + "/batch.jsonl";
+  {
+    std::ofstream out(batch);
+    for (const std::string& line : batch_lines) out << line << '\n';
+  }
+  const auto run = Calc({"--batch", batch});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<nlohmann::json> answers;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) answers.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(answers.size(), std::size(batch_lines));
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    EXPECT_EQ(answers[i]["line"], i + 1);
+    if (i > 0) {
+      EXPECT_EQ(answers[i]["findings"], nlohmann::json::array()) << i;
+    }
+  }
+  // The route kinds' answer keeps its totals, not-made and the example's one finding.
+  EXPECT_FALSE(answers[0]["rows"].empty());
+  EXPECT_EQ(answers[0]["findings"].size(), 1u);
+  EXPECT_TRUE(answers[0].contains("totals"));
+  EXPECT_EQ(answers[0]["not-made"], false);
+  // The die forgings: the cells exactly as --tsv prints them, and nothing else.
+  const std::vector<std::string> printed[] = {WorkedExample({"--tsv"}), figure};
+  for (std::size_t i = 0; i < std::size(printed); ++i) {
+    std::vector<std::string> args = printed[i];
+    if (args.back() != "--tsv") args.push_back("--tsv");
+    const auto tsv = Calc(args);
+    ASSERT_EQ(tsv.status, 0) << tsv.err;
+    const nlohmann::json& answer = answers[1 + i];
+    EXPECT_EQ(answer["rows"].get<std::vector<std::vector<std::string>>>(), TsvCells(tsv.out))
+        << "line " << 2 + i;
+    EXPECT_EQ(answer.size(), 3u) << answer.dump();
+  }
+  EXPECT_EQ(answers[2]["rows"][1][0], "Отношение масс поковки и описывающей фигуры");
+  // Calculations refused: a hole its allowances close, a cell the standard leaves empty.
+  EXPECT_EQ(answers[3],
+            nlohmann::json::parse(
+                R"({"line":4,"error":"Размер «Ø1», поле «Размер детали, мм»: размер поковки -0,8 )"
+                R"(мм не больше нуля: отверстие в поковке не образуется.","findings":[]})"));
+  EXPECT_EQ(answers[4],
+            nlohmann::json::parse(
+                R"({"line":5,"error":"Размер «Ø60», поле «Размер детали, мм»: для исходного )"
+                R"(индекса 1 в столбце 6 таблицы 3 ГОСТ 7505-89 значения нет: стандарт его не )"
+                R"(даёт.","findings":[]})"));
+  // Documents refused by their readers.
+  EXPECT_EQ(answers[5], nlohmann::json::parse(
+                            R"({"line":6,"refused":"В документе нет ключа «kr».","findings":[]})"));
+  EXPECT_EQ(answers[6].size(), 3u);
+  EXPECT_NE(answers[6]["refused"].get<std::string>().find("rolling"), std::string::npos);
+  EXPECT_TRUE(answers[7].contains("refused"));
+  std::filesystem::remove_all(folder);
+}
+
 TEST(VarelonCalcGost7505, TheWordNamesTheKindOnlyOnItsOwn) {
   EXPECT_TRUE(NamesGost7505(std::vector<std::string>{"gost7505"}));
   EXPECT_TRUE(NamesGost7505(std::vector<std::string>{"--tsv", "gost7505", "--round"}));
