@@ -57,12 +57,6 @@ int RunBatch(const std::optional<std::string>& file, std::istream& in, std::ostr
   return Delivered(out, err);
 }
 
-// The file name of a path, for the note's heading.
-std::string FileName(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 }  // namespace
 
 void FileMessage(std::ostream& err, std::string_view file, std::string_view reason) {
@@ -82,6 +76,25 @@ int WriteOutput(const std::string& file, const std::function<std::string()>& mak
   return kExitWriteFailed;
 }
 
+void WriteIfGiven(const std::optional<std::string>& file, const std::function<std::string()>& make,
+                  std::ostream& err, int& status) {
+  if (file && WriteOutput(*file, make, err) != kExitDone) status = kExitWriteFailed;
+}
+
+std::string NoteName(const std::string* opened, const std::optional<std::string>& saved) {
+  const std::string* named = opened ? opened : saved ? &*saved : nullptr;
+  if (!named) return {};
+  const std::size_t slash = named->rfind('/');
+  return slash == std::string::npos ? *named : named->substr(slash + 1);
+}
+
+bool RefusedWithoutPainter(const std::optional<std::string>& note_file,
+                           const NotePdfMaker& make_note, std::ostream& err) {
+  if (!note_file || make_note) return false;
+  err << "varelon-calc: --note needs a painter of the note, which this one has not\n";
+  return true;
+}
+
 int Delivered(std::ostream& out, std::ostream& err) {
   if (out.flush()) return kExitDone;
   err << kWriteFailedMessage;
@@ -91,7 +104,7 @@ int Delivered(std::ostream& out, std::ostream& err) {
 int RunCalc(std::span<const std::string> args, char default_separator, std::istream& in,
             std::ostream& out, std::ostream& err, const NotePdfMaker& make_note,
             const DiagramMaker& make_diagram) {
-  if (NamesGost7505(args)) return RunGost(args, default_separator, out, err);
+  if (NamesGost7505(args)) return RunGost(args, default_separator, out, err, make_note);
   Options options;
   try {
     options = ParseOptions(args, default_separator);
@@ -104,17 +117,18 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::istr
     return Delivered(out, err);
   }
   if (options.mode == Mode::kBatch) return RunBatch(options.batch_file, in, out, err);
-  if (options.note_file && !make_note) {
-    err << "varelon-calc: --note needs a painter of the note, which this one has not\n";
-    return kExitUsage;
+  if (options.mode == Mode::kOpen) {
+    // A die forging by GOST 7505-89 is a document of its own kind, run by its own command.
+    if (const std::optional<int> status = RunGostDocument(options, out, err, make_note)) {
+      return *status;
+    }
   }
+  if (RefusedWithoutPainter(options.note_file, make_note, err)) return kExitUsage;
   if (options.diagram_file && !make_diagram) {
     err << "varelon-calc: --diagram needs a painter of the diagram, which this one has not\n";
     return kExitUsage;
   }
   if (options.mode == Mode::kOpen) {
-    // A die forging by GOST 7505-89 is a document of its own kind, run by its own command.
-    if (const std::optional<int> status = RunGostDocument(options, out, err)) return *status;
     std::optional<KindInput> opened = OpenDocument(options.open_file, err);
     if (!opened) return kExitUsage;
     options.input = std::move(*opened);
@@ -156,28 +170,32 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::istr
   int status = Delivered(out, err);
   // The files are written even when the table did not arrive: each is another output.
   const char separator = document::PartOf(doc.input).format.decimal_separator;
-  const auto write = [&](const std::optional<std::string>& file, auto make) {
-    if (file && WriteOutput(*file, make, err) != kExitDone) status = kExitWriteFailed;
-  };
-  write(options.save_file, [&] { return document::Write(doc); });
-  write(options.csv_file, [&] { return report::CsvText(*doc.result, separator); });
-  write(options.note_file, [&] {
-    // The note is headed by the document's name: the one opened, or the one saved.
-    const std::string* named = options.mode == Mode::kOpen ? &options.open_file
-                               : options.save_file         ? &*options.save_file
-                                                           : nullptr;
-    return make_note(doc, named ? FileName(*named) : std::string());
-  });
-  write(options.diagram_file, [&] {
-    // Said here, in one line, rather than by the painter, whose refusal would come on a line of
-    // its own before the one that names the file.
-    if (!report::HasDiagram(*doc.result)) {
-      throw std::runtime_error("the route has no step, so there is no diagram");
-    }
-    // The options have made sure the name ends in ".svg" or ".png", in any letter case.
-    const char letter = (*options.diagram_file)[options.diagram_file->size() - 3];
-    return make_diagram(doc, letter == 's' || letter == 'S');
-  });
+  WriteIfGiven(
+      options.save_file, [&] { return document::Write(doc); }, err, status);
+  WriteIfGiven(
+      options.csv_file, [&] { return report::CsvText(*doc.result, separator); }, err, status);
+  WriteIfGiven(
+      options.note_file,
+      [&] {
+        // The note is headed by the document's name: the one opened, or the one saved.
+        return make_note(document::Write(doc),
+                         NoteName(options.mode == Mode::kOpen ? &options.open_file : nullptr,
+                                  options.save_file));
+      },
+      err, status);
+  WriteIfGiven(
+      options.diagram_file,
+      [&] {
+        // Said here, in one line, rather than by the painter, whose refusal would come on a line of
+        // its own before the one that names the file.
+        if (!report::HasDiagram(*doc.result)) {
+          throw std::runtime_error("the route has no step, so there is no diagram");
+        }
+        // The options have made sure the name ends in ".svg" or ".png", in any letter case.
+        const char letter = (*options.diagram_file)[options.diagram_file->size() - 3];
+        return make_diagram(doc, letter == 's' || letter == 'S');
+      },
+      err, status);
   return status;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -38,11 +39,26 @@ int WriteOutput(const std::string& file, const std::function<std::string()>& mak
 // Each of the route's findings (document/findings.h) is one line on standard error after this.
 inline constexpr std::string_view kFindingPrefix = "замечание: ";
 
-// Makes the calculation note of a calculated document as PDF bytes; `name` is the document's
-// file name, empty when it has none. Throws std::exception with the reason it cannot. The
-// program's is RunNoteProgram (note_runner.h).
+// Makes the calculation note of a calculated document as PDF bytes: `document_text` is the
+// document as document::Write (or, for a die forging by GOST 7505-89, document::WriteGost) makes
+// it, `name` its file name, empty when it has none. Throws std::exception with the reason it
+// cannot. The program's is RunNoteProgram (note_runner.h).
 using NotePdfMaker =
-    std::function<std::string(const document::Document& doc, const std::string& name)>;
+    std::function<std::string(const std::string& document_text, const std::string& name)>;
+
+// The name that heads the note: the file name of the document opened (`opened`, when not
+// null), else of the one saved; empty when there is neither.
+std::string NoteName(const std::string* opened, const std::optional<std::string>& saved);
+
+// Whether --note (`note_file`) is given to a run that has no painter of the note; the refusal
+// is then on `err`.
+bool RefusedWithoutPainter(const std::optional<std::string>& note_file,
+                           const NotePdfMaker& make_note, std::ostream& err);
+
+// Writes one more output to `file`, when given, as WriteOutput does, and sets `status` to
+// kExitWriteFailed when it is not written.
+void WriteIfGiven(const std::optional<std::string>& file, const std::function<std::string()>& make,
+                  std::ostream& err, int& status);
 
 // Makes the allowance diagram of a calculated document as SVG (`svg`) or PNG bytes. Throws
 // std::exception with the reason it cannot. The program's is RunDiagramProgram (note_runner.h).

@@ -17,13 +17,13 @@ using namespace std::string_view_literals;
 
 // The options that take a value; --dimension may be given many times, the others once (the
 // last one counts).
-constexpr std::array kValueOptions = {"--save"sv,        "--mass"sv,       "--kr"sv,
-                                      "--steel-group"sv, "--complexity"sv, "--envelope"sv,
-                                      "--class"sv,       "--dimension"sv,  "--separator"sv};
+constexpr std::array kValueOptions = {"--save"sv,       "--csv"sv,      "--note"sv,
+                                      "--mass"sv,       "--kr"sv,       "--steel-group"sv,
+                                      "--complexity"sv, "--envelope"sv, "--class"sv,
+                                      "--dimension"sv,  "--separator"sv};
 constexpr std::array kFlags = {"--round"sv, "--tsv"sv, "--help"sv};
 // The options of documents and of the other kinds' outputs, which gost7505 does not take.
-constexpr std::array kFileOptions = {"--save"sv, "--open"sv,    "--csv"sv,
-                                     "--note"sv, "--diagram"sv, "--batch"sv};
+constexpr std::array kFileOptions = {"--open"sv, "--diagram"sv, "--batch"sv};
 using document::kDimensionKindWords;
 
 template <std::size_t N>
@@ -130,14 +130,17 @@ GostOptions ParseGostOptions(std::span<const std::string> args, char default_sep
         options.dimension_texts.push_back(args[++i]);
       } else if (arg == "--save") {
         options.save_file = args[++i];
+      } else if (arg == "--csv") {
+        options.csv_file = args[++i];
+      } else if (arg == "--note") {
+        options.note_file = args[++i];
       } else {
         values[arg] = args[++i];
       }
     } else if (Contains(kFileOptions, arg)) {
-      throw UsageError(arg + " cannot be given with gost7505" +
-                       (arg == "--open" || arg == "--batch"
-                            ? ": the document holds the calculation"
-                            : " yet: its CSV and note are not made"));
+      throw UsageError(arg + " cannot be given with gost7505: " +
+                       (arg == "--diagram" ? std::string(kGostHasNoDiagram)
+                                           : std::string("the document holds the calculation")));
     } else if (arg.starts_with("-")) {
       throw UsageError(Shown(arg) + " is not an option of gost7505");
     } else if (arg == kGost7505Kind && !kind_seen) {
@@ -217,7 +220,7 @@ dimension of the part at once
   varelon-calc gost7505 --mass TEXT --kr TEXT --steel-group 1|2|3
                         --complexity 1..4 | --envelope cylinder:D:L|box:B:H:L
                         --class 1..5 [--round] --dimension "NAME;KIND;SIZE;RA1;RA2[;EXTRA]"...
-                        [--separator C] [--tsv] [--save FILE]
+                        [--separator C] [--tsv] [--save FILE] [--csv FILE] [--note FILE]
   --mass TEXT        the part's mass in kg
   --kr TEXT          the coefficient K_р of table 20 (the forging's mass is mass × K_р, over
                      0 and up to 250 kg)
@@ -244,8 +247,12 @@ dimension of the part at once
   and its upper and lower deviations, as a table, or with --tsv one line each, label or name
   and values joined by TAB.
   --save FILE saves the calculation as a document of its own kind, gost7505, which
-  --open FILE calculates again and prints as the saving command did; --csv, --note and
-  --diagram are not made for it yet.
+  --open FILE calculates again and prints as the saving command did. --csv FILE writes the
+  lines above the dimensions, an empty line and the table of the dimensions (their kind and
+  the size as a drawing writes it included) as CSV, as the window exports it; --note FILE the
+  calculation note as PDF: the inputs, how the index was found, each dimension's working and
+  the table (painted by varelon-note). Both work with --open too. --diagram is refused: a
+  forging by the tables has no allowance diagram.
   Exit status 2 names the option that is wrong (a size outside the tables or in a cell the
   standard leaves empty included), 1 a hole that its allowances close.
 )";

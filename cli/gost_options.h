@@ -12,11 +12,17 @@ namespace cli {
 
 inline constexpr std::string_view kGost7505Kind = "gost7505";
 
+// Why --diagram is refused for it, on the command line and for a document opened.
+inline constexpr std::string_view kGostHasNoDiagram =
+    "a forging by the tables of GOST 7505-89 has no allowance diagram";
+
 struct GostOptions {
   bool help = false;
   bool tsv = false;
   gost7505::Input input;
   std::optional<std::string> save_file;  // --save
+  std::optional<std::string> csv_file;   // --csv
+  std::optional<std::string> note_file;  // --note
   // Each --dimension as given, in the order of input.dimensions, for the messages.
   std::vector<std::string> dimension_texts;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "cli/shown_text.h"
 #include "cli/table_output.h"
 #include "document/gost_document.h"
+#include "report/gost7505_note.h"
 
 namespace cli {
 namespace {
@@ -69,10 +71,30 @@ int PrintGost(const gost7505::Input& input, bool tsv, std::ostream& out, std::os
   return Delivered(out, err);
 }
 
+// The files the calculation printed goes to besides: the document, the CSV of the window's
+// «Экспорт таблицы в CSV…» and the note of its «Сохранить расчёт в PDF…», each whole or not at
+// all, even when the lines did not arrive. The status of the printing in, the run's out.
+int WriteGostFiles(const gost7505::Input& input, const gost7505::Result& result,
+                   const std::optional<std::string>& save_file,
+                   const std::optional<std::string>& csv_file,
+                   const std::optional<std::string>& note_file, const std::string& note_name,
+                   const NotePdfMaker& make_note, int status, std::ostream& err) {
+  if (status != kExitDone && status != kExitWriteFailed) return status;
+  const auto document_text = [&] {
+    return document::WriteGost({input, gost7505::ResultLines(input, result)});
+  };
+  WriteIfGiven(save_file, document_text, err, status);
+  WriteIfGiven(
+      csv_file, [&] { return report::GostCsvText(input, result); }, err, status);
+  WriteIfGiven(
+      note_file, [&] { return make_note(document_text(), note_name); }, err, status);
+  return status;
+}
+
 }  // namespace
 
 int RunGost(std::span<const std::string> args, char default_separator, std::ostream& out,
-            std::ostream& err) {
+            std::ostream& err, const NotePdfMaker& make_note) {
   GostOptions options;
   try {
     options = ParseGostOptions(args, default_separator);
@@ -84,20 +106,18 @@ int RunGost(std::span<const std::string> args, char default_separator, std::ostr
     out << HelpText();
     return Delivered(out, err);
   }
+  if (RefusedWithoutPainter(options.note_file, make_note, err)) return kExitUsage;
   gost7505::Result result;
-  int status = PrintGost(
+  const int status = PrintGost(
       options.input, options.tsv, out, err,
       [&](const gost7505::Error& e) { return GostGiven(options, e); }, result);
-  if ((status != kExitDone && status != kExitWriteFailed) || !options.save_file) return status;
-  // The document is saved even when the lines did not arrive: it is another output.
-  const auto make = [&] {
-    return document::WriteGost({options.input, gost7505::ResultLines(options.input, result)});
-  };
-  if (WriteOutput(*options.save_file, make, err) != kExitDone) status = kExitWriteFailed;
-  return status;
+  return WriteGostFiles(options.input, result, options.save_file, options.csv_file,
+                        options.note_file, NoteName(nullptr, options.save_file), make_note, status,
+                        err);
 }
 
-std::optional<int> RunGostDocument(const Options& options, std::ostream& out, std::ostream& err) {
+std::optional<int> RunGostDocument(const Options& options, std::ostream& out, std::ostream& err,
+                                   const NotePdfMaker& make_note) {
   std::string text;
   try {
     text = ReadFileText(options.open_file, document::kMaxDocumentBytes);
@@ -105,6 +125,12 @@ std::optional<int> RunGostDocument(const Options& options, std::ostream& out, st
     return std::nullopt;
   }
   if (!document::IsGostDocument(text)) return std::nullopt;
+  if (options.diagram_file) {
+    err << "varelon-calc: --diagram cannot be given with a gost7505 document: " << kGostHasNoDiagram
+        << '\n';
+    return kExitUsage;
+  }
+  if (RefusedWithoutPainter(options.note_file, make_note, err)) return kExitUsage;
   document::GostDocument doc;
   try {
     doc = document::ReadGost(text);
@@ -112,19 +138,12 @@ std::optional<int> RunGostDocument(const Options& options, std::ostream& out, st
     FileMessage(err, options.open_file, e.what());
     return kExitUsage;
   }
-  for (const auto& [file, option] :
-       {std::pair{&options.csv_file, "--csv"}, std::pair{&options.note_file, "--note"},
-        std::pair{&options.diagram_file, "--diagram"}}) {
-    if (*file) {
-      err << "varelon-calc: " << option
-          << " cannot be given with a gost7505 document yet: its CSV and note are not made\n";
-      return kExitUsage;
-    }
-  }
   gost7505::Result result;
-  return PrintGost(
+  const int status = PrintGost(
       doc.input, options.tsv, out, err,
       [&](const gost7505::Error&) { return ShownFile(options.open_file); }, result);
+  return WriteGostFiles(doc.input, result, std::nullopt, options.csv_file, options.note_file,
+                        NoteName(&options.open_file, std::nullopt), make_note, status, err);
 }
 
 }  // namespace cli

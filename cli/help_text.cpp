@@ -74,7 +74,8 @@ Documents (.varelon, JSON; docs/document-format.md):
                      nothing is saved when the calculation fails
   --open FILE        calculate the inputs of the document FILE (its stored result is not
                      used) and print the table as above; takes no kind and no option but --tsv,
-                     --csv, --note and --diagram
+                     --csv, --note and --diagram (a gost7505 document: as gost7505 prints it,
+                     below, and no --diagram)
   --csv FILE         also write the table as CSV: rows 0 to f and the totals, ";" between
                      fields where numbers have a comma, "," where they have a point, UTF-8
   --note FILE        also write the calculation note as PDF: the blank, the part, the table

@@ -40,11 +40,13 @@ constexpr ManExample kCalcExamples[] = {
     {"The same batch from standard input:",
      "varelon-calc --batch < documents.jsonl > answers.jsonl"},
     {"The sizes and tolerances of a die forging by GOST 7505-89: a part of 0,62 kg, steel group "
-     "М1, complexity С1, class Т3, sizes rounded to 0,5 mm, one outer diameter and one thickness:",
+     "М1, complexity С1, class Т3, sizes rounded to 0,5 mm, one outer diameter and one "
+     "thickness, with its table as CSV and its calculation note as PDF:",
      "varelon-calc gost7505 --mass 0,62 --kr 1 --steel-group 1 \\\n"
      "    --complexity 1 --class 3 --round --separator , --tsv \\\n"
      "    --dimension \"Ø60;outer;60;6,3;6,3\" \\\n"
-     "    --dimension \"Толщина 31;thickness;31;6,3;0,8\""},
+     "    --dimension \"Толщина 31;thickness;31;6,3;0,8\" \\\n"
+     "    --csv поковка.csv --note поковка.pdf"},
 };
 
 // The parts one after another.
@@ -407,7 +409,10 @@ std::string NoteManPage(ManPageRelease release) {
                "varelon-calc(1) runs varelon-note from its own folder for --note and --diagram, "
                "so that varelon-calc itself needs no graphical libraries. It reads a calculated "
                "document (.varelon) on standard input and writes to standard output what its "
-               "stored result shows; it calculates nothing and needs no display.");
+               "stored result shows; it calculates nothing and needs no display. A die forging "
+               "by GOST 7505-89 (a gost7505 document) is the exception: its document keeps only "
+               "the lines of its result, so its inputs are calculated again for the working of "
+               "its note; it has no allowance diagram.");
   AddTagged(page, "NAME",
             "Write the calculation note as PDF, headed with NAME (\"\" for none) and dated "
             "today.");

@@ -35,16 +35,14 @@ struct Descriptor {
 
 namespace {
 
-// Runs varelon-note with `args`, the document on its standard input; its standard output.
-std::string RunPainter(const document::Document& doc, std::vector<std::string> args,
-                       const char* what) {
+// Runs varelon-note with `args`, the document's text on its standard input; its standard output.
+std::string RunPainter(const std::string& text, std::vector<std::string> args, const char* what) {
   const std::string program = OwnFolder() + "varelon-note";
   if (access(program.c_str(), X_OK) != 0) {
     throw std::runtime_error(std::string("varelon-note, which paints the ") + what +
                              ", is not beside varelon-calc");
   }
   // The document goes in through a file in memory, so that neither side waits on a full pipe.
-  const std::string text = document::Write(doc);
   Descriptor input{memfd_create("varelon-document", MFD_CLOEXEC)};
   if (input.fd < 0 ||
       write(input.fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
@@ -89,12 +87,12 @@ std::string RunPainter(const document::Document& doc, std::vector<std::string> a
 
 }  // namespace
 
-std::string RunNoteProgram(const document::Document& doc, const std::string& name) {
-  return RunPainter(doc, {name}, "note");
+std::string RunNoteProgram(const std::string& document_text, const std::string& name) {
+  return RunPainter(document_text, {name}, "note");
 }
 
 std::string RunDiagramProgram(const document::Document& doc, bool svg) {
-  return RunPainter(doc, {"--diagram", svg ? "svg" : "png"}, "diagram");
+  return RunPainter(document::Write(doc), {"--diagram", svg ? "svg" : "png"}, "diagram");
 }
 
 }  // namespace cli

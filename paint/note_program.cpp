@@ -1,5 +1,7 @@
-// varelon-note: paints the calculation note of a calculated document as PDF. varelon-calc runs it
-// for --note, so that varelon-calc itself starts without Qt.
+// varelon-note: paints the calculation note of a calculated document as PDF: the route kinds'
+// note, or the pages of a die forging by GOST 7505-89 for a document of that kind, its inputs
+// calculated again. varelon-calc runs it for --note, so that varelon-calc itself starts without
+// Qt.
 // It paints the allowance diagram for --diagram in the same way.
 // Usage: varelon-note NAME < DOCUMENT > PDF   (NAME heads the note; "" for none)
 //        varelon-note --diagram svg|png < DOCUMENT > FILE
@@ -14,6 +16,8 @@
 
 #include "cli/note_runner.h"
 #include "document/document.h"
+#include "document/gost_document.h"
+#include "gost7505/gost7505_calculation.h"
 #include "paint/diagram_paint.h"
 #include "paint/note_files.h"
 #include "report/diagram.h"
@@ -54,6 +58,10 @@ int main(int argc, char** argv) {
       const report::Diagram drawn = report::MakeDiagram(document::Read(text));
       pdf = std::string(argv[2]) == "svg" ? report::DiagramSvg(drawn, report::kDiagramFileWidth)
                                           : report::DiagramPng(drawn, report::kDiagramFileWidth);
+    } else if (document::IsGostDocument(text)) {
+      const gost7505::Input input = document::ReadGost(text).input;
+      pdf = report::GostNotePdf(
+          report::MakeGostNote(input, gost7505::Calculate(input), date, argv[1]));
     } else {
       pdf = report::NotePdf(report::MakeNote(document::Read(text), date, argv[1]));
     }

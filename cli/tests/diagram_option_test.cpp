@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/tests/tsv_lines.h"
 #include "paint/tests/svg_text.h"
 #include "testing/run_program.h"
 
@@ -35,13 +36,7 @@ QByteArray FileBytes(const std::string& path) {
 // a name broken into lines shows it), and a set of each stage's sizes, each step's limit
 // allowances, the blank's and the part's tolerances.
 std::pair<std::vector<std::string>, std::set<std::string>> TableLabels(const std::string& tsv) {
-  std::vector<std::vector<std::string>> rows;
-  std::istringstream lines(tsv);
-  for (std::string line; std::getline(lines, line);) {
-    std::vector<std::string>& cells = rows.emplace_back();
-    std::istringstream fields(line);
-    for (std::string cell; std::getline(fields, cell, '\t');) cells.push_back(cell);
-  }
+  std::vector<std::vector<std::string>> rows = cli::testing::TsvLines(tsv);
   rows.pop_back();  // the totals
   std::vector<std::string> names;
   std::set<std::string> labels;

@@ -12,29 +12,16 @@
 #include <vector>
 
 #include "cli/gost_options.h"
+#include "cli/tests/gost_example.h"
 #include "cli/tests/in_process.h"
+#include "cli/tests/tsv_lines.h"
 
 namespace cli {
 namespace {
 
 using in_process::Calc;
 
-// The standard's worked example: 0,62 kg, М1, С1, Т3, rounding on.
-std::vector<std::string> WorkedExample(std::vector<std::string> more = {}) {
-  std::vector<std::string> args = {"gost7505",    "--mass",
-                                   "0,62",        "--kr",
-                                   "1",           "--steel-group",
-                                   "1",           "--complexity",
-                                   "1",           "--class",
-                                   "3",           "--round",
-                                   "--separator", ",",
-                                   "--dimension", "Ø60;outer;60;6,3;6,3",
-                                   "--dimension", "Ø34;outer;34;0,8;0,8",
-                                   "--dimension", "31;thickness;31;6,3;0,8",
-                                   "--dimension", "21;thickness;21;6,3;6,3"};
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
-}
+using testing::WorkedExample;
 
 // The arguments with the value of `option` (its first occurrence) replaced, or the option and
 // its value left out when `value` is null.
@@ -171,8 +158,10 @@ TEST(VarelonCalcGost7505, EachRefusalIsOneLineNamingTheOption) {
       {With(base, "--separator", "5"),
        "--separator 5: the decimal separator is one printable ASCII character other than a "
        "digit, +, -, E, e or a space"},
-      {With(base, "--csv", "f.csv"),
-       "--csv cannot be given with gost7505 yet: its CSV and note are not made"},
+      {With(base, "--diagram", "f.svg"),
+       "--diagram cannot be given with gost7505: a forging by the tables of GOST 7505-89 has no "
+       "allowance diagram"},
+      {With(base, "--note", "f.pdf"), "--note needs a painter of the note, which this one has not"},
       {With(base, "--open", "f.varelon"),
        "--open cannot be given with gost7505: the document holds the calculation"},
       {With(base, "--steps", "1"), "--steps is not an option of gost7505"},
@@ -195,26 +184,50 @@ TEST(VarelonCalcGost7505, SaveAndOpen) {
   std::string folder = ::testing::TempDir() + "varelon_gost_XXXXXX";
   ASSERT_NE(mkdtemp(folder.data()), nullptr);
   const std::string file = folder + "/поковка.varelon";
-  for (const bool tsv : {true, false}) {
-    std::vector<std::string> args =
-        WorkedExample({"--dimension", "Ø20;inner;20;6,3;-;0,15", "--save", file});
-    if (tsv) args.push_back("--tsv");
-    const auto saved = Calc(args);
-    ASSERT_EQ(saved.status, 0) << saved.err;
-    std::ifstream in(file);
-    const nlohmann::json doc = nlohmann::json::parse(in);
-    EXPECT_EQ(doc["kind"], "gost7505");
-    EXPECT_EQ(doc["dimensions"].size(), 5u);
-    EXPECT_EQ(doc["dimensions"][4]["ra"][1], "—");
-    EXPECT_EQ(
-        doc["result"]["rows"][8],
-        nlohmann::json::parse(R"(["Ø20", "1,05", "-", "18,95", "19", "0,8", "+0,3", "-0,5"])"));
-    std::vector<std::string> open = {"--open", file};
-    if (tsv) open.push_back("--tsv");
-    const auto opened = Calc(open);
-    EXPECT_EQ(opened.status, 0) << opened.err;
-    EXPECT_EQ(opened.out, saved.out);
-    EXPECT_EQ(opened.err, "");
+  // The worked example with a hole, and one with the figure's ratio line, the point and a face
+  // not machined, each printed as a table and as TSV.
+  const std::vector<std::string> examples[] = {
+      WorkedExample({"--dimension", "Ø20;inner;20;6,3;-;0,15"}),
+      {"gost7505", "--mass", "0.5", "--kr", "1.24", "--steel-group", "2", "--envelope",
+       "box:70:40:30", "--class", "4", "--dimension", "h;thickness;31;6.3;-", "--dimension",
+       "L;outer;70;12.5;3.2;0.4"}};
+  for (const auto& example : examples) {
+    for (const bool tsv : {true, false}) {
+      std::vector<std::string> args = example;
+      args.insert(args.end(), {"--save", file});
+      if (tsv) args.push_back("--tsv");
+      const auto saved = Calc(args);
+      ASSERT_EQ(saved.status, 0) << saved.err;
+      std::ifstream in(file);
+      const nlohmann::json doc = nlohmann::json::parse(in);
+      EXPECT_EQ(doc["kind"], "gost7505");
+      if (&example == &examples[0]) {
+        EXPECT_EQ(doc["dimensions"].size(), 5u);
+        EXPECT_EQ(doc["dimensions"][4]["ra"][1], "—");
+        EXPECT_EQ(
+            doc["result"]["rows"][8],
+            nlohmann::json::parse(R"(["Ø20", "1,05", "-", "18,95", "19", "0,8", "+0,3", "-0,5"])"));
+      }
+      std::vector<std::string> open = {"--open", file};
+      if (tsv) open.push_back("--tsv");
+      const auto opened = Calc(open);
+      EXPECT_EQ(opened.status, 0) << opened.err;
+      EXPECT_EQ(opened.out, saved.out);
+      EXPECT_EQ(opened.err, "");
+    }
+  }
+  // The document has no diagram, and its note wants a painter; each is refused in one line
+  // before anything is printed.
+  for (const auto& [option, line] :
+       {std::pair{"--diagram",
+                  "--diagram cannot be given with a gost7505 document: a forging "
+                  "by the tables of GOST 7505-89 has no allowance diagram"},
+        std::pair{"--note", "--note needs a painter of the note, which this one has not"}}) {
+    const auto opened = Calc({"--open", file, option, folder + "/out.svg"});
+    EXPECT_EQ(opened.status, 2);
+    EXPECT_EQ(opened.out, "");
+    EXPECT_EQ(opened.err, "varelon-calc: " + std::string(line) + "\n");
+    EXPECT_FALSE(std::filesystem::exists(folder + "/out.svg"));
   }
   // A document whose calculation is refused names the file; one that is no document is refused
   // by the reader of every kind.
@@ -237,18 +250,6 @@ TEST(VarelonCalcGost7505, SaveAndOpen) {
   EXPECT_EQ(refused.status, 2);
   EXPECT_EQ(refused.err, "varelon-calc: " + file + ": В документе нет ключа «kr».\n");
   std::filesystem::remove_all(folder);
-}
-
-// The lines --tsv prints, each split at TAB.
-std::vector<std::vector<std::string>> TsvCells(const std::string& tsv) {
-  std::vector<std::vector<std::string>> lines;
-  std::istringstream text(tsv);
-  for (std::string line; std::getline(text, line);) {
-    std::vector<std::string>& cells = lines.emplace_back();
-    std::istringstream fields(line);
-    for (std::string cell; std::getline(fields, cell, '\t');) cells.push_back(cell);
-  }
-  return lines;
 }
 
 // A batch answers a gost7505 document with the lines --tsv prints for it, split at TAB; a
@@ -332,7 +333,8 @@ TEST(VarelonCalcGost7505, BatchAnswersTheTsvLines) {
     const auto tsv = Calc(args);
     ASSERT_EQ(tsv.status, 0) << tsv.err;
     const nlohmann::json& answer = answers[1 + i];
-    EXPECT_EQ(answer["rows"].get<std::vector<std::vector<std::string>>>(), TsvCells(tsv.out))
+    EXPECT_EQ(answer["rows"].get<std::vector<std::vector<std::string>>>(),
+              cli::testing::TsvLines(tsv.out))
         << "line " << 2 + i;
     EXPECT_EQ(answer.size(), 3u) << answer.dump();
   }

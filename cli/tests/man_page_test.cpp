@@ -124,7 +124,8 @@ TEST(ManPages, VarelonCalcsExamplesRunOneAfterAnother) {
     ++computed;
   }
   EXPECT_EQ(computed, 2U) << answers;
-  for (const char* written : {"вал-12.varelon", "отливка.csv", "отливка.pdf", "отверстие.svg"}) {
+  for (const char* written : {"вал-12.varelon", "отливка.csv", "отливка.pdf", "отверстие.svg",
+                              "поковка.csv", "поковка.pdf"}) {
     EXPECT_GT(std::filesystem::file_size(folder / written), 0U) << written;
   }
   std::filesystem::remove_all(folder);
