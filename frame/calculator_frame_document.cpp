@@ -9,7 +9,6 @@
 
 #include "controls/error_box.h"
 #include "controls/file_dialog.h"
-#include "controls/question_box.h"
 #include "controls/system_number_format.h"
 #include "frame/calculator_frame.h"
 #include "frame/document_file.h"
@@ -102,18 +101,8 @@ bool CalculatorFrame::SaveTo(const QString& path) {
 }
 
 bool CalculatorFrame::MayLeaveDocument() {
-  if (!HasUnsavedChanges()) return true;
-  const QString question = QStringLiteral("Сохранить изменения в файле «") +
-                           QFileInfo(document_path_).fileName() + QStringLiteral("»?");
-  switch (controls::AskToSave(question)) {
-    case controls::SaveAnswer::kSave:
-      return SaveDocument();
-    case controls::SaveAnswer::kDiscard:
-      return true;
-    case controls::SaveAnswer::kCancel:
-      break;
-  }
-  return false;
+  return !HasUnsavedChanges() ||
+         MayLeaveChangedDocument(document_path_, [this] { return SaveDocument(); });
 }
 
 void CalculatorFrame::ForgetDocument() {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <string>
 
+#include "controls/question_box.h"
 #include "document/gost_document.h"
 #include "document/separator.h"
 #include "files/whole_file.h"
@@ -105,6 +106,20 @@ GostReadOutcome ReadGostDocumentFile(const QString& path) {
 std::optional<QString> WriteGostDocumentFile(const QString& path,
                                              const document::GostDocument& doc) {
   return WriteFile(path, [&doc] { return document::WriteGost(doc); });
+}
+
+bool MayLeaveChangedDocument(const QString& path, const std::function<bool()>& save) {
+  const QString question = QStringLiteral("Сохранить изменения в файле «") +
+                           QFileInfo(path).fileName() + QStringLiteral("»?");
+  switch (controls::AskToSave(question)) {
+    case controls::SaveAnswer::kSave:
+      return save();
+    case controls::SaveAnswer::kDiscard:
+      return true;
+    case controls::SaveAnswer::kCancel:
+      break;
+  }
+  return false;
 }
 
 }  // namespace frame

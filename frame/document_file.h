@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -33,5 +34,9 @@ using GostReadOutcome = std::variant<document::GostDocument, QString>;
 GostReadOutcome ReadGostDocumentFile(const QString& path);
 std::optional<QString> WriteGostDocumentFile(const QString& path,
                                              const document::GostDocument& doc);
+
+// Before the document open from `path`, changed since last saved or opened, is left: asks whether
+// to save the changes. True to go on (saved by `save`, or discarded), false to stay.
+bool MayLeaveChangedDocument(const QString& path, const std::function<bool()>& save);
 
 }  // namespace frame

@@ -533,6 +533,7 @@ bool Gost7505Window::OpenDocumentFile(const QString& path) {
     controls::ShowErrorBox(error->toStdString());
     return false;
   }
+  if (!MayLeaveDocument()) return false;
   const document::GostDocument& doc = std::get<document::GostDocument>(read);
   RestoreInput(doc.input);
   shown_.reset();
@@ -545,18 +546,35 @@ bool Gost7505Window::OpenDocumentFile(const QString& path) {
   setWindowTitle(Text(report::kGostTitle) + QStringLiteral(" — ") + QFileInfo(path).fileName());
   // A document saved with a result shows it, calculated again from its inputs.
   if (doc.result) Calculate();
+  // Its numbers now carry the system's separator: what is unchanged is compared as shown.
+  saved_ = CurrentDocument();
   return true;
 }
 
-bool Gost7505Window::SaveTo(const QString& path) {
+document::GostDocument Gost7505Window::CurrentDocument() const {
   document::GostDocument doc;
   doc.input = ReadInput();
   if (shown_) doc.result = gost7505::ResultLines(shown_->input, shown_->result);
+  return doc;
+}
+
+bool Gost7505Window::HasUnsavedChanges() const {
+  return !document_path_.isEmpty() && CurrentDocument() != saved_;
+}
+
+bool Gost7505Window::MayLeaveDocument() {
+  return !HasUnsavedChanges() ||
+         frame::MayLeaveChangedDocument(document_path_, [this] { return SaveDocument(); });
+}
+
+bool Gost7505Window::SaveTo(const QString& path) {
+  const document::GostDocument doc = CurrentDocument();
   if (const std::optional<QString> failure = frame::WriteGostDocumentFile(path, doc)) {
     controls::ShowErrorBox(failure->toStdString());
     return false;
   }
   document_path_ = QFileInfo(path).absoluteFilePath();
+  saved_ = doc;
   setWindowTitle(Text(report::kGostTitle) + QStringLiteral(" — ") + QFileInfo(path).fileName());
   return true;
 }

@@ -13,6 +13,7 @@
 
 #include "controls/combo_box.h"
 #include "controls/form.h"
+#include "document/gost_document.h"
 #include "gost7505/gost7505_calculation.h"
 
 // The window «Поковка по ГОСТ 7505-89»: a die forging's inputs at the top with the standard's
@@ -44,7 +45,8 @@ class Gost7505Window : public controls::Form {
 
   // «Открыть…»: asks for a document of this kind and shows it: its inputs, and its result
   // calculated again when it was saved with one. A file that is no such document is told in the
-  // error box and nothing on screen changes. «Сохранить» (to the open document's file, or as
+  // error box and nothing on screen changes. Unsaved changes in the open document are asked
+  // about first, and a cancel keeps them. «Сохранить» (to the open document's file, or as
   // «Сохранить как…») and «Сохранить как…»: the inputs as the controls hold them and the result
   // on view; a failure is told in the error box, the old file left as it was.
   void OpenDocument();
@@ -53,6 +55,13 @@ class Gost7505Window : public controls::Form {
   bool SaveDocumentAs();
   // The file of the document open in the window, empty when none is.
   const QString& DocumentPath() const { return document_path_; }
+  // The document the window would save now: the inputs as the controls hold them and the result
+  // on view.
+  document::GostDocument CurrentDocument() const;
+  // A document is open and what the window would save differs from it as last saved or opened.
+  bool HasUnsavedChanges() const;
+  // Asks about unsaved changes in the open document; true to go on (saved, or discarded).
+  bool MayLeaveDocument();
 
   // The file menu, there while a result is on view: the note in the print preview, the note as
   // PDF, the result as CSV.
@@ -126,6 +135,8 @@ class Gost7505Window : public controls::Form {
   };
   std::optional<Shown> shown_;
   QString document_path_;
+  // The open document as last saved or opened, as CurrentDocument gave it then.
+  std::optional<document::GostDocument> saved_;
   bool SaveTo(const QString& path);
   // Sets the controls from a document's inputs, its number texts written with the system's
   // separator.

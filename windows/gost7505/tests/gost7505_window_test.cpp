@@ -14,6 +14,7 @@
 #include "app/tests/program_testing.h"
 #include "controls/file_dialog.h"
 #include "controls/print_preview.h"
+#include "controls/tests/support/dialog_testing.h"
 #include "testing/pdf_text.h"
 
 namespace {
@@ -425,7 +426,14 @@ TEST_F(Gost7505WindowTest, SavedAndOpenedAgain) {
   Click(Window().RemoveButton);
   Click(Window().CalculateButton);
   controls::SetFileDialogHook([&saved](const controls::FileQuestion&) { return saved; });
-  Window().Open1->trigger();
+  {
+    // The open document changed: asked about first, the changes not kept.
+    controls::testing::SaveQuestionAnswers answers({controls::SaveAnswer::kDiscard});
+    Window().Open1->trigger();
+    EXPECT_EQ(
+        answers.texts(),
+        std::vector<QString>{QStringLiteral("Сохранить изменения в файле «поковка.varelon»?")});
+  }
   EXPECT_EQ(Window().EditMass->text(), QStringLiteral("0,62"));
   EXPECT_EQ(Window().ClassBox->currentText(), QStringLiteral("Т3"));
   EXPECT_TRUE(Window().RoundCheck->isChecked());
