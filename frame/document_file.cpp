@@ -53,8 +53,8 @@ namespace {
 
 // The text of the file at `path` given to `read`, which may throw DocumentError; a file that
 // cannot be read, or that `read` refuses, gives the error box text.
-template <class Result, class Read>
-std::variant<Result, QString> ReadFile(const QString& path, const Read& read) {
+template <class Outcome, class Read>
+Outcome ReadFile(const QString& path, const Read& read) {
   QFile file(path);
   if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
     return NotOpened(path, ReadFailure(path));
@@ -85,7 +85,8 @@ std::optional<QString> WriteFile(const QString& path, const Write& write) {
 }  // namespace
 
 ReadOutcome ReadDocumentFile(const QString& path, char separator) {
-  return ReadFile<document::Document>(path, [separator](std::string_view text) {
+  return ReadFile<ReadOutcome>(path, [separator](std::string_view text) -> ReadOutcome {
+    if (document::IsGostDocument(text)) return document::ReadGost(text);
     return document::WithSeparator(document::Read(text), separator);
   });
 }
@@ -95,7 +96,7 @@ std::optional<QString> WriteDocumentFile(const QString& path, const document::Do
 }
 
 GostReadOutcome ReadGostDocumentFile(const QString& path) {
-  return ReadFile<document::GostDocument>(path, [](std::string_view text) {
+  return ReadFile<GostReadOutcome>(path, [](std::string_view text) {
     if (!document::IsGostDocument(text)) {
       throw document::DocumentError("Это не документ поковки по ГОСТ 7505-89.");
     }
