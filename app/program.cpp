@@ -96,12 +96,16 @@ std::vector<frame::CalculatorFrame*> Program::Calculators() const {
   return {windows_.rolled, windows_.forging, windows_.casting};
 }
 
+frame::DocumentWindows Program::DocumentWindows() const {
+  return {Calculators(), windows_.gost7505};
+}
+
 bool Program::OpenDocumentFile(const QString& path, QWidget* from) {
-  return frame::CalculatorFrame::OpenDocumentFile(path, from, Calculators());
+  return frame::CalculatorFrame::OpenDocumentFile(path, from, DocumentWindows());
 }
 
 void Program::AskForDocument(QWidget* from) {
-  frame::CalculatorFrame::OpenDocument(from, Calculators());
+  frame::CalculatorFrame::OpenDocument(from, DocumentWindows());
 }
 
 void Program::ShowCalculator(int blank) {

@@ -46,13 +46,16 @@ class Program : public QObject {
   // Makes those of the nine windows not made yet, hidden, in the order of Windows.
   void CreateWindows();
 
-  // Opens the document in the file in the calculator window of its kind, `from` being the window
-  // that asked (frame::CalculatorFrame::OpenDocumentFile).
+  // Opens the document in the file in the window of its kind, a calculator window or the one of
+  // a die forging by GOST 7505-89, `from` being the window that asked
+  // (frame::CalculatorFrame::OpenDocumentFile).
   bool OpenDocumentFile(const QString& path, QWidget* from);
 
  private:
-  // The calculator windows, in the order made: where a document may open.
+  // The calculator windows, in the order made.
   std::vector<frame::CalculatorFrame*> Calculators() const;
+  // Where a document may open: the calculator windows and the GOST 7505-89 window.
+  frame::DocumentWindows DocumentWindows() const;
   void ShowCalculator(int blank);
   void AskForDocument(QWidget* from);
   void ConnectMainWindow();

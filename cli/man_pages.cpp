@@ -379,7 +379,9 @@ std::string VarelonManPage(ManPageRelease release) {
   AddSection(page, "ARGUMENTS");
   AddTagged(page, "FILE.varelon",
             "Open this calculation document once the main window is shown, as «Открыть…» of the "
-            "menu File would; a file that cannot be opened says why in an error box.");
+            "menu File would: in the calculator window of its kind, or a die forging by GOST "
+            "7505-89 in the window «Поковка по ГОСТ 7505-89»; a file that cannot be opened says "
+            "why in an error box.");
   AddSection(page, "EXIT STATUS");
   AddTagged(page, "0", "The main window was closed, or File → Exit chosen.");
   AddTagged(page, "1",

@@ -18,6 +18,7 @@
 #include "controls/radio_group.h"
 #include "controls/string_grid.h"
 #include "document/document.h"
+#include "document/gost_document.h"
 #include "frame/findings_view.h"
 #include "frame/frame_layout.h"
 #include "report/note.h"
@@ -28,7 +29,29 @@
 
 namespace frame {
 
+class CalculatorFrame;
 class DiagramWindow;
+
+// The window of a die forging by GOST 7505-89, which lives above the frame: a document of its
+// kind opened by the main window's or a calculator window's «Открыть…» goes to it.
+class GostDocumentWindow {
+ public:
+  // Asks about unsaved changes in the document open in it; true to go on (saved, or discarded).
+  virtual bool MayLeaveDocument() = 0;
+  // Shows the document read from the file at `path` (absolute) as its own «Открыть…» does, and
+  // brings the window to the front.
+  virtual void ShowDocument(const document::GostDocument& doc, const QString& path) = 0;
+
+ protected:
+  ~GostDocumentWindow() = default;
+};
+
+// The program's windows a document may open in: the calculator windows, and the window of a die
+// forging by GOST 7505-89 (none: such a document is not opened).
+struct DocumentWindows {
+  std::vector<CalculatorFrame*> calculators;
+  GostDocumentWindow* gost7505 = nullptr;
+};
 
 // The frame the three calculator windows share: the route table's grid, the part's data, the
 // allowance kind and fixing method, the totals, "Главное меню", "Занести в таблицу и рассчитать",
@@ -68,15 +91,15 @@ class CalculatorFrame : public controls::Form {
   bool SaveDocumentAs();
 
   // "Открыть…" of any window, `from` being that window: asks for a file and opens it in one of
-  // `calculators`, the program's calculator windows.
-  static void OpenDocument(QWidget* from, const std::vector<CalculatorFrame*>& calculators);
-  // Opens the document in the file: the one of `calculators` that takes its kind shows it as
-  // saved and every other window (the main one included) is hidden. A file that is no document
-  // this program opens is told in the error box and nothing on screen changes. Unsaved changes
-  // in the window left (`from`) and in the one that shows the document are asked about first.
-  // Returns whether the document is shown.
-  static bool OpenDocumentFile(const QString& path, QWidget* from,
-                               const std::vector<CalculatorFrame*>& calculators);
+  // `windows`, the program's.
+  static void OpenDocument(QWidget* from, const DocumentWindows& windows);
+  // Opens the document in the file: the calculator window that takes its kind, or the window of
+  // a die forging by GOST 7505-89 for a document of that kind, shows it as saved, and the main
+  // window and the other calculator windows are hidden. A file that is no document this program
+  // opens is told in the error box and nothing on screen changes. Unsaved changes in the window
+  // left (`from`) and in the one that shows the document are asked about first. Returns whether
+  // the document is shown.
+  static bool OpenDocumentFile(const QString& path, QWidget* from, const DocumentWindows& windows);
 
   // "Печать…": the calculation note in Qt's print preview, from which it is printed.
   // "Сохранить расчёт в PDF…": the note as a PDF file. "Экспорт таблицы в CSV…": the route

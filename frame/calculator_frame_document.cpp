@@ -9,7 +9,6 @@
 
 #include "controls/error_box.h"
 #include "controls/file_dialog.h"
-#include "controls/question_box.h"
 #include "controls/system_number_format.h"
 #include "frame/calculator_frame.h"
 #include "frame/document_file.h"
@@ -102,18 +101,8 @@ bool CalculatorFrame::SaveTo(const QString& path) {
 }
 
 bool CalculatorFrame::MayLeaveDocument() {
-  if (!HasUnsavedChanges()) return true;
-  const QString question = QStringLiteral("Сохранить изменения в файле «") +
-                           QFileInfo(document_path_).fileName() + QStringLiteral("»?");
-  switch (controls::AskToSave(question)) {
-    case controls::SaveAnswer::kSave:
-      return SaveDocument();
-    case controls::SaveAnswer::kDiscard:
-      return true;
-    case controls::SaveAnswer::kCancel:
-      break;
-  }
-  return false;
+  return !HasUnsavedChanges() ||
+         MayLeaveChangedDocument(document_path_, [this] { return SaveDocument(); });
 }
 
 void CalculatorFrame::ForgetDocument() {
@@ -122,45 +111,58 @@ void CalculatorFrame::ForgetDocument() {
   UpdateCaption();
 }
 
-void CalculatorFrame::OpenDocument(QWidget* from,
-                                   const std::vector<CalculatorFrame*>& calculators) {
+void CalculatorFrame::OpenDocument(QWidget* from, const DocumentWindows& windows) {
   const QString path =
       controls::AskFileName(from, {.purpose = controls::FileQuestion::Purpose::kOpen,
                                    .caption = QStringLiteral("Открыть"),
                                    .start = LastFolder(),
                                    .filter = DocumentFilter(),
                                    .extension = kDocumentExtension});
-  if (!path.isEmpty()) OpenDocumentFile(path, from, calculators);
+  if (!path.isEmpty()) OpenDocumentFile(path, from, windows);
 }
 
 bool CalculatorFrame::OpenDocumentFile(const QString& path, QWidget* from,
-                                       const std::vector<CalculatorFrame*>& calculators) {
+                                       const DocumentWindows& windows) {
   // Everything is read and checked before any window changes.
-  ReadOutcome read = ReadDocumentFile(path, controls::CurrentNumberFormat().decimal_separator);
+  const ReadOutcome read =
+      ReadDocumentFile(path, controls::CurrentNumberFormat().decimal_separator);
   if (const QString* message = std::get_if<QString>(&read)) {
     controls::ShowErrorBox(message->toStdString());
     return false;
   }
-  const document::Document& doc = std::get<document::Document>(read);
-  const auto takes =
-      std::find_if(calculators.begin(), calculators.end(),
-                   [&](const CalculatorFrame* f) { return f->TakesKind(doc.input); });
-  if (takes == calculators.end()) return false;
-  CalculatorFrame* target = *takes;
+  // The calculator window of the document's kind, or none for a die forging by GOST 7505-89,
+  // which its own window shows.
+  CalculatorFrame* target = nullptr;
+  const auto* doc = std::get_if<document::Document>(&read);
+  if (doc != nullptr) {
+    const auto takes =
+        std::find_if(windows.calculators.begin(), windows.calculators.end(),
+                     [&](const CalculatorFrame* f) { return f->TakesKind(doc->input); });
+    if (takes == windows.calculators.end()) return false;
+    target = *takes;
+  } else if (windows.gost7505 == nullptr) {
+    return false;
+  }
 
   auto* left = qobject_cast<CalculatorFrame*>(from);
   if (left != nullptr && left != target && !left->MayLeaveDocument()) return false;
-  if (!target->MayLeaveDocument()) return false;
+  if (target != nullptr ? !target->MayLeaveDocument() : !windows.gost7505->MayLeaveDocument()) {
+    return false;
+  }
 
   const QString absolute = QFileInfo(path).absoluteFilePath();
-  target->ShowDocument(doc, absolute);
+  if (target != nullptr) target->ShowDocument(*doc, absolute);
   RememberFolder(absolute);
   // As the main window's OK does: the window of the kind alone.
   if (controls::Form* main = controls::Form::MainForm()) main->hide();
-  for (CalculatorFrame* other : calculators) {
+  for (CalculatorFrame* other : windows.calculators) {
     if (other != target) other->hide();
   }
-  target->ShowAndRaise();
+  if (target != nullptr) {
+    target->ShowAndRaise();
+  } else {
+    windows.gost7505->ShowDocument(std::get<document::GostDocument>(read), absolute);
+  }
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <string>
 
+#include "controls/question_box.h"
 #include "document/gost_document.h"
 #include "document/separator.h"
 #include "files/whole_file.h"
@@ -52,8 +53,8 @@ namespace {
 
 // The text of the file at `path` given to `read`, which may throw DocumentError; a file that
 // cannot be read, or that `read` refuses, gives the error box text.
-template <class Result, class Read>
-std::variant<Result, QString> ReadFile(const QString& path, const Read& read) {
+template <class Outcome, class Read>
+Outcome ReadFile(const QString& path, const Read& read) {
   QFile file(path);
   if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
     return NotOpened(path, ReadFailure(path));
@@ -84,7 +85,8 @@ std::optional<QString> WriteFile(const QString& path, const Write& write) {
 }  // namespace
 
 ReadOutcome ReadDocumentFile(const QString& path, char separator) {
-  return ReadFile<document::Document>(path, [separator](std::string_view text) {
+  return ReadFile<ReadOutcome>(path, [separator](std::string_view text) -> ReadOutcome {
+    if (document::IsGostDocument(text)) return document::ReadGost(text);
     return document::WithSeparator(document::Read(text), separator);
   });
 }
@@ -94,7 +96,7 @@ std::optional<QString> WriteDocumentFile(const QString& path, const document::Do
 }
 
 GostReadOutcome ReadGostDocumentFile(const QString& path) {
-  return ReadFile<document::GostDocument>(path, [](std::string_view text) {
+  return ReadFile<GostReadOutcome>(path, [](std::string_view text) {
     if (!document::IsGostDocument(text)) {
       throw document::DocumentError("Это не документ поковки по ГОСТ 7505-89.");
     }
@@ -105,6 +107,20 @@ GostReadOutcome ReadGostDocumentFile(const QString& path) {
 std::optional<QString> WriteGostDocumentFile(const QString& path,
                                              const document::GostDocument& doc) {
   return WriteFile(path, [&doc] { return document::WriteGost(doc); });
+}
+
+bool MayLeaveChangedDocument(const QString& path, const std::function<bool()>& save) {
+  const QString question = QStringLiteral("Сохранить изменения в файле «") +
+                           QFileInfo(path).fileName() + QStringLiteral("»?");
+  switch (controls::AskToSave(question)) {
+    case controls::SaveAnswer::kSave:
+      return save();
+    case controls::SaveAnswer::kDiscard:
+      return true;
+    case controls::SaveAnswer::kCancel:
+      break;
+  }
+  return false;
 }
 
 }  // namespace frame

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -15,11 +16,12 @@ namespace frame {
 inline constexpr char kDocumentExtension[] = ".varelon";
 QString DocumentFilter();
 
-// Reads and checks the document in the file at `path` and re-expresses its texts with
-// `separator` (document::WithSeparator). A file that cannot be read, is larger than
+// Reads and checks the document of any kind in the file at `path`: a calculator window's, its
+// texts re-expressed with `separator` (document::WithSeparator), or a die forging's by GOST
+// 7505-89, its texts as saved. A file that cannot be read, is larger than
 // document::kMaxDocumentBytes or is no document this program opens gives the error box text
 // «Файл «вал-12.varelon» не открыт: <reason>».
-using ReadOutcome = std::variant<document::Document, QString>;
+using ReadOutcome = std::variant<document::Document, document::GostDocument, QString>;
 ReadOutcome ReadDocumentFile(const QString& path, char separator);
 
 // Writes the document to `path` with files::WriteWhole (report::WriteWholeFile), so a failed save
@@ -33,5 +35,9 @@ using GostReadOutcome = std::variant<document::GostDocument, QString>;
 GostReadOutcome ReadGostDocumentFile(const QString& path);
 std::optional<QString> WriteGostDocumentFile(const QString& path,
                                              const document::GostDocument& doc);
+
+// Before the document open from `path`, changed since last saved or opened, is left: asks whether
+// to save the changes. True to go on (saved by `save`, or discarded), false to stay.
+bool MayLeaveChangedDocument(const QString& path, const std::function<bool()>& save);
 
 }  // namespace frame

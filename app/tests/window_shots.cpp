@@ -1,7 +1,8 @@
 // Renders the windows as a user sees them into PNG files, for looking at a change: the main
 // window, each calculator with a long route, the casting window's frames, the chooser, the
 // notice, the error box, the file menus open, a calculator window under the caption of its
-// document and the window of a die forging by GOST 7505-89. Not a test: it asserts nothing.
+// document and the window of a die forging by GOST 7505-89, also with a document opened by the
+// forging window. Not a test: it asserts nothing.
 // With --readme it makes only the README's pictures (docs/images/): calculator.png, a calculator
 // window with a computed route, and diagram.png, that calculation's allowance diagram.
 // Usage: window_shots [--readme] DIRECTORY   (offscreen platform unless a QT_QPA_PLATFORM is set)
@@ -12,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionTitleBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 #include <string_view>
@@ -251,6 +253,17 @@ void ShootAll() {
   gost.Calculate();
   Shoot(&gost, "gost7505-worked-example");
   ShootMenuOpen(&gost, gost.File1, "gost7505-file-menu");
+  // Saved, then opened by the forging window's «Открыть…»: the window alone, under the caption
+  // of its document.
+  const QTemporaryDir documents;
+  const QString saved = documents.filePath(QStringLiteral("поковка.varelon"));
+  controls::SetFileDialogHook([&saved](const controls::FileQuestion&) { return saved; });
+  gost.SaveAs1->trigger();
+  gost.hide();
+  program_testing::Open(windows().main->RB2);
+  windows().forging->Open1->trigger();
+  controls::SetFileDialogHook({});
+  ShootWithCaption(&gost, "gost7505-opened-from-forging");
   program_testing::ChooseItem(gost.ComplexityBox, Gost7505Window::kByFigure);
   program_testing::ChooseItem(gost.FigureBox, 1);
   for (QLineEdit* edit : gost.EditEnvelope) program_testing::TypeOver(edit, QStringLiteral("62"));

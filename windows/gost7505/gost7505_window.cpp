@@ -1,5 +1,7 @@
 #include "windows/gost7505/gost7505_window.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +13,7 @@
 #include <QScrollArea>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "controls/edit.h"
 #include "controls/error_box.h"
@@ -533,7 +536,12 @@ bool Gost7505Window::OpenDocumentFile(const QString& path) {
     controls::ShowErrorBox(error->toStdString());
     return false;
   }
-  const document::GostDocument& doc = std::get<document::GostDocument>(read);
+  if (!MayLeaveDocument()) return false;
+  ShowDocument(std::get<document::GostDocument>(read), QFileInfo(path).absoluteFilePath());
+  return true;
+}
+
+void Gost7505Window::ShowDocument(const document::GostDocument& doc, const QString& path) {
   RestoreInput(doc.input);
   shown_.reset();
   Results->setRowCount(0);
@@ -541,24 +549,52 @@ bool Gost7505Window::OpenDocumentFile(const QString& path) {
     edit->clear();
   }
   EnableReports(false);
-  document_path_ = QFileInfo(path).absoluteFilePath();
+  document_path_ = path;
   setWindowTitle(Text(report::kGostTitle) + QStringLiteral(" — ") + QFileInfo(path).fileName());
   // A document saved with a result shows it, calculated again from its inputs.
   if (doc.result) Calculate();
-  return true;
+  // Its numbers now carry the system's separator: what is unchanged is compared as shown.
+  saved_ = CurrentDocument();
+  ShowAndRaise();
 }
 
-bool Gost7505Window::SaveTo(const QString& path) {
+document::GostDocument Gost7505Window::CurrentDocument() const {
   document::GostDocument doc;
   doc.input = ReadInput();
   if (shown_) doc.result = gost7505::ResultLines(shown_->input, shown_->result);
+  return doc;
+}
+
+bool Gost7505Window::HasUnsavedChanges() const {
+  return !document_path_.isEmpty() && CurrentDocument() != saved_;
+}
+
+bool Gost7505Window::MayLeaveDocument() {
+  return !HasUnsavedChanges() ||
+         frame::MayLeaveChangedDocument(document_path_, [this] { return SaveDocument(); });
+}
+
+bool Gost7505Window::SaveTo(const QString& path) {
+  const document::GostDocument doc = CurrentDocument();
   if (const std::optional<QString> failure = frame::WriteGostDocumentFile(path, doc)) {
     controls::ShowErrorBox(failure->toStdString());
     return false;
   }
   document_path_ = QFileInfo(path).absoluteFilePath();
+  saved_ = doc;
   setWindowTitle(Text(report::kGostTitle) + QStringLiteral(" — ") + QFileInfo(path).fileName());
   return true;
+}
+
+void Gost7505Window::closeEvent(QCloseEvent* event) {
+  controls::Form::closeEvent(event);
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  const bool another_shown = std::any_of(windows.begin(), windows.end(), [this](QWidget* w) {
+    return w != this && w->isVisible() && qobject_cast<controls::Form*>(w) != nullptr;
+  });
+  if (!another_shown && controls::Form::MainForm() != nullptr) {
+    controls::Form::MainForm()->show();
+  }
 }
 
 bool Gost7505Window::SaveDocument() {

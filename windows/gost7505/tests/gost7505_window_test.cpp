@@ -1,6 +1,7 @@
 // The window «Поковка по ГОСТ 7505-89» driven as a user drives it: opened from the menus, the
 // inputs typed and chosen, the dimensions typed into the table from the keyboard, the comma as
-// the system's decimal separator.
+// the system's decimal separator; its documents opened by its own «Открыть…», the main window's
+// and the calculator windows'.
 #include "windows/gost7505/gost7505_window.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "app/tests/program_testing.h"
 #include "controls/file_dialog.h"
 #include "controls/print_preview.h"
+#include "controls/tests/support/dialog_testing.h"
 #include "testing/pdf_text.h"
 
 namespace {
@@ -425,7 +427,14 @@ TEST_F(Gost7505WindowTest, SavedAndOpenedAgain) {
   Click(Window().RemoveButton);
   Click(Window().CalculateButton);
   controls::SetFileDialogHook([&saved](const controls::FileQuestion&) { return saved; });
-  Window().Open1->trigger();
+  {
+    // The open document changed: asked about first, the changes not kept.
+    controls::testing::SaveQuestionAnswers answers({controls::SaveAnswer::kDiscard});
+    Window().Open1->trigger();
+    EXPECT_EQ(
+        answers.texts(),
+        std::vector<QString>{QStringLiteral("Сохранить изменения в файле «поковка.varelon»?")});
+  }
   EXPECT_EQ(Window().EditMass->text(), QStringLiteral("0,62"));
   EXPECT_EQ(Window().ClassBox->currentText(), QStringLiteral("Т3"));
   EXPECT_TRUE(Window().RoundCheck->isChecked());
@@ -447,6 +456,247 @@ TEST_F(Gost7505WindowTest, SavedAndOpenedAgain) {
   EXPECT_EQ(Window().EditMass->text(), QStringLiteral("0,7"));
   EXPECT_EQ(Rows(Window().Results), kWorkedExampleRows);
   EXPECT_EQ(Window().windowTitle(), QStringLiteral("Поковка по ГОСТ 7505-89 — поковка.varelon"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// A document of this kind opened by the main window's or a calculator window's «Открыть…».
+
+using controls::SaveAnswer;
+using controls::testing::ErrorBoxRecorder;
+using controls::testing::FileDialogAnswers;
+using controls::testing::SaveQuestionAnswers;
+
+const std::vector<std::string> kWorkedExampleInputs = {
+    "Ø60 | наружный | 60 | 6,3 | 6,3 | 0",
+    "Ø34 | наружный | 34 | 0,8 | 0,8 | 0",
+    "31 | толщина | 31 | 6,3 | 0,8 | 0",
+    "21 | толщина | 21 | 6,3 | 6,3 | 0",
+};
+
+// The window whose «Открыть…» is used: the main window, or a calculator window opened from it.
+struct Opener {
+  const char* what;
+  QAbstractButton* (*kind_in_main_window)();  // none for the main window
+  QWidget* (*window)();
+  QAction* (*open)();
+};
+
+const Opener kOpeners[] = {
+    {"main window", nullptr, []() -> QWidget* { return windows().main; },
+     [] { return windows().main->Open1; }},
+    {"rolled stock window", []() -> QAbstractButton* { return windows().main->RB1; },
+     []() -> QWidget* { return windows().rolled; }, [] { return windows().rolled->Open1; }},
+    {"forging window", []() -> QAbstractButton* { return windows().main->RB2; },
+     []() -> QWidget* { return windows().forging; }, [] { return windows().forging->Open1; }},
+    {"casting window", []() -> QAbstractButton* { return windows().main->RB3; },
+     []() -> QWidget* { return windows().casting; }, [] { return windows().casting->Open1; }},
+};
+
+// The worked example saved from this window as «поковка.varelon», then the program started
+// again: the window of a die forging hidden and empty, the main window shown.
+class GostDocumentElsewhereTest : public program_testing::FileTest {
+ protected:
+  void SetUp() override {
+    FileTest::SetUp();
+    windows().main->Gost1->trigger();
+    TypeWorkedExample();
+    Click(Window().CalculateButton);
+    ASSERT_EQ(Rows(Window().Results), kWorkedExampleRows);
+    FileDialogAnswers dialog({saved_});
+    Window().SaveAs1->trigger();
+    ASSERT_TRUE(QFile::exists(saved_));
+    Restart();
+  }
+
+  static void Restart() {
+    program_testing::DestroyWindows();
+    program_testing::CreateWindows();
+    windows().main->show();
+  }
+
+  // The opener's window on screen, as the user has it before «Открыть…».
+  static void ShowOpener(const Opener& opener) {
+    if (opener.kind_in_main_window != nullptr) program_testing::Open(opener.kind_in_main_window());
+    ASSERT_TRUE(opener.window()->isVisible());
+  }
+
+  // «Открыть…» of the opener with the file chosen in the dialog.
+  static void OpenWith(const Opener& opener, const QString& path) {
+    FileDialogAnswers dialog({path});
+    opener.open()->trigger();
+    ASSERT_EQ(dialog.questions().size(), 1u);
+  }
+
+  // Which of the program's windows are on screen, in the order of app::Windows.
+  static std::string WindowsShown() {
+    std::string shown;
+    for (const QWidget* w :
+         {static_cast<QWidget*>(windows().main), static_cast<QWidget*>(windows().rolled),
+          static_cast<QWidget*>(windows().forging), static_cast<QWidget*>(windows().casting),
+          static_cast<QWidget*>(windows().gost7505)}) {
+      shown += w->isVisible() ? '+' : '-';
+    }
+    return shown;
+  }
+
+  const QString saved_ = Path("поковка.varelon");
+};
+
+// From each opener the document shows in the window of a die forging as its own «Открыть…»
+// shows it, and the opener goes as it goes for a document of another kind; closing the window
+// then brings the main window back.
+TEST_F(GostDocumentElsewhereTest, OpensInTheGostWindowFromEveryWindow) {
+  for (const Opener& opener : kOpeners) {
+    SCOPED_TRACE(opener.what);
+    Restart();
+    ShowOpener(opener);
+    ErrorBoxRecorder boxes;
+    OpenWith(opener, saved_);
+    EXPECT_TRUE(boxes.boxes().empty());
+    EXPECT_EQ(WindowsShown(), "----+") << "the window of the document's kind alone";
+    EXPECT_EQ(Window().windowTitle(), QStringLiteral("Поковка по ГОСТ 7505-89 — поковка.varelon"));
+    EXPECT_EQ(Window().DocumentPath(), saved_);
+    EXPECT_EQ(Window().EditMass->text(), QStringLiteral("0,62"));
+    EXPECT_EQ(Window().EditKr->text(), QStringLiteral("1"));
+    EXPECT_EQ(Window().SteelBox->currentText(), QStringLiteral("М1"));
+    EXPECT_EQ(Window().ComplexityBox->currentText(), QStringLiteral("С1"));
+    EXPECT_EQ(Window().ClassBox->currentText(), QStringLiteral("Т3"));
+    EXPECT_TRUE(Window().RoundCheck->isChecked());
+    EXPECT_EQ(Rows(Window().Dimensions), kWorkedExampleInputs);
+    EXPECT_EQ(Figures(), "0,62 |  | С1 | 6 | 0,2");
+    EXPECT_EQ(Rows(Window().Results), kWorkedExampleRows);
+    EXPECT_TRUE(Window().Csv1->isEnabled());
+    EXPECT_FALSE(Window().HasUnsavedChanges()) << "opened, not changed";
+
+    Window().close();
+    EXPECT_EQ(WindowsShown(), "+----") << "never no window on screen";
+  }
+}
+
+// The document named on the command line opens in its window too.
+TEST_F(GostDocumentElsewhereTest, OpensFromTheCommandLine) {
+  program_testing::DestroyWindows();
+  program_testing::StartProgram(*qApp, saved_);
+  controls::WatchSystemLocale(*qApp, [] { return QStringLiteral(","); });
+  QTRY_VERIFY(windows().gost7505 != nullptr && windows().gost7505->isVisible());
+  EXPECT_EQ(WindowsShown(), "----+");
+  EXPECT_EQ(Rows(Window().Results), kWorkedExampleRows);
+}
+
+// A gost7505 document the reader refuses, and a file that is none: the error box names the file
+// and says what is wrong in one sentence, and nothing on screen changes.
+TEST_F(GostDocumentElsewhereTest, ABadFileChangesNothing) {
+  QFile good(saved_);
+  ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+  nlohmann::json bad = nlohmann::json::parse(good.readAll().toStdString());
+  bad["class"] = 9;
+  const QString bad_class = Path("класс.varelon");
+  QFile file(bad_class);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray::fromStdString(bad.dump()));
+  file.close();
+
+  const struct {
+    QString path;
+    const char* message;
+  } files[] = {
+      {bad_class,
+       "Файл «класс.varelon» не открыт: значение «class» равно 9, а допустимы целые числа от 1 "
+       "до 5."},
+      {Path("нет.varelon"), "Файл «нет.varelon» не открыт: такого файла нет."},
+  };
+  for (const Opener& opener : {kOpeners[0], kOpeners[2]}) {
+    for (const auto& f : files) {
+      SCOPED_TRACE(std::string(opener.what) + ", " + f.message);
+      Restart();
+      ShowOpener(opener);
+      const std::string shown = WindowsShown();
+      const QString caption = opener.window()->windowTitle();
+      ErrorBoxRecorder boxes;
+      OpenWith(opener, f.path);
+      ASSERT_EQ(boxes.boxes().size(), 1u);
+      EXPECT_EQ(boxes.boxes()[0].text.toStdString(), f.message);
+      EXPECT_EQ(WindowsShown(), shown);
+      EXPECT_EQ(opener.window()->windowTitle(), caption);
+      EXPECT_EQ(Window().EditMass->text(), QString());
+      EXPECT_EQ(Window().Dimensions->rowCount(), 1);
+      EXPECT_EQ(Window().windowTitle(), QStringLiteral("Поковка по ГОСТ 7505-89"));
+    }
+  }
+}
+
+// The document open in the window and changed, then it or another opened from another window
+// or the window's own menu: the question names its file; a cancel keeps the change, «Не
+// сохранять» drops it, «Сохранить» saves it before the other document is shown. Unchanged,
+// nothing is asked.
+TEST_F(GostDocumentElsewhereTest, UnsavedChangesAreAskedAboutWhenOpenedAgain) {
+  const QString copy = Path("копия.varelon");
+  ASSERT_TRUE(QFile::copy(saved_, copy));
+  OpenWith(kOpeners[0], saved_);
+  ASSERT_TRUE(Window().isVisible());
+  {
+    SaveQuestionAnswers answers;
+    EXPECT_TRUE(program_testing::OpenDocumentFile(saved_, windows().main));
+    EXPECT_TRUE(answers.texts().empty()) << "nothing changed, nothing asked";
+  }
+  const QString question = QStringLiteral("Сохранить изменения в файле «поковка.varelon»?");
+  const struct {
+    const char* what;
+    SaveAnswer answer;
+    QAction* (*open)();     // none: the main window's handler
+    const QString* opened;  // the document then open
+    const char* mass_after;
+    const char* mass_in_file;
+  } cases[] = {
+      {"cancel, main window", SaveAnswer::kCancel, nullptr, &saved_, "0,7", "0,62"},
+      {"cancel, own menu", SaveAnswer::kCancel, [] { return Window().Open1; }, &saved_, "0,7",
+       "0,62"},
+      {"discard", SaveAnswer::kDiscard, nullptr, &saved_, "0,62", "0,62"},
+      {"save, another document", SaveAnswer::kSave, nullptr, &copy, "0,62", "0,7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TypeOver(Window().EditMass, QStringLiteral("0,7"));
+    EXPECT_TRUE(Window().HasUnsavedChanges());
+    SaveQuestionAnswers answers({c.answer});
+    const bool kept = c.answer == SaveAnswer::kCancel;
+    if (c.open != nullptr) {
+      FileDialogAnswers dialog({*c.opened});
+      c.open()->trigger();
+    } else {
+      EXPECT_EQ(program_testing::OpenDocumentFile(*c.opened, windows().main), !kept);
+    }
+    EXPECT_EQ(answers.texts(), std::vector<QString>{question});
+    EXPECT_EQ(Window().EditMass->text(), QString::fromUtf8(c.mass_after));
+    EXPECT_EQ(Window().HasUnsavedChanges(), kept);
+    EXPECT_EQ(Window().DocumentPath(), *c.opened);
+    QFile file(saved_);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(nlohmann::json::parse(file.readAll().toStdString()).at("mass"), c.mass_in_file);
+    EXPECT_TRUE(Window().isVisible());
+  }
+}
+
+// The calculator window left has a changed document of its own: it is asked about first, and a
+// cancel leaves everything as it was.
+TEST_F(GostDocumentElsewhereTest, TheCalculatorWindowLeftIsAskedAboutItsDocument) {
+  program_testing::Open(windows().main->RB2);
+  Click(windows().forging->RB1);
+  {
+    FileDialogAnswers dialog({Path("свободная.varelon")});
+    windows().forging->SaveAs1->trigger();
+  }
+  TypeOver(windows().forging->Edit1, QStringLiteral("77"));
+  ASSERT_TRUE(windows().forging->HasUnsavedChanges());
+
+  SaveQuestionAnswers answers({SaveAnswer::kCancel});
+  OpenWith(kOpeners[2], saved_);
+  EXPECT_EQ(
+      answers.texts(),
+      std::vector<QString>{QStringLiteral("Сохранить изменения в файле «свободная.varelon»?")});
+  EXPECT_EQ(WindowsShown(), "--+--");
+  EXPECT_EQ(windows().forging->Edit1->text(), QStringLiteral("77"));
+  EXPECT_EQ(Window().EditMass->text(), QString());
 }
 
 }  // namespace
