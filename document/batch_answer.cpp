@@ -137,10 +137,8 @@ void AppendAnswer(std::size_t line_number, std::string_view text, std::string& o
   std::vector<Finding> findings;
   if (outcome.Completed()) {
     // Read from the table itself: the rows the answer shows, as a ShownResult would hold them.
-    const auto shown_rows = static_cast<std::size_t>(outcome.result.final_row) + 1;
-    findings = RouteFindings(
-        doc.input, outcome.table.Rows().first(std::min(shown_rows, outcome.table.Rows().size())),
-        outcome.result.totals);
+    findings =
+        RouteFindings(doc.input, outcome.table, outcome.result.final_row, outcome.result.totals);
   }
   WriteFindings(answer, findings);
 }

@@ -108,8 +108,11 @@ bool BelowNoise(Extended value, std::initializer_list<SizePair> pairs) {
 
 class Finder {
  public:
-  Finder(const KindInput& input, Rows rows, const route::Totals& totals)
+  // `table`, when given, holds `rows` and the numbers of their cells.
+  Finder(const KindInput& input, Rows rows, const route::Totals& totals,
+         const route::RouteTable* table = nullptr)
       : input_(input),
+        table_(table),
         rows_(rows),
         totals_(totals),
         format_(Part(input).format),
@@ -145,6 +148,7 @@ class Finder {
     return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
   }
   Extended Value(int column, int row) const {
+    if (table_ != nullptr) return table_->Number(column, row, format_);
     return route::ParseNumber(Cell(column, row), format_);
   }
   SizePair Sizes(int column, int row) const { return {Value(column, row - 1), Value(column, row)}; }
@@ -274,6 +278,7 @@ class Finder {
   }
 
   const KindInput& input_;
+  const route::RouteTable* table_;
   Rows rows_;
   const route::Totals& totals_;
   route::NumberFormat format_;
@@ -342,8 +347,11 @@ std::vector<Finding> RouteFindings(const KindInput& input, const ShownResult& re
   return Finder(input, result.rows, result.totals).Run();
 }
 
-std::vector<Finding> RouteFindings(const KindInput& input, Rows rows, const route::Totals& totals) {
-  return Finder(input, rows, totals).Run();
+std::vector<Finding> RouteFindings(const KindInput& input, const route::RouteTable& table,
+                                   int final_row, const route::Totals& totals) {
+  const Rows stored = table.Rows();
+  const Rows rows = stored.first(std::min(static_cast<std::size_t>(final_row) + 1, stored.size()));
+  return Finder(input, rows, totals, &table).Run();
 }
 
 std::vector<std::string> Findings(const KindInput& input, const ShownResult& result) {

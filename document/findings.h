@@ -66,10 +66,11 @@ struct Finding {
 // within the last digit of those sizes is no finding. A route with none gives none. Never throws:
 // a cell that is no number (a document edited by hand) only leaves out the findings that read it.
 std::vector<Finding> RouteFindings(const KindInput& input, const ShownResult& result);
-// The same of a result given as its rows 0 to the final row (the columns shown by its method
-// filled; a completed calculation's table rows will do) and its totals.
+// The same of a completed calculation's table, rows 0 to `final_row`, and its totals; the numbers
+// the calculation wrote are taken as the table remembers them rather than read from their texts.
 using Rows = std::span<const route::RouteTable::Row>;
-std::vector<Finding> RouteFindings(const KindInput& input, Rows rows, const route::Totals& totals);
+std::vector<Finding> RouteFindings(const KindInput& input, const route::RouteTable& table,
+                                   int final_row, const route::Totals& totals);
 
 // The sentences of RouteFindings, as the window, the note and standard error show them.
 std::vector<std::string> Findings(const KindInput& input, const ShownResult& result);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "route/decimal_digits.h"
 #include "route/visible_text.h"
@@ -27,8 +28,9 @@ locale_t CLocale() {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // 10^0 to 10^27, each exact in extended precision (5^27 < 2^64).
+constexpr int kExactPowers = 27;
 constexpr auto kExactPowersOfTen = [] {
-  std::array<Extended, 28> powers{};
+  std::array<Extended, kExactPowers + 1> powers{};
   Extended power = 1;
   for (Extended& p : powers) {
     p = power;
@@ -71,9 +73,37 @@ std::string ErrorBoxText(std::string_view message) {
 
 std::size_t FormatNumberInto(Extended value, const NumberFormat& format,
                              char (&out)[kMaxNumberText]) {
+  return FormatNumberInto(value, format, out, nullptr);
+}
+
+std::size_t FormatNumberInto(Extended value, const NumberFormat& format,
+                             char (&out)[kMaxNumberText], Extended* read_back) {
   if (!(std::fabs(value) >= LDBL_MIN)) {  // zero, subnormal (NaN never reaches here)
     out[0] = '0';
+    if (read_back != nullptr) *read_back = 0;
     return 1;
+  }
+  // Most cells are whole numbers (micrometres, tables' values): below 10^15 such a number has
+  // at most 15 digits, so the text is its digits, no rounding touches them, and they read back
+  // exactly.
+  constexpr Extended kWholeBelow = 1e15L;
+  if (const Extended magnitude = std::fabs(value); magnitude < kWholeBelow) {
+    // Whether it is whole, without a conversion to an integer (which changes the x87 rounding
+    // mode and back, costly at this rate): the last significand bit of 2^63 + magnitude is
+    // worth 1, so the sum is magnitude rounded to a whole number, kept in the significand's
+    // low bits.
+    constexpr Extended kTwoTo63 = 9223372036854775808.0L;
+    const Extended sum = magnitude + kTwoTo63;
+    if (sum - kTwoTo63 == magnitude) {
+      std::uint64_t significand = 0;
+      std::memcpy(&significand, &sum, sizeof significand);
+      const auto whole = static_cast<std::int64_t>(significand - (std::uint64_t{1} << 63));
+      char* text = out;
+      if (value < 0) *text++ = '-';
+      text = std::to_chars(text, out + kMaxNumberText, whole).ptr;
+      if (read_back != nullptr) *read_back = value;
+      return static_cast<std::size_t>(text - out);
+    }
   }
 
   EighteenDigits eighteen = ToEighteenDigits(std::fabs(value));
@@ -124,7 +154,30 @@ std::size_t FormatNumberInto(Extended value, const NumberFormat& format,
     *text++ = format.decimal_separator;
     append(digits + exponent, length - exponent);
   }
-  return static_cast<std::size_t>(text - out);
+  const auto size = static_cast<std::size_t>(text - out);
+  if (read_back != nullptr) {
+    // Whatever the layout, the text holds the digits D (no leading or trailing zero) and says
+    // D × 10^(exponent - length). ParseNumber reads a layout with zeros before the point (D
+    // times a power of ten, below 10^16) as the same exact integer, and any other as D
+    // multiplied or divided by 10^|scale|, one rounding; so does this, for the scales that
+    // path takes. The rare others are left to be read from the text, where a text rounded up
+    // past the largest value fails as it always has, when and where it is read.
+    const int scale = exponent - length;
+    if (scale >= -kExactPowers && scale <= kExactPowers) {
+      std::uint64_t mantissa = 0;
+      for (int i = 0; i < length; ++i)
+        mantissa = mantissa * 10 + static_cast<unsigned>(digits[i] - '0');
+      Extended number = static_cast<Extended>(mantissa);
+      if (scale != 0) {
+        const Extended power = kExactPowersOfTen[scale < 0 ? -scale : scale];
+        number = scale > 0 ? number * power : number / power;
+      }
+      *read_back = value < 0 ? -number : number;
+    } else {
+      *read_back = std::numeric_limits<Extended>::quiet_NaN();  // left to ParseNumber
+    }
+  }
+  return size;
 }
 
 std::string FormatNumber(Extended value, const NumberFormat& format) {
@@ -190,11 +243,13 @@ Extended ParseNumber(std::string_view text, const NumberFormat& format) {
   if (exponent_small && significant <= 19) {
     const long scale = exponent - static_cast<long>(fraction_end - fraction_start);
     Extended value = static_cast<Extended>(mantissa);
-    if (mantissa != 0 && scale != 0 && scale >= -27 && scale <= 27) {
+    if (mantissa != 0 && scale != 0 && scale >= -kExactPowers && scale <= kExactPowers) {
       const Extended power = kExactPowersOfTen[scale < 0 ? -scale : scale];
       value = scale > 0 ? value * power : value / power;
     }
-    if (mantissa == 0 || (scale >= -27 && scale <= 27)) return negative ? -value : value;
+    if (mantissa == 0 || (scale >= -kExactPowers && scale <= kExactPowers)) {
+      return negative ? -value : value;
+    }
   }
 
   std::string canonical;  // the same number in strtold's "C" grammar

@@ -49,6 +49,11 @@ inline constexpr std::size_t kMaxNumberText = 32;
 // FormatNumber's text written into `out`; returns its length.
 std::size_t FormatNumberInto(Extended value, const NumberFormat& format,
                              char (&out)[kMaxNumberText]);
+// The same, and `*read_back` set to what ParseNumber reads from that text, worked out from the
+// digits written rather than by reading the text again; NaN (which ParseNumber never gives) for
+// the rare text with a power of ten beyond 10^±27, which only ParseNumber reads.
+std::size_t FormatNumberInto(Extended value, const NumberFormat& format,
+                             char (&out)[kMaxNumberText], Extended* read_back);
 
 // The reverse of FormatNumber; throws CalcError with the conversion message on any text that is
 // not a number or whose value overflows the extended range.

@@ -27,13 +27,10 @@ int ForEachTickedRow(const CheckList& list, Visit visit) {
 }  // namespace
 
 void RouteSteps::WriteNumber(int column, int row, Extended value) {
-  char text[kMaxNumberText];
-  table_.SetCell(column, row, std::string_view(text, FormatNumberInto(value, format_, text)));
+  table_.SetNumber(column, row, value, format_);
 }
 
-Extended RouteSteps::Read(int column, int row) const {
-  return ParseNumber(table_.Cell(column, row), format_);
-}
+Extended RouteSteps::Read(int column, int row) const { return table_.Number(column, row, format_); }
 
 void RouteSteps::ClearStepRows() {
   for (int row = kFirstStepRow; row <= kLastClearedRow; ++row) {

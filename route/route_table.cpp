@@ -1,6 +1,7 @@
 #include "route/route_table.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace route {
@@ -33,17 +34,50 @@ const std::string& RouteTable::Cell(int column, int row) const {
   return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
+void RouteTable::Grow(std::size_t rows) {
+  // Room for a long route at once, rather than a row at a time.
+  if (rows_.capacity() < rows) {
+    const std::size_t room = std::max({rows, 2 * rows_.capacity(), kRowsAtOnce});
+    rows_.reserve(room);
+    numbers_.reserve(room);
+  }
+  rows_.resize(rows);
+  numbers_.resize(rows);
+}
+
 void RouteTable::SetCell(int column, int row, std::string_view text) {
   CheckAddress(column, row);
   const auto index = static_cast<std::size_t>(row);
   if (row >= StoredRows()) {
     if (text.empty()) return;  // an empty write to an unstored row changes nothing readable
-    // Room for a long route at once, rather than a row at a time.
-    if (rows_.capacity() <= index)
-      rows_.reserve(std::max({index + 1, 2 * rows_.capacity(), kRowsAtOnce}));
-    rows_.resize(index + 1);
+    Grow(index + 1);
   }
   rows_[index][static_cast<std::size_t>(column)].assign(text);
+  numbers_[index][static_cast<std::size_t>(column)].known = false;
+}
+
+void RouteTable::SetNumber(int column, int row, Extended value, const NumberFormat& format) {
+  CheckAddress(column, row);
+  const auto index = static_cast<std::size_t>(row);
+  if (row >= StoredRows()) Grow(index + 1);  // a number's text is never empty
+  char text[kMaxNumberText];
+  Known& known = numbers_[index][static_cast<std::size_t>(column)];
+  rows_[index][static_cast<std::size_t>(column)].assign(
+      text, FormatNumberInto(value, format, text, &known.value));
+  known.separator = format.decimal_separator;
+  known.known = !std::isnan(known.value);
+}
+
+Extended RouteTable::Number(int column, int row, const NumberFormat& format) const {
+  const std::string& text = Cell(column, row);
+  if (row >= StoredRows()) return ParseNumber(text, format);  // the empty text: refused
+  Known& known = numbers_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  if (!known.known || known.separator != format.decimal_separator) {
+    known.value = ParseNumber(text, format);
+    known.separator = format.decimal_separator;
+    known.known = true;
+  }
+  return known.value;
 }
 
 }  // namespace route

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "route/number_text.h"
+
 namespace route {
 
 // The route table: text cells in 12 columns and any number of rows. Row 0 is the header row,
@@ -21,15 +23,35 @@ class RouteTable {
   // The cell keeps its buffer: a table calculated again writes its texts without allocating.
   void SetCell(int column, int row, std::string_view text);
 
+  // A number written as `value`'s text in `format`, remembering what ParseNumber reads back from
+  // that text, so that a calculation reading its own cells does not read their texts again.
+  void SetNumber(int column, int row, Extended value, const NumberFormat& format);
+
+  // The cell's text read as ParseNumber reads it in `format` (and throwing as it does); the
+  // value is read once and remembered until the cell is written again.
+  Extended Number(int column, int row, const NumberFormat& format) const;
+
   // One more than the highest row ever written (rows are never dropped).
   int StoredRows() const { return static_cast<int>(rows_.size()); }
   // The stored rows, indexed by column.
   std::span<const Row> Rows() const { return rows_; }
 
-  bool operator==(const RouteTable&) const = default;
+  // Tables are equal when their texts are: the remembered numbers follow from them.
+  bool operator==(const RouteTable& other) const { return rows_ == other.rows_; }
 
  private:
+  // What a cell's text reads as in a format with `separator`; `known` false when not yet read.
+  struct Known {
+    Extended value = 0;
+    char separator = 0;
+    bool known = false;
+  };
+  using KnownRow = std::array<Known, kColumns>;
+
+  void Grow(std::size_t rows);
+
   std::vector<Row> rows_;
+  mutable std::vector<KnownRow> numbers_;  // beside rows_, row for row
 };
 
 // The columns every output shows, in their order: 0 to 10 (11 columns) with the refined method

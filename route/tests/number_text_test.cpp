@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace route {
 namespace {
@@ -155,6 +159,63 @@ TEST(ParseNumber, FormatThenParseGivesTheFifteenDigitValue) {
   EXPECT_NE(back, third);
   EXPECT_EQ(back, 0.333333333333333L);
   EXPECT_EQ(Fmt(back), Fmt(third));
+}
+
+// What FormatNumberInto says its text reads back as must be, bit for bit, what ParseNumber reads
+// from that text: the calculation takes the one for the other.
+TEST(FormatNumberInto, ReadBackIsWhatParseNumberReads) {
+  std::vector<Extended> values = {1,
+                                  250,
+                                  999999999999999.0L,
+                                  1e15L,
+                                  1e15L + 2,
+                                  123456789012345678.0L,
+                                  0.1L,
+                                  94.035,
+                                  94.035L,
+                                  0.001L,
+                                  1.0L / 3,
+                                  2.0L / 3,
+                                  0.99999999999999999L,
+                                  9.9999999999999995e-5L,
+                                  1e-4L,
+                                  1.5e-5L,
+                                  1e27L,
+                                  1e28L,
+                                  3e-25L,
+                                  1e-300L,
+                                  1e300L,
+                                  LDBL_MAX,
+                                  LDBL_MIN * 3,
+                                  5420,
+                                  85.515};
+  std::mt19937_64 random(20261216);
+  for (int i = 0; i < 20000; ++i) {
+    // Decimal values as the tables and the typed sizes give them, doubles as the calculations
+    // round to, and any extended value from 10^-40 to 10^40.
+    const auto mantissa = static_cast<Extended>(random() % 100000000);
+    const int scale = static_cast<int>(random() % 12) - 8;
+    values.push_back(mantissa * std::pow(10.0L, static_cast<Extended>(scale)));
+    values.push_back(static_cast<double>(values.back()));
+    std::uniform_real_distribution<double> exponent(-40, 40);
+    values.push_back(std::pow(10.0L, static_cast<Extended>(exponent(random))));
+  }
+  int from_digits = 0;
+  for (const Extended magnitude : values) {
+    for (const Extended value : {magnitude, -magnitude}) {
+      for (const NumberFormat& format : {kComma, kPoint}) {
+        char text[kMaxNumberText];
+        Extended read_back = 0;
+        const std::string_view written(text, FormatNumberInto(value, format, text, &read_back));
+        ASSERT_EQ(written, FormatNumber(value, format));
+        if (std::isnan(read_back)) continue;  // left to ParseNumber
+        ++from_digits;
+        const Extended parsed = ParseNumber(written, format);
+        ASSERT_EQ(std::memcmp(&read_back, &parsed, 10), 0) << written;
+      }
+    }
+  }
+  EXPECT_GT(from_digits, static_cast<int>(values.size()) * 3);  // most are worked out
 }
 
 TEST(RoundToDigit, TiesAreDecidedByTheBinaryValue) {

@@ -28,6 +28,35 @@ TEST(RouteTable, AddressesOutsideTheColumnsAreRejected) {
   EXPECT_THROW(table.SetCell(0, -1, "x"), std::out_of_range);
 }
 
+TEST(RouteTable, NumbersAreTheirTextsReadAndForgottenOnAWrite) {
+  const NumberFormat comma{','};
+  const NumberFormat point{'.'};
+  RouteTable table;
+  table.SetNumber(5, 4, 94.035, comma);
+  EXPECT_EQ(table.Cell(5, 4), "94,035");
+  // The text's value, not the double written: 94,035 read in extended precision.
+  EXPECT_EQ(table.Number(5, 4, comma), 94.035L);
+  // In another format the text is read again: "94,035" is no number where the point separates.
+  EXPECT_THROW(table.Number(5, 4, point), CalcError);
+  table.SetCell(5, 4, "12.5");
+  EXPECT_EQ(table.Number(5, 4, point), 12.5L);
+  table.SetCell(5, 4, "---");
+  try {
+    table.Number(5, 4, point);
+    ADD_FAILURE() << "--- read as a number";
+  } catch (const CalcError& e) {
+    EXPECT_STREQ(e.what(), "'---' is not a valid floating point value");
+  }
+  EXPECT_THROW(table.Number(5, 40, point), CalcError);  // a cell never written is empty
+  // Tables are compared by their texts alone.
+  RouteTable read;
+  RouteTable written;
+  read.SetCell(1, 1, "2,5");
+  written.SetNumber(1, 1, 2.5L, comma);
+  EXPECT_EQ(read.Number(1, 1, comma), 2.5L);
+  EXPECT_EQ(read, written);
+}
+
 TEST(RouteTable, ShownColumnsPutTheSetupErrorAfterTheSpatialDeviation) {
   EXPECT_EQ(std::vector<int>(ShownColumns(false).begin(), ShownColumns(false).end()),
             (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
