@@ -20,6 +20,11 @@ Surface ChosenSurface(const Input& in) {
 }  // namespace
 
 route::Result Calculate(const Input& in, route::RouteTable& table) {
+  return Calculate(in, table, in.on_not_made);
+}
+
+route::Result Calculate(const Input& in, route::RouteTable& table,
+                        const std::function<void()>& on_not_made) {
   const Surface surface = ChosenSurface(in);
   route::RequirePartChoices(in.part);
 
@@ -29,8 +34,8 @@ route::Result Calculate(const Input& in, route::RouteTable& table) {
   steps.WriteTitles(kKindName, in.part.allowance_kind);
   steps.WriteStockSurface(surface.rz, surface.h);
   // The check reads the cells just written, so it reports before any later step can fail.
-  if ((steps.Read(kRz, kStockRow) == 0 || steps.Read(kH, kStockRow) == 0) && in.on_not_made) {
-    in.on_not_made();
+  if ((steps.Read(kRz, kStockRow) == 0 || steps.Read(kH, kStockRow) == 0) && on_not_made) {
+    on_not_made();
   }
   steps.FindSizeRange(in.part.size);
   steps.WriteStockTolerance(StockGradeRow(in.method, in.accuracy_class));

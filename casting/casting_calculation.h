@@ -36,5 +36,8 @@ inline constexpr int kAcceptedSizeDigit = -2;
 // outside its list before anything is written; a text that is not a number where it is read,
 // leaving the cells written so far (and the not-made report, when due, already made).
 route::Result Calculate(const Input& input, route::RouteTable& table);
+// The same, reporting a casting that is not made to `on_not_made` instead of the input's own.
+route::Result Calculate(const Input& input, route::RouteTable& table,
+                        const std::function<void()>& on_not_made);
 
 }  // namespace casting

@@ -108,7 +108,9 @@ void AppendAnswer(std::size_t line_number, std::string_view text, std::string& o
     }
     return;
   }
-  const Outcome outcome = Compute(doc.input);
+  // One outcome a thread, reused line after line: its table keeps its cells' buffers.
+  thread_local Outcome outcome;
+  Compute(doc.input, outcome);
   JsonText answer(kOnBadUtf8, out);
   Open(answer, line_number);
   if (outcome.error) {

@@ -27,6 +27,9 @@ struct Outcome {
 
 // Runs the kind's calculation on a fresh table; never throws route::CalcError.
 Outcome Compute(const KindInput& input);
+// The same into `outcome`, whose table is cleared and reused: its cells keep their buffers, so
+// one calculation after another allocates next to nothing.
+void Compute(const KindInput& input, Outcome& outcome);
 inline Outcome Compute(const Document& doc) { return Compute(doc.input); }
 
 }  // namespace document

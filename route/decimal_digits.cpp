@@ -116,7 +116,26 @@ EighteenDigits ToEighteenDigitsByPrintf(Extended positive_value) {
   return result;
 }
 
+namespace {
+
+DecimalSignificand ByPrintf(Extended positive_value) {
+  const EighteenDigits printed = ToEighteenDigitsByPrintf(positive_value);
+  u64 significand = 0;
+  for (const char digit : printed.digits) significand = significand * 10 + (digit - '0');
+  return {significand, printed.exponent};
+}
+
+}  // namespace
+
 EighteenDigits ToEighteenDigits(Extended positive_value) {
+  const DecimalSignificand decimal = ToDecimalSignificand(positive_value);
+  EighteenDigits result;
+  WriteDigits(decimal.significand, result.digits);
+  result.exponent = decimal.exponent;
+  return result;
+}
+
+DecimalSignificand ToDecimalSignificand(Extended positive_value) {
   // value = m × 2^e: the x87 format stores the 64-bit significand m with its integer bit (set
   // for a normal value) and a biased 15-bit exponent.
   static_assert(LDBL_MANT_DIG == 64, "the x87 80-bit extended format is expected");
@@ -129,7 +148,7 @@ EighteenDigits ToEighteenDigits(Extended positive_value) {
   // Decimal exponent E with 10^(E-1) <= value < 2^(e+64) <= 10^E, guessed from the binary one
   // (78913 / 2^18 is log10(2) to within 1e-6, exact enough for these exponents) and corrected
   // below.
-  if (e < -200 || e > 0) return ToEighteenDigitsByPrintf(positive_value);
+  if (e < -200 || e > 0) return ByPrintf(positive_value);
   int exponent = ((e + 63) * 78913 >> 18) + 1;
 
   for (int attempt = 0; attempt < 3; ++attempt) {
@@ -157,12 +176,9 @@ EighteenDigits ToEighteenDigits(Extended positive_value) {
       q = k10e17;
       ++exponent;
     }
-    EighteenDigits result;
-    WriteDigits(q, result.digits);
-    result.exponent = exponent;
-    return result;
+    return {q, exponent};
   }
-  return ToEighteenDigitsByPrintf(positive_value);
+  return ByPrintf(positive_value);
 }
 
 }  // namespace route

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "route/number_text.h"
 
 namespace route {
@@ -11,6 +13,14 @@ struct EighteenDigits {
   int exponent;
 };
 EighteenDigits ToEighteenDigits(Extended positive_value);
+
+// The same 18 digits as one integer: value ≈ significand × 10^(exponent - 18), with
+// 10^17 <= significand < 10^18.
+struct DecimalSignificand {
+  std::uint64_t significand;
+  int exponent;
+};
+DecimalSignificand ToDecimalSignificand(Extended positive_value);
 
 // The same through the C library's exact conversion; the reference the fast path is tested
 // against, and the path for values outside the fast path's range.

@@ -106,24 +106,27 @@ std::size_t FormatNumberInto(Extended value, const NumberFormat& format,
     }
   }
 
-  EighteenDigits eighteen = ToEighteenDigits(std::fabs(value));
-  char* digits = eighteen.digits;
-  int exponent = eighteen.exponent;  // value = 0.d1d2...d18 × 10^exponent
-
-  // 15 significant digits, half up, with the carry running left.
-  if (digits[15] >= '5') {
-    int i = 14;
-    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-    if (i < 0) {
-      digits[0] = '1';
-      for (int j = 1; j < 15; ++j) digits[j] = '0';
-      ++exponent;
-    } else {
-      ++digits[i];
+  // 15 significant digits: the 18 digits' 16th rounds half up, whatever follows it.
+  const DecimalSignificand decimal = ToDecimalSignificand(std::fabs(value));
+  constexpr std::uint64_t k10e14 = 100000000000000;
+  constexpr std::uint64_t k10e15 = 1000000000000000;
+  std::uint64_t kept = (decimal.significand + 500) / 1000;
+  int exponent = decimal.exponent;  // value = 0.d1d2...d15 × 10^exponent
+  if (kept == k10e15) {
+    kept = k10e14;
+    ++exponent;
+  }
+  // Without trailing zeros: `length` digits.
+  int length = 15;
+  for (const auto& [power, count] :
+       {std::pair<std::uint64_t, int>{100000000, 8}, {10000, 4}, {100, 2}, {10, 1}}) {
+    if (kept % power == 0) {
+      kept /= power;
+      length -= count;
     }
   }
-  int length = 15;
-  while (length > 1 && digits[length - 1] == '0') --length;
+  char digits[16];
+  std::to_chars(digits, digits + sizeof digits, kept);
 
   char* text = out;
   const auto append = [&](const char* from, int count) {
@@ -164,10 +167,7 @@ std::size_t FormatNumberInto(Extended value, const NumberFormat& format,
     // past the largest value fails as it always has, when and where it is read.
     const int scale = exponent - length;
     if (scale >= -kExactPowers && scale <= kExactPowers) {
-      std::uint64_t mantissa = 0;
-      for (int i = 0; i < length; ++i)
-        mantissa = mantissa * 10 + static_cast<unsigned>(digits[i] - '0');
-      Extended number = static_cast<Extended>(mantissa);
+      Extended number = static_cast<Extended>(kept);
       if (scale != 0) {
         const Extended power = kExactPowersOfTen[scale < 0 ? -scale : scale];
         number = scale > 0 ? number * power : number / power;

@@ -35,14 +35,21 @@ const std::string& RouteTable::Cell(int column, int row) const {
 }
 
 void RouteTable::Grow(std::size_t rows) {
-  // Room for a long route at once, rather than a row at a time.
-  if (rows_.capacity() < rows) {
-    const std::size_t room = std::max({rows, 2 * rows_.capacity(), kRowsAtOnce});
-    rows_.reserve(room);
-    numbers_.reserve(room);
+  if (rows_.size() < rows) {
+    // Room for a long route at once, rather than a row at a time.
+    const std::size_t room = std::max({rows, 2 * rows_.size(), kRowsAtOnce});
+    rows_.resize(room);
+    numbers_.resize(room);
   }
-  rows_.resize(rows);
-  numbers_.resize(rows);
+  stored_ = rows;
+}
+
+void RouteTable::Clear() {
+  for (std::size_t row = 0; row < stored_; ++row) {
+    for (std::string& cell : rows_[row]) cell.clear();
+    for (Known& known : numbers_[row]) known.known = false;
+  }
+  stored_ = 0;
 }
 
 void RouteTable::SetCell(int column, int row, std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -31,13 +32,19 @@ class RouteTable {
   // value is read once and remembered until the cell is written again.
   Extended Number(int column, int row, const NumberFormat& format) const;
 
-  // One more than the highest row ever written (rows are never dropped).
-  int StoredRows() const { return static_cast<int>(rows_.size()); }
+  // Every cell emptied, as a new table; the cells keep their buffers, so a table reused for
+  // one calculation after another writes its texts without allocating.
+  void Clear();
+
+  // One more than the highest row written since the table was made or cleared.
+  int StoredRows() const { return static_cast<int>(stored_); }
   // The stored rows, indexed by column.
-  std::span<const Row> Rows() const { return rows_; }
+  std::span<const Row> Rows() const { return std::span<const Row>(rows_).first(stored_); }
 
   // Tables are equal when their texts are: the remembered numbers follow from them.
-  bool operator==(const RouteTable& other) const { return rows_ == other.rows_; }
+  bool operator==(const RouteTable& other) const {
+    return std::ranges::equal(Rows(), other.Rows());
+  }
 
  private:
   // What a cell's text reads as in a format with `separator`; `known` false when not yet read.
@@ -50,8 +57,10 @@ class RouteTable {
 
   void Grow(std::size_t rows);
 
+  // Rows from stored_ on are empty, kept for their buffers.
   std::vector<Row> rows_;
   mutable std::vector<KnownRow> numbers_;  // beside rows_, row for row
+  std::size_t stored_ = 0;
 };
 
 // The columns every output shows, in their order: 0 to 10 (11 columns) with the refined method

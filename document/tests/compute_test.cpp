@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "document/tests/document_testing.h"
 
 namespace document {
@@ -51,6 +53,36 @@ TEST(Compute, NotMadeCastingIsReportedAndStillCompletes) {
   const Outcome failed = Compute(in);
   EXPECT_TRUE(failed.not_made);
   EXPECT_EQ(failed.error, "'' is not a valid floating point value.");
+}
+
+// A batch reuses one outcome line after line: each result must be the one a fresh table gives,
+// with nothing left over from the line before (a longer route's rows, the refined method's ε
+// column, a not-made report, an error).
+TEST(Compute, ReusedOutcomeGivesWhatAFreshOneGives) {
+  forging::Input refined = testing::ForgingInput();
+  refined.part.refined.on = true;
+  refined.part.refined.steps[0] = {"250", "0,06"};
+  casting::Input not_made = testing::CastingInput();
+  not_made.material = casting::Material::kCastIron;
+  not_made.casting_range = 3;
+  rolled::Input failing = testing::RolledInput();
+  failing.part.length = "24O";
+  const std::vector<KindInput> inputs = {refined, testing::RolledInput(),  not_made,
+                                         failing, testing::CastingInput(), refined,
+                                         failing, testing::ForgingInput()};
+  Outcome reused;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    SCOPED_TRACE(i);
+    Compute(inputs[i], reused);
+    const Outcome fresh = Compute(inputs[i]);
+    EXPECT_EQ(reused.table.StoredRows(), fresh.table.StoredRows());
+    EXPECT_EQ(reused.table, fresh.table);
+    EXPECT_EQ(reused.result.final_row, fresh.result.final_row);
+    EXPECT_EQ(reused.result.totals, fresh.result.totals);
+    EXPECT_EQ(reused.not_made, fresh.not_made);
+    EXPECT_EQ(reused.error, fresh.error);
+    EXPECT_EQ(reused.refined, fresh.refined);
+  }
 }
 
 }  // namespace
