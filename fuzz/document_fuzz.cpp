@@ -1,6 +1,7 @@
 // Arbitrary bytes as a document and as a batch: Read either refuses them with a DocumentError or
 // reads a document that writes, reads back to the same document and writes the same text again;
-// the batch answers every line that is not blank with one line of JSON.
+// the batch answers every line that is not blank with one line of JSON, the same with helper
+// threads; JsonText writes the bytes as a string as nlohmann-json does.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "document/compute.h"
 #include "document/document.h"
 #include "document/gost_document.h"
+#include "document/json_text.h"
 #include "document/separator.h"
 
 namespace {
@@ -183,6 +185,22 @@ void CheckBatch(std::string_view text) {
     if (!nlohmann::json::accept(line)) std::abort();
   }
   if (count != expected) std::abort();
+
+  // Helper threads answer the same lines in the same order.
+  std::istringstream again{std::string(text)};
+  std::ostringstream shared;
+  document::RunBatch(again, shared, 2);
+  if (shared.str() != out.str()) std::abort();
+}
+
+// JsonText writes any bytes as a string exactly as nlohmann-json does.
+void CheckJsonText(std::string_view text) {
+  std::string written;
+  document::JsonText json_text(document::JsonText::ErrorHandler::replace, written);
+  json_text.String(text);
+  const std::string expected = nlohmann::json(std::string(text))
+                                   .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (written != expected) std::abort();
 }
 
 }  // namespace
@@ -194,5 +212,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckGost(text);
   CheckGost(SplicedGost(text));
   CheckBatch(text);
+  CheckJsonText(text);
   return 0;
 }

@@ -57,6 +57,18 @@ struct Case {
   std::vector<Finding> findings;
 };
 
+// The findings of DieForgingHole when the blank's hole comes out below 0: the steps' two, the
+// same at any size, and the blank's, `blank`.
+std::vector<Finding> HoleFromSolid(std::string blank) {
+  return {{Kind::kAccuracyReachedEarly, 3,
+           "«Точ/фрез чис.      IT 11»: допуск перехода 60 мкм уже не шире допуска детали 100 мкм: "
+           "следующие за ним переходы служат только шероховатости поверхности."},
+          {Kind::kLimitAllowancesInverted, 4,
+           "«Шлиф. тонк.          IT 5»: 2z(max) = 160 мкм меньше 2z(min) = 200 мкм: допуск детали "
+           "100 мкм шире допуска предыдущего перехода «Точ/фрез чис.      IT 11» 60 мкм."},
+          {Kind::kSizeNotPositive, 1, std::move(blank)}};
+}
+
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
       {"LastStepWiderThanThePart",
@@ -150,29 +162,14 @@ const std::vector<Case>& Cases() {
          "«Шлиф. тонк.        IT 5»: 2z(max) = 71 мкм меньше 2z(min) = 90 мкм: допуск детали 54 "
          "мкм шире допуска предыдущего перехода «Шлиф. чист.         IT 7» 35 мкм."}}},
       // The blank's hole comes out below 0: the hole is made in solid material.
-      {"HoleFromSolid",
-       DieForgingHole("2"),
-       {{Kind::kAccuracyReachedEarly, 3,
-         "«Точ/фрез чис.      IT 11»: допуск перехода 60 мкм уже не шире допуска детали 100 мкм: "
-         "следующие за ним переходы служат только шероховатости поверхности."},
-        {Kind::kLimitAllowancesInverted, 4,
-         "«Шлиф. тонк.          IT 5»: 2z(max) = 160 мкм меньше 2z(min) = 200 мкм: допуск детали "
-         "100 мкм шире допуска предыдущего перехода «Точ/фрез чис.      IT 11» 60 мкм."},
-        {Kind::kSizeNotPositive, 1,
-         "«Поковка»: расчётный размер -0,65879086241437 мм и принятый размер -0,7 мм не больше "
-         "нуля: отверстия такого размера нет, его получают в сплошном материале."}}},
+      {"HoleFromSolid", DieForgingHole("2"),
+       HoleFromSolid("«Поковка»: расчётный размер -0,65879086241437 мм и принятый размер -0,7 мм "
+                     "не больше нуля: отверстия такого размера нет, его получают в сплошном "
+                     "материале.")},
       // The calculated size 0,04121 mm is above 0; the accepted one, rounded down, is not.
-      {"HoleFromSolidByTheAcceptedSizeAlone",
-       DieForgingHole("2,7"),
-       {{Kind::kAccuracyReachedEarly, 3,
-         "«Точ/фрез чис.      IT 11»: допуск перехода 60 мкм уже не шире допуска детали 100 мкм: "
-         "следующие за ним переходы служат только шероховатости поверхности."},
-        {Kind::kLimitAllowancesInverted, 4,
-         "«Шлиф. тонк.          IT 5»: 2z(max) = 160 мкм меньше 2z(min) = 200 мкм: допуск детали "
-         "100 мкм шире допуска предыдущего перехода «Точ/фрез чис.      IT 11» 60 мкм."},
-        {Kind::kSizeNotPositive, 1,
-         "«Поковка»: принятый размер 0 мм не больше нуля: отверстия такого размера нет, его "
-         "получают в сплошном материале."}}},
+      {"HoleFromSolidByTheAcceptedSizeAlone", DieForgingHole("2,7"),
+       HoleFromSolid("«Поковка»: принятый размер 0 мм не больше нуля: отверстия такого размера "
+                     "нет, его получают в сплошном материале.")},
   };
   return cases;
 }
