@@ -96,6 +96,9 @@ void Write(Chunk& chunk, std::ostream& out) {
 class Workers {
  public:
   explicit Workers(unsigned threads) {
+    // Room first: a vector failing to grow once threads run would leave them unjoined, which ends
+    // the program.
+    helpers_.reserve(threads);
     for (unsigned t = 1; t < threads; ++t) {
       try {
         helpers_.emplace_back([this] { Help(); });
