@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "document/batch_answer.h"
@@ -35,81 +38,188 @@ void Release(std::string& buffer) {
   if (buffer.capacity() > kKeptBufferBytes) std::string().swap(buffer);
 }
 
-// Runs work(0) to work(count - 1) on `threads` threads, this one among them, and rethrows the
-// first exception any of them raised.
-template <class Work>
-void RunParallel(unsigned threads, std::size_t count, const Work& work) {
-  std::atomic<std::size_t> next{0};
-  std::exception_ptr failure;
-  std::mutex failure_mutex;
-  const auto run = [&] {
-    try {
-      for (std::size_t i = next++; i < count; i = next++) work(i);
-    } catch (...) {
-      const std::lock_guard lock(failure_mutex);
-      if (!failure) failure = std::current_exception();
-      next = count;
+// The lines of a chunk and their answers; each keeps its buffer from one chunk to the next.
+struct Chunk {
+  std::vector<PendingLine> lines;
+  std::vector<std::string> answers;
+  std::size_t count = 0;  // the lines in use
+};
+
+// Reads the next chunk of lines that are not blank into `chunk`; false when the input has ended
+// (the chunk may still hold lines).
+bool ReadChunk(LineReader& reader, std::size_t& line_number, Chunk& chunk) {
+  chunk.count = 0;
+  std::size_t bytes = 0;
+  bool more = true;
+  while (chunk.count < kBatchChunkLines && bytes < kBatchChunkBytes) {
+    if (chunk.lines.size() == chunk.count) chunk.lines.emplace_back();
+    PendingLine& pending = chunk.lines[chunk.count];
+    if (!reader.Next(pending.text, pending.too_long)) {
+      more = false;
+      break;
     }
-  };
-  std::vector<std::thread> helpers;
-  const std::size_t helper_count = std::min<std::size_t>(threads, count) - (count > 0 ? 1 : 0);
-  for (std::size_t t = 0; t < helper_count; ++t) {
-    try {
-      helpers.emplace_back(run);
-    } catch (const std::system_error&) {
-      break;  // no more threads to be had: the ones running do all the work
+    pending.number = ++line_number;
+    if (!pending.too_long && IsBlank(pending.text)) continue;
+    bytes += pending.text.size();
+    ++chunk.count;
+  }
+  if (chunk.answers.size() < chunk.count) chunk.answers.resize(chunk.count);
+  return more;
+}
+
+void Answer(Chunk& chunk, std::size_t i) {
+  const PendingLine& pending = chunk.lines[i];
+  std::string& answer = chunk.answers[i];
+  answer.clear();
+  if (pending.too_long) {
+    AppendRefusal(pending.number, refusal::TooLarge(), answer);
+  } else {
+    AppendAnswer(pending.number, pending.text, answer);
+  }
+  answer += '\n';
+}
+
+// Writes the answers of a chunk in order and lets go of its long lines' buffers, so the memory of
+// a later chunk stays bounded by its own lines.
+void Write(Chunk& chunk, std::ostream& out) {
+  for (std::size_t i = 0; i < chunk.count; ++i) {
+    out.write(chunk.answers[i].data(), static_cast<std::streamsize>(chunk.answers[i].size()));
+    Release(chunk.lines[i].text);
+    Release(chunk.answers[i]);
+  }
+}
+
+// Threads that answer the lines of one chunk at a time, the calling thread among them: Start
+// hands them a chunk and returns at once, so the calling thread can read and write meanwhile;
+// Finish joins in on the chunk's lines until all are answered. The helper threads live as long as
+// the batch, and are stopped and joined however it ends.
+class Workers {
+ public:
+  explicit Workers(unsigned threads) {
+    // Room first: a vector failing to grow once threads run would leave them unjoined, which ends
+    // the program.
+    helpers_.reserve(threads);
+    for (unsigned t = 1; t < threads; ++t) {
+      try {
+        helpers_.emplace_back([this] { Help(); });
+      } catch (const std::system_error&) {
+        break;  // no more threads to be had: the ones running do all the work
+      }
     }
   }
-  run();
-  for (std::thread& helper : helpers) helper.join();
-  if (failure) std::rethrow_exception(failure);
-}
+
+  Workers(const Workers&) = delete;
+  Workers& operator=(const Workers&) = delete;
+
+  ~Workers() {
+    {
+      const std::lock_guard lock(mutex_);
+      stop_ = true;
+      next_ = kNoMoreLines;  // a helper amid a chunk takes no other line of it
+    }
+    wake_.notify_all();
+    for (std::thread& helper : helpers_) helper.join();
+  }
+
+  // The chunk must stay as it is until Finish has returned.
+  void Start(Chunk& chunk) {
+    std::unique_lock lock(mutex_);
+    // A helper that has only just woken to the last chunk may still be looking at its lines.
+    idle_.wait(lock, [&] { return busy_ == 0; });
+    chunk_ = &chunk;
+    next_ = 0;
+    ++generation_;
+    lock.unlock();
+    wake_.notify_all();
+  }
+
+  // Answers the rest of the chunk's lines with the helpers and waits for theirs; rethrows the
+  // first exception any thread raised on the chunk.
+  void Finish() {
+    Work(*chunk_);
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [&] { return busy_ == 0; });
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+  }
+
+ private:
+  // Larger than any chunk's count, and far enough from the top that taking more lines does not
+  // wrap around.
+  static constexpr std::size_t kNoMoreLines = std::numeric_limits<std::size_t>::max() / 2;
+
+  void Work(Chunk& chunk) {
+    try {
+      for (std::size_t i = next_++; i < chunk.count; i = next_++) Answer(chunk, i);
+    } catch (...) {
+      const std::lock_guard lock(mutex_);
+      if (!failure_) failure_ = std::current_exception();
+      next_ = kNoMoreLines;
+    }
+  }
+
+  void Help() {
+    std::size_t seen = 0;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
+      if (stop_) return;
+      seen = generation_;
+      Chunk& chunk = *chunk_;
+      ++busy_;
+      lock.unlock();
+      Work(chunk);
+      lock.lock();
+      if (--busy_ == 0) idle_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;  // a chunk to answer, or the end
+  std::condition_variable idle_;  // no helper is answering lines
+  Chunk* chunk_ = nullptr;
+  std::size_t generation_ = 0;        // counts the chunks started
+  std::atomic<std::size_t> next_{0};  // the chunk's next line to take
+  unsigned busy_ = 0;                 // helpers answering the chunk's lines
+  bool stop_ = false;
+  std::exception_ptr failure_;
+  std::vector<std::thread> helpers_;
+};
 
 }  // namespace
 
+// The calling thread reads the next chunk while the helpers answer this one, then joins them on
+// it, and writes its answers while they begin on the next: reading and writing overlap the
+// computing, and two chunks are in memory at once.
 void RunBatch(std::istream& in, std::ostream& out, unsigned threads) {
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
   // Anything over the document limit is refused unread; Read tells the rest by its own rules.
   LineReader reader(in, kMaxDocumentBytes);
-  // The lines of a chunk and their answers; each keeps its buffer from one chunk to the next.
-  std::vector<PendingLine> chunk;
-  std::vector<std::string> answers;
   std::size_t line_number = 0;
-  bool more = true;
-  while (more) {
-    std::size_t count = 0;
-    std::size_t bytes = 0;
-    while (count < kBatchChunkLines && bytes < kBatchChunkBytes) {
-      if (chunk.size() == count) chunk.emplace_back();
-      PendingLine& pending = chunk[count];
-      if (!reader.Next(pending.text, pending.too_long)) {
-        more = false;
-        break;
-      }
-      pending.number = ++line_number;
-      if (!pending.too_long && IsBlank(pending.text)) continue;
-      bytes += pending.text.size();
-      ++count;
+  Chunk chunks[2];
+  Chunk* current = &chunks[0];
+  Chunk* next = &chunks[1];
+  bool more = ReadChunk(reader, line_number, *current);
+  Workers workers(threads);
+  workers.Start(*current);
+  for (;;) {
+    // The answers to the chunks before a failure to read still go out, as a batch read chunk by
+    // chunk would have written them.
+    std::exception_ptr read_failure;
+    next->count = 0;
+    try {
+      if (more) more = ReadChunk(reader, line_number, *next);
+    } catch (...) {
+      read_failure = std::current_exception();
+      next->count = 0;
     }
-    if (answers.size() < count) answers.resize(count);
-    RunParallel(threads, count, [&](std::size_t i) {
-      const PendingLine& pending = chunk[i];
-      std::string& answer = answers[i];
-      answer.clear();
-      if (pending.too_long) {
-        AppendRefusal(pending.number, refusal::TooLarge(), answer);
-      } else {
-        AppendAnswer(pending.number, pending.text, answer);
-      }
-      answer += '\n';
-    });
-    for (std::size_t i = 0; i < count; ++i) {
-      out.write(answers[i].data(), static_cast<std::streamsize>(answers[i].size()));
-      // A long line's buffers go, so the memory of the next chunk stays bounded by its own lines.
-      Release(chunk[i].text);
-      Release(answers[i]);
-    }
+    workers.Finish();
+    const bool last = next->count == 0;
+    if (!last) workers.Start(*next);
+    Write(*current, out);
+    if (read_failure) std::rethrow_exception(read_failure);
     if (!out) return;  // nobody is reading the answers any more
+    if (last) break;
+    std::swap(current, next);
   }
   out.flush();
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "document/compute.h"
@@ -118,13 +120,17 @@ void AppendAnswer(std::size_t line_number, std::string_view text, std::string& o
     answer.String(*outcome.error);
   } else {
     answer.Raw(",\"rows\":[");
+    // The stored rows are read in place; a row never written reads as empty texts, as Cell has it.
+    const std::span<const route::RouteTable::Row> stored = outcome.table.Rows();
+    const std::span<const int> columns = route::ShownColumns(outcome.refined);
     for (int r = 0; r <= outcome.result.final_row; ++r) {
+      const auto index = static_cast<std::size_t>(r);
+      const route::RouteTable::Row* row = index < stored.size() ? &stored[index] : nullptr;
       answer.Raw(r > 0 ? ",[" : "[");
-      bool first = true;
-      for (int c : route::ShownColumns(outcome.refined)) {
-        if (!first) answer.Raw(',');
-        first = false;
-        answer.String(outcome.table.Cell(c, r));
+      for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (i > 0) answer.Raw(',');
+        answer.String(row ? std::string_view((*row)[static_cast<std::size_t>(columns[i])])
+                          : std::string_view());
       }
       answer.Raw(']');
     }

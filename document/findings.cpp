@@ -55,7 +55,14 @@ const route::PartInput& Part(const KindInput& input) {
   return std::visit([](const auto& in) -> const route::PartInput& { return in.part; }, input);
 }
 
-std::string Quoted(const std::string& text) { return "«" + text + "»"; }
+// Appends the pieces to `text`, allocating once at most: a sentence of a dozen pieces joined by
+// + makes a string for each.
+void Append(std::string& text, std::initializer_list<std::string_view> pieces) {
+  std::size_t size = text.size();
+  for (const std::string_view piece : pieces) size += piece.size();
+  text.reserve(size);
+  for (const std::string_view piece : pieces) text += piece;
+}
 
 // The unit of the 15th significant digit of a value: the last digit a size is written with.
 Extended SizeDigitUnit(Extended value) {
@@ -131,14 +138,16 @@ class Finder {
     for (int row = route::kStockRow; row <= last_; ++row) Guarded([&] { SizesAboveZero(row); });
     const SumsCheck check = CheckSumsOf(rows_, totals_, format_);
     if (check.differs_beyond_printed_digit) {
-      const std::string z = Symbol();
-      Add(FindingKind::kSumsCheck, route::kHeaderRow,
-          "Σ" + z + "(max) − Σ" + z + "(min) = " + totals_.max_allowance + " − " +
-              totals_.min_allowance + " = " + check.left_value +
-              " мкм не равно разности допусков заготовки и детали " +
-              Cell(Column::kTolerance, route::kStockRow) + " − " + Cell(Column::kTolerance, last_) +
-              " = " + check.right_value + " мкм: стороны расходятся на " + check.difference +
-              " мкм, больше последней записанной цифры допусков.");
+      const std::string_view z = Symbol();
+      std::string text;
+      Append(
+          text,
+          {"Σ", z, "(max) − Σ", z, "(min) = ", totals_.max_allowance, " − ", totals_.min_allowance,
+           " = ", check.left_value, " мкм не равно разности допусков заготовки и детали ",
+           Cell(Column::kTolerance, route::kStockRow), " − ", Cell(Column::kTolerance, last_),
+           " = ", check.right_value, " мкм: стороны расходятся на ", check.difference,
+           " мкм, больше последней записанной цифры допусков."});
+      Add(FindingKind::kSumsCheck, route::kHeaderRow, std::move(text));
     }
     return std::move(findings_);
   }
@@ -153,13 +162,19 @@ class Finder {
   }
   SizePair Sizes(int column, int row) const { return {Value(column, row - 1), Value(column, row)}; }
   // The symbol of the allowances, "2z" or "z", as the table's titles say.
-  std::string Symbol() const {
+  std::string_view Symbol() const {
     return Cell(Column::kMinAllowance, route::kHeaderRow).starts_with("2z") ? "2z" : "z";
   }
   // A column's title without its unit: "2z(max)".
-  std::string Title(int column) const {
-    const std::string& title = Cell(column, route::kHeaderRow);
+  std::string_view Title(int column) const {
+    const std::string_view title = Cell(column, route::kHeaderRow);
     return title.substr(0, title.find(','));
+  }
+  // The start of a finding about a row: the step named by its row text, "«Шлиф. тонк. IT 5»: ".
+  std::string AboutRow(int row) const {
+    std::string text;
+    Append(text, {"«", Cell(Column::kName, row), "»: "});
+    return text;
   }
   bool Hole() const { return Cell(Column::kCalculatedSize, route::kHeaderRow).starts_with("D"); }
   void Add(FindingKind kind, int row, std::string text) {
@@ -188,36 +203,42 @@ class Finder {
           route::SizeRangeIndex(route::ToDouble(Value(Column::kCalculatedSize, last_)));
       const double own = route::StandardTolerance(step->grade_row, range);
       if (own > part) {
-        Add(FindingKind::kToleranceNotReached, last_,
-            Quoted(Cell(Column::kName, last_)) + ": допуск последнего перехода " +
-                route::FormatNumber(own, format_) + " мкм шире допуска детали " + part_text +
-                " мкм: маршрут не обеспечивает точность детали.");
+        std::string text = AboutRow(last_);
+        Append(text, {"допуск последнего перехода ", route::FormatNumber(own, format_),
+                      " мкм шире допуска детали ", part_text,
+                      " мкм: маршрут не обеспечивает точность детали."});
+        Add(FindingKind::kToleranceNotReached, last_, std::move(text));
       }
     }
     for (int row = route::kFirstStepRow; row < last_; ++row) {
       if (Value(Column::kTolerance, row) <= part) {
-        Add(FindingKind::kAccuracyReachedEarly, row,
-            Quoted(Cell(Column::kName, row)) + ": допуск перехода " +
-                Cell(Column::kTolerance, row) + " мкм уже не шире допуска детали " + part_text +
-                " мкм: следующие за ним переходы служат только шероховатости поверхности.");
+        std::string text = AboutRow(row);
+        Append(text, {"допуск перехода ", Cell(Column::kTolerance, row),
+                      " мкм уже не шире допуска детали ", part_text,
+                      " мкм: следующие за ним переходы служат только шероховатости поверхности."});
+        Add(FindingKind::kAccuracyReachedEarly, row, std::move(text));
         return;
       }
     }
   }
 
-  // The row above, as the causes name it: the blank or the step before.
-  std::string AboveName(int row) const {
-    return (row - 1 == route::kStockRow ? "заготовки " : "предыдущего перехода ") +
-           Quoted(Cell(Column::kName, row - 1));
+  // Appends the row above, as the causes name it: the blank or the step before.
+  void AppendAboveName(std::string& text, int row) const {
+    Append(text, {row - 1 == route::kStockRow ? "заготовки «" : "предыдущего перехода «",
+                  Cell(Column::kName, row - 1), "»"});
   }
 
-  // The tolerance of the row wider than the row above's: the maximum limit allowance then falls
-  // below the minimum one by the difference. Empty when it is not.
-  std::string WiderTolerance(int row) const {
-    if (Value(Column::kTolerance, row) <= Value(Column::kTolerance, row - 1)) return {};
-    return std::string(row == last_ ? "допуск детали " : "допуск перехода ") +
-           Cell(Column::kTolerance, row) + " мкм шире допуска " + AboveName(row) + " " +
-           Cell(Column::kTolerance, row - 1) + " мкм";
+  // Whether the tolerance of the row is wider than the row above's: the maximum limit allowance
+  // then falls below the minimum one by the difference.
+  bool WiderTolerance(int row) const {
+    return Value(Column::kTolerance, row) > Value(Column::kTolerance, row - 1);
+  }
+  // Appends that cause.
+  void AppendWiderTolerance(std::string& text, int row) const {
+    Append(text, {row == last_ ? "допуск детали " : "допуск перехода ",
+                  Cell(Column::kTolerance, row), " мкм шире допуска "});
+    AppendAboveName(text, row);
+    Append(text, {" ", Cell(Column::kTolerance, row - 1), " мкм"});
   }
 
   // A limit allowance below zero by more than the noise of the sizes it is the difference of;
@@ -227,18 +248,26 @@ class Finder {
         column == Column::kMaxLimitAllowance ? Column::kMaxSize : Column::kAcceptedSize;
     if (!BelowNoise(Value(column, row), {Sizes(size_column, row)})) return false;
 
-    std::vector<std::string> causes;
-    std::string wider = WiderTolerance(row);
-    if (column == Column::kMaxLimitAllowance && !wider.empty()) causes.push_back(std::move(wider));
-    if (BelowNoise(Value(Column::kMinLimitAllowance, row), {Sizes(Column::kAcceptedSize, row)})) {
-      causes.push_back("принятые размеры идут не по порядку (" +
-                       Cell(Column::kAcceptedSize, row - 1) + " мм у " + AboveName(row) + ", " +
-                       Cell(Column::kAcceptedSize, row) + " мм у этого перехода)");
+    // Both causes are read before the sentence is written (the tolerances for either column): a
+    // cell that is no number leaves out the finding whole.
+    const bool wider = WiderTolerance(row) && column == Column::kMaxLimitAllowance;
+    const bool out_of_order =
+        BelowNoise(Value(Column::kMinLimitAllowance, row), {Sizes(Column::kAcceptedSize, row)});
+    std::string text = AboutRow(row);
+    Append(text,
+           {Title(column), " = ", Cell(column, row), " мкм — предельный припуск отрицателен"});
+    if (wider) {
+      text += ": ";
+      AppendWiderTolerance(text, row);
     }
-    std::string text = Quoted(Cell(Column::kName, row)) + ": " + Title(column) + " = " +
-                       Cell(column, row) + " мкм — предельный припуск отрицателен";
-    for (std::size_t i = 0; i < causes.size(); ++i) text += (i == 0 ? ": " : "; ") + causes[i];
-    Add(FindingKind::kNegativeAllowance, row, text + ".");
+    if (out_of_order) {
+      Append(text, {wider ? "; " : ": ", "принятые размеры идут не по порядку (",
+                    Cell(Column::kAcceptedSize, row - 1), " мм у "});
+      AppendAboveName(text, row);
+      Append(text, {", ", Cell(Column::kAcceptedSize, row), " мм у этого перехода)"});
+    }
+    text += '.';
+    Add(FindingKind::kNegativeAllowance, row, std::move(text));
     return true;
   }
 
@@ -251,30 +280,35 @@ class Finder {
                     {Sizes(Column::kMaxSize, row), Sizes(Column::kAcceptedSize, row)})) {
       return;
     }
-    std::string text = Quoted(Cell(Column::kName, row)) + ": " + Title(Column::kMaxLimitAllowance) +
-                       " = " + Cell(Column::kMaxLimitAllowance, row) + " мкм меньше " +
-                       Title(Column::kMinLimitAllowance) + " = " +
-                       Cell(Column::kMinLimitAllowance, row) + " мкм";
-    const std::string wider = WiderTolerance(row);
-    if (!wider.empty()) text += ": " + wider;
-    Add(FindingKind::kLimitAllowancesInverted, row, text + ".");
+    const bool wider = WiderTolerance(row);
+    std::string text = AboutRow(row);
+    Append(text, {Title(Column::kMaxLimitAllowance), " = ", Cell(Column::kMaxLimitAllowance, row),
+                  " мкм меньше ", Title(Column::kMinLimitAllowance), " = ",
+                  Cell(Column::kMinLimitAllowance, row), " мкм"});
+    if (wider) {
+      text += ": ";
+      AppendWiderTolerance(text, row);
+    }
+    text += '.';
+    Add(FindingKind::kLimitAllowancesInverted, row, std::move(text));
   }
 
   void SizesAboveZero(int row) {
-    std::vector<std::string> sizes;
-    if (Value(Column::kCalculatedSize, row) <= 0) {
-      sizes.push_back("расчётный размер " + Cell(Column::kCalculatedSize, row) + " мм");
+    const bool calculated = Value(Column::kCalculatedSize, row) <= 0;
+    const bool accepted = Value(Column::kAcceptedSize, row) <= 0;
+    if (!calculated && !accepted) return;
+    std::string text = AboutRow(row);
+    if (calculated) {
+      Append(text, {"расчётный размер ", Cell(Column::kCalculatedSize, row), " мм"});
     }
-    if (Value(Column::kAcceptedSize, row) <= 0) {
-      sizes.push_back("принятый размер " + Cell(Column::kAcceptedSize, row) + " мм");
+    if (accepted) {
+      Append(text, {calculated ? " и " : "", "принятый размер ", Cell(Column::kAcceptedSize, row),
+                    " мм"});
     }
-    if (sizes.empty()) return;
-    std::string text = Quoted(Cell(Column::kName, row)) + ": " + sizes[0];
-    if (sizes.size() > 1) text += " и " + sizes[1];
-    text += " не больше нуля";
-    text += Hole() ? ": отверстия такого размера нет, его получают в сплошном материале."
-                   : ": такого размера быть не может.";
-    Add(FindingKind::kSizeNotPositive, row, text);
+    Append(text, {" не больше нуля",
+                  Hole() ? ": отверстия такого размера нет, его получают в сплошном материале."
+                         : ": такого размера быть не может."});
+    Add(FindingKind::kSizeNotPositive, row, std::move(text));
   }
 
   const KindInput& input_;

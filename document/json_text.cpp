@@ -3,6 +3,10 @@
 #include <charconv>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace document {
 namespace {
 
@@ -32,6 +36,62 @@ std::size_t SequenceLength(std::string_view s) {
   return 0;
 }
 
+#if defined(__SSE2__)
+// How many of the 16 bytes at `bytes` are plain from the first on: ASCII that needs no escape, or
+// two-byte UTF-8 sequences (U+0080 to U+07FF, Cyrillic among them) whole within the 16. The texts
+// written are mostly such runs (step names, Russian sentences); 16 bytes are classed at once with
+// SSE2, which every x86-64 processor has. The byte after the plain ones, if any, is for the
+// character-by-character loop: an escape, a longer sequence, or a bad byte; so is a text's last
+// part shorter than 16 bytes (most cell texts whole).
+std::size_t PlainBytes(const char* bytes) {
+  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+  const auto mask = [](__m128i flags) { return static_cast<unsigned>(_mm_movemask_epi8(flags)); };
+  // Bytes 0x00-0x1F: the unsigned maximum with 0x1F is 0x1F itself.
+  const __m128i control =
+      _mm_cmpeq_epi8(_mm_max_epu8(block, _mm_set1_epi8(0x1F)), _mm_set1_epi8(0x1F));
+  const unsigned escaped =
+      mask(_mm_or_si128(control, _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('"')),
+                                              _mm_cmpeq_epi8(block, _mm_set1_epi8('\\')))));
+  // The signed comparisons see the bytes 0x80-0xFF as -128 to -1: continuation bytes 0x80-0xBF
+  // are below -64 (0xC0), leads of two bytes 0xC2-0xDF lie between -63 (0xC1) and -32 (0xE0).
+  const unsigned high = mask(block);
+  const unsigned continuation = mask(_mm_cmplt_epi8(block, _mm_set1_epi8(-64)));
+  const unsigned lead = mask(_mm_and_si128(_mm_cmpgt_epi8(block, _mm_set1_epi8(-63)),
+                                           _mm_cmplt_epi8(block, _mm_set1_epi8(-32))));
+  // Not plain: an escaped byte; a high byte neither lead nor continuation; a continuation whose
+  // byte before is no lead (a block begins at a character, so one at its start is alone); a lead
+  // whose next byte is no continuation (the last byte's next one is unseen: left to the loop).
+  const unsigned not_plain = escaped | (high & ~(lead | continuation)) |
+                             (continuation & ~(lead << 1)) | (lead & ~(continuation >> 1));
+  return not_plain == 0 ? 16 : static_cast<std::size_t>(__builtin_ctz(not_plain));
+}
+#endif
+
+// The end of the run of plain characters from `at` on: ASCII that needs no escape and two-byte
+// UTF-8 sequences, taken 16 bytes at a time where SSE2 is at hand and one by one after.
+const char* PlainRunEnd(const char* at, const char* end) {
+#if defined(__SSE2__)
+  while (end - at >= 16) {
+    const std::size_t plain = PlainBytes(at);
+    at += plain;
+    if (plain < 16) return at;
+  }
+#endif
+  while (at < end) {
+    const auto c = static_cast<unsigned char>(*at);
+    if (c < 0x80) {
+      if (NeedsEscape(c)) break;
+      ++at;
+    } else if (c >= 0xC2 && c <= 0xDF && end - at >= 2 &&
+               (static_cast<unsigned char>(at[1]) & 0xC0) == 0x80) {
+      at += 2;  // two bytes, as Cyrillic letters are: the common case, checked in place
+    } else {
+      break;
+    }
+  }
+  return at;
+}
+
 }  // namespace
 
 JsonText::JsonText(ErrorHandler on_bad_utf8, std::size_t reserve)
@@ -50,30 +110,25 @@ void JsonText::Number(long long value) {
 
 bool JsonText::Escaped(std::string_view value) {
   const std::size_t start = text_.size();
-  std::size_t i = 0;
-  while (i < value.size()) {
-    // A run of characters written as they are.
-    std::size_t run = i;
-    while (run < value.size()) {
-      const auto c = static_cast<unsigned char>(value[run]);
-      if (c < 0x80) {
-        if (NeedsEscape(c)) break;
-        ++run;
-      } else if (c >= 0xC2 && c <= 0xDF && run + 1 < value.size() &&
-                 (static_cast<unsigned char>(value[run + 1]) & 0xC0) == 0x80) {
-        run += 2;  // two bytes, as Cyrillic letters are: the common case, checked in place
-      } else {
-        const std::size_t length = SequenceLength(value.substr(run));
-        if (length == 0) {
-          text_.resize(start);
-          return false;
-        }
-        run += length;
+  const char* const end = value.data() + value.size();
+  const char* written = value.data();  // the bytes before it are in the text
+  const char* at = value.data();
+  while (true) {
+    at = PlainRunEnd(at, end);
+    if (at == end) break;
+    const auto c = static_cast<unsigned char>(*at);
+    if (c >= 0x80) {
+      // A sequence of three or four bytes, a two-byte one that a block's end split, or a bad one.
+      const std::size_t length =
+          SequenceLength(std::string_view(at, static_cast<std::size_t>(end - at)));
+      if (length == 0) {
+        text_.resize(start);
+        return false;
       }
+      at += length;
+      continue;
     }
-    text_.append(value.data() + i, run - i);
-    if (run == value.size()) break;
-    const auto c = static_cast<unsigned char>(value[run]);
+    text_.append(written, static_cast<std::size_t>(at - written));
     switch (c) {
       case '\b':
         text_ += "\\b";
@@ -102,8 +157,9 @@ bool JsonText::Escaped(std::string_view value) {
         text_.append(escape, sizeof escape);
       }
     }
-    i = run + 1;
+    written = ++at;
   }
+  text_.append(written, static_cast<std::size_t>(end - written));
   return true;
 }
 

@@ -1,7 +1,8 @@
 // Arbitrary bytes as a document and as a batch: Read either refuses them with a DocumentError or
 // reads a document that writes, reads back to the same document and writes the same text again;
 // the batch answers every line that is not blank with one line of JSON, a die forging's document
-// among them.
+// among them, the same with helper threads; JsonText writes the bytes as a string as nlohmann-json
+// does.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include "document/compute.h"
 #include "document/document.h"
 #include "document/gost_document.h"
+#include "document/json_text.h"
 #include "document/separator.h"
 
 namespace {
@@ -194,6 +196,22 @@ void CheckBatch(std::string_view text) {
     }
   }
   if (count != expected) std::abort();
+
+  // Helper threads answer the same lines in the same order.
+  std::istringstream again{std::string(text)};
+  std::ostringstream shared;
+  document::RunBatch(again, shared, 2);
+  if (shared.str() != out.str()) std::abort();
+}
+
+// JsonText writes any bytes as a string exactly as nlohmann-json does.
+void CheckJsonText(std::string_view text) {
+  std::string written;
+  document::JsonText json_text(document::JsonText::ErrorHandler::replace, written);
+  json_text.String(text);
+  const std::string expected = nlohmann::json(std::string(text))
+                                   .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (written != expected) std::abort();
 }
 
 // A text on one line, its line breaks made blanks: one batch line.
@@ -213,5 +231,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckBatch(text);
   // A die forging's document as a batch line, answered by its own calculation.
   CheckBatch(OnOneLine(SplicedGost(text)));
+  CheckJsonText(text);
   return 0;
 }

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -174,6 +176,98 @@ TEST(Batch, OverlongLineIsRefusedAndTheBatchGoesOn) {
                               {"findings", json::array()}}));
   EXPECT_EQ(answers[1]["line"], 2);
   EXPECT_EQ(answers[1]["rows"], ExpectedRows(testing::ForgingInput()));
+}
+
+// Input that gives `text` and then fails, as a file whose reading fails part way does: a read
+// gives what is left of the text, however much more was asked for, and the next one fails.
+class FailingInput : public std::streambuf {
+ public:
+  explicit FailingInput(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  std::streamsize xsgetn(char* s, std::streamsize n) override {
+    if (gptr() == egptr()) underflow();
+    const std::streamsize count = std::min(n, static_cast<std::streamsize>(egptr() - gptr()));
+    std::copy(gptr(), gptr() + count, s);
+    gbump(static_cast<int>(count));
+    return count;
+  }
+  int_type underflow() override { throw std::runtime_error("read failed"); }
+
+ private:
+  std::string text_;
+};
+
+// Output that takes `room` bytes and then fails, as a closed pipe does.
+class FailingOutput : public std::streambuf {
+ public:
+  explicit FailingOutput(std::size_t room) : room_(room) {}
+  std::string taken;
+
+ protected:
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    const auto count = std::min(static_cast<std::size_t>(n), room_ - taken.size());
+    taken.append(s, count);
+    return static_cast<std::streamsize>(count);
+  }
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof()) || taken.size() == room_) {
+      return traits_type::eof();
+    }
+    taken += traits_type::to_char_type(c);
+    return c;
+  }
+
+ private:
+  std::size_t room_;
+};
+
+// Lines read ahead while earlier ones are answered: when the input fails, the answers to the
+// chunks read whole before the failure still go out, in order, and the failure reaches the
+// caller; the lines of the chunk it cut short get none.
+TEST(Batch, InputThatFailsKeepsTheAnswersOfTheChunksReadBeforeIt) {
+  const std::string line = Line(testing::RolledInput()) + "\n";
+  std::string whole;
+  for (std::size_t i = 0; i < 2 * kBatchChunkLines; ++i) whole += line;
+  const std::string answered = Batch(1, whole);
+  for (const unsigned threads : {1u, 2u, 3u}) {
+    FailingInput failing(whole + line + line);
+    std::istream in(&failing);
+    std::ostringstream out;
+    EXPECT_THROW(RunBatch(in, out, threads), std::runtime_error) << threads;
+    EXPECT_TRUE(out.str() == answered) << threads;  // (too long to print)
+  }
+}
+
+// When the answers cannot be written, the batch stops: it reads no further than a chunk or two
+// past the failure, and an exception the output raises reaches the caller once every thread has
+// stopped.
+TEST(Batch, OutputThatFailsStopsTheBatch) {
+  const std::string line = Line(testing::RolledInput()) + "\n";
+  std::string input;
+  for (std::size_t i = 0; i < 8 * kBatchChunkLines; ++i) input += line;
+  const std::string first = Batch(1, line);
+  const std::string two = Batch(1, line + line);
+  for (const unsigned threads : {1u, 2u, 3u}) {
+    FailingOutput failing(first.size() + 10);
+    std::ostream out(&failing);
+    std::istringstream in(input);
+    RunBatch(in, out, threads);
+    EXPECT_TRUE(out.fail());
+    EXPECT_EQ(failing.taken, two.substr(0, first.size() + 10)) << threads;
+    EXPECT_LT(static_cast<std::size_t>(in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in)),
+              input.size() / 2)
+        << threads;
+
+    FailingOutput throwing(first.size());
+    std::ostream raising(&throwing);
+    raising.exceptions(std::ios::badbit);
+    std::istringstream again(input);
+    EXPECT_THROW(RunBatch(again, raising, threads), std::ios::failure) << threads;
+    EXPECT_EQ(throwing.taken, first) << threads;
+  }
 }
 
 TEST(Batch, EmptyInputGivesNoAnswers) {

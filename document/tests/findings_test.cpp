@@ -57,6 +57,18 @@ struct Case {
   std::vector<Finding> findings;
 };
 
+// The findings of DieForgingHole when the blank's hole comes out below 0: the steps' two, the
+// same at any size, and the blank's, `blank`.
+std::vector<Finding> HoleFromSolid(std::string blank) {
+  return {{Kind::kAccuracyReachedEarly, 3,
+           "«Точ/фрез чис.      IT 11»: допуск перехода 60 мкм уже не шире допуска детали 100 мкм: "
+           "следующие за ним переходы служат только шероховатости поверхности."},
+          {Kind::kLimitAllowancesInverted, 4,
+           "«Шлиф. тонк.          IT 5»: 2z(max) = 160 мкм меньше 2z(min) = 200 мкм: допуск детали "
+           "100 мкм шире допуска предыдущего перехода «Точ/фрез чис.      IT 11» 60 мкм."},
+          {Kind::kSizeNotPositive, 1, std::move(blank)}};
+}
+
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
       {"LastStepWiderThanThePart",
@@ -103,6 +115,21 @@ const std::vector<Case>& Cases() {
        {{Kind::kAccuracyReachedEarly, 2,
          "«Шлиф. тонк.        IT 6»: допуск перехода 40 мкм уже не шире допуска детали 40 мкм: "
          "следующие за ним переходы служат только шероховатости поверхности."}}},
+      // The same with the part's tolerance wider than the step before's: the maximum's two causes.
+      {"NegativeAllowanceOfTwoCauses",
+       testing::SandClassIII({15, 16}, "100,004", "100", 1),
+       {{Kind::kAccuracyReachedEarly, 2,
+         "«Шлиф. тонк.        IT 6»: допуск перехода 22 мкм уже не шире допуска детали 100 мкм: "
+         "следующие за ним переходы служат только шероховатости поверхности."},
+        {Kind::kNegativeAllowance, 3,
+         "«Шлиф. тонк.        IT 5»: z(max) = -82 мкм — предельный припуск отрицателен: допуск "
+         "детали 100 мкм шире допуска предыдущего перехода «Шлиф. тонк.        IT 6» 22 мкм; "
+         "принятые размеры идут не по порядку (100 мм у предыдущего перехода «Шлиф. тонк.        "
+         "IT 6», 100,004 мм у этого перехода)."},
+        {Kind::kNegativeAllowance, 3,
+         "«Шлиф. тонк.        IT 5»: z(min) = -4 мкм — предельный припуск отрицателен: принятые "
+         "размеры идут не по порядку (100 мм у предыдущего перехода «Шлиф. тонк.        IT 6», "
+         "100,004 мм у этого перехода)."}}},
       {"SizeOfZero",
        testing::SandClassIII({16}, "0", "100"),
        {{Kind::kSizeNotPositive, 2,
@@ -135,17 +162,14 @@ const std::vector<Case>& Cases() {
          "«Шлиф. тонк.        IT 5»: 2z(max) = 71 мкм меньше 2z(min) = 90 мкм: допуск детали 54 "
          "мкм шире допуска предыдущего перехода «Шлиф. чист.         IT 7» 35 мкм."}}},
       // The blank's hole comes out below 0: the hole is made in solid material.
-      {"HoleFromSolid",
-       DieForgingHole("2"),
-       {{Kind::kAccuracyReachedEarly, 3,
-         "«Точ/фрез чис.      IT 11»: допуск перехода 60 мкм уже не шире допуска детали 100 мкм: "
-         "следующие за ним переходы служат только шероховатости поверхности."},
-        {Kind::kLimitAllowancesInverted, 4,
-         "«Шлиф. тонк.          IT 5»: 2z(max) = 160 мкм меньше 2z(min) = 200 мкм: допуск детали "
-         "100 мкм шире допуска предыдущего перехода «Точ/фрез чис.      IT 11» 60 мкм."},
-        {Kind::kSizeNotPositive, 1,
-         "«Поковка»: расчётный размер -0,65879086241437 мм и принятый размер -0,7 мм не больше "
-         "нуля: отверстия такого размера нет, его получают в сплошном материале."}}},
+      {"HoleFromSolid", DieForgingHole("2"),
+       HoleFromSolid("«Поковка»: расчётный размер -0,65879086241437 мм и принятый размер -0,7 мм "
+                     "не больше нуля: отверстия такого размера нет, его получают в сплошном "
+                     "материале.")},
+      // The calculated size 0,04121 mm is above 0; the accepted one, rounded down, is not.
+      {"HoleFromSolidByTheAcceptedSizeAlone", DieForgingHole("2,7"),
+       HoleFromSolid("«Поковка»: принятый размер 0 мм не больше нуля: отверстия такого размера "
+                     "нет, его получают в сплошном материале.")},
   };
   return cases;
 }

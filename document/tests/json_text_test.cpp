@@ -39,26 +39,76 @@ std::vector<std::string> Texts() {
   return texts;
 }
 
-TEST(JsonText, StringsAreWrittenAsNlohmannJsonWritesThem) {
-  for (const std::string& text : Texts()) {
-    std::string replaced;
-    JsonText answer(JsonText::ErrorHandler::replace, replaced);
-    answer.String(text);
-    EXPECT_EQ(replaced, json(text).dump(-1, ' ', false, json::error_handler_t::replace)) << text;
+// Writes `text` under both error handlers and compares with nlohmann-json's bytes.
+void ExpectAsNlohmannJson(const std::string& text) {
+  std::string replaced;
+  JsonText answer(JsonText::ErrorHandler::replace, replaced);
+  answer.String(text);
+  EXPECT_EQ(replaced, json(text).dump(-1, ' ', false, json::error_handler_t::replace)) << text;
 
-    bool valid = true;
-    std::string expected;
-    try {
-      expected = json(text).dump();
-    } catch (const json::type_error&) {
-      valid = false;
-    }
-    JsonText strict(JsonText::ErrorHandler::strict);
-    if (valid) {
-      strict.String(text);
-      EXPECT_EQ(strict.Take(), expected) << text;
-    } else {
-      EXPECT_THROW(strict.String(text), json::type_error) << text;
+  bool valid = true;
+  std::string expected;
+  try {
+    expected = json(text).dump();
+  } catch (const json::type_error&) {
+    valid = false;
+  }
+  JsonText strict(JsonText::ErrorHandler::strict);
+  if (valid) {
+    strict.String(text);
+    EXPECT_EQ(strict.Take(), expected) << text;
+  } else {
+    EXPECT_THROW(strict.String(text), json::type_error) << text;
+  }
+}
+
+TEST(JsonText, StringsAreWrittenAsNlohmannJsonWritesThem) {
+  for (const std::string& text : Texts()) ExpectAsNlohmannJson(text);
+}
+
+// Plain runs are taken many bytes at a time, a text's last few bytes one by one: every byte that
+// ends a run is put at every place around the edges of such blocks, at the end of the text and
+// before more of it, in ASCII text, in Cyrillic and in both mixed so that two-byte letters
+// straddle the edges too.
+TEST(JsonText, EveryByteThatEndsAPlainRunIsWrittenAsNlohmannJsonWritesIt) {
+  std::vector<std::string> ends;
+  for (int c = 0; c < 0x20; ++c) ends.emplace_back(1, static_cast<char>(c));
+  for (const char* end : {
+           "\"",
+           "\\",
+           "\x7f",  // quote, backslash, DEL
+           "\xc2\x80",
+           "\xc2\x9f",
+           "\xc2\xa0",  // C1 controls, no-break space
+           "\xdf\xbf",
+           "\xe0\xa0\x80",
+           "\xef\xbf\xbd",  // the ends of the byte lengths
+           "\xe2\x80\xa8",
+           "\xe2\x80\xa9",      // line and paragraph separators
+           "\xf0\x9f\x98\x80",  // four bytes
+           "\x80",
+           "\xbf",
+           "\xc0\xaf",
+           "\xc1\xbf",  // a lone continuation, overlong leads
+           "\xd0",
+           "\xd0"
+           "a",
+           "\xd0\xd0",
+           "\xe2\x80",  // leads without their continuations
+           "\xed\xbf\xbf",
+           "\xf8\x88\x80\x80\x80",
+           "\xff",
+       }) {
+    ends.emplace_back(end);
+  }
+  for (const std::string& background : {std::string(40, 'a'), std::string("жжжжжжжжжжжжжжжжжжжж"),
+                                        std::string("aжaжaжaжaжaжaжaжaжaжaжaжaжaж")}) {
+    for (const std::string& end : ends) {
+      for (std::size_t at = 0; at <= 34; ++at) {
+        // Cut short there, and with the background going on after it.
+        ExpectAsNlohmannJson(background.substr(0, at) + end);
+        ExpectAsNlohmannJson(background.substr(0, at) + end + background);
+      }
     }
   }
 }
