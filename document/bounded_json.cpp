@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "document/document.h"
+#include "document/plain_json.h"
 #include "document/refusals.h"
 
 namespace document {
@@ -164,12 +165,15 @@ std::pair<std::size_t, std::size_t> LineAndColumn(std::string_view text, std::si
   return {line, static_cast<std::size_t>(characters) + 1};
 }
 
+// Refuses a text too large or with nothing in it, before any parse.
+void CheckSize(std::string_view text) {
+  if (text.size() > kMaxDocumentBytes) throw DocumentError(refusal::TooLarge());
+  if (std::all_of(text.begin(), text.end(), IsJsonBlank)) throw DocumentError(refusal::Empty());
+}
+
 // Runs the bounded parse into `sink`; throws the refusal of a text it cannot take.
 template <class Sink>
 void Parse(std::string_view text, Sink& sink) {
-  if (text.size() > kMaxDocumentBytes) throw DocumentError(refusal::TooLarge());
-  if (std::all_of(text.begin(), text.end(), IsJsonBlank)) throw DocumentError(refusal::Empty());
-
   Bounded<Sink> bounded(sink);
   if (json::sax_parse(text.data(), text.data() + text.size(), &bounded)) {
     // The parser takes a NUL outside a string for the end of the text (inside one it is an
@@ -200,6 +204,7 @@ void Parse(std::string_view text, Sink& sink) {
 }  // namespace
 
 json ParseBounded(std::string_view text) {
+  CheckSize(text);
   json root;
   DomSink sink(root);
   Parse(text, sink);
@@ -207,6 +212,10 @@ json ParseBounded(std::string_view text) {
 }
 
 void ParseBounded(std::string_view text, FlatJson& into) {
+  CheckSize(text);
+  // Most texts, and every line a program writes, are plain JSON, read faster without nlohmann's
+  // lexer; any other is read again from the start by nlohmann's parser.
+  if (ReadPlainJson(text, into)) return;
   into.Clear();
   FlatSink sink(into);
   Parse(text, sink);
