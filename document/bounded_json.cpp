@@ -213,8 +213,8 @@ json ParseBounded(std::string_view text) {
 
 void ParseBounded(std::string_view text, FlatJson& into) {
   CheckSize(text);
-  // Most texts, and every line a program writes, are plain JSON, read faster without nlohmann's
-  // lexer; any other is read again from the start by nlohmann's parser.
+  // Batch lines are mostly plain JSON, read faster without nlohmann's lexer; any other text is
+  // read again from the start by nlohmann's parser.
   if (ReadPlainJson(text, into)) return;
   into.Clear();
   FlatSink sink(into);

@@ -19,8 +19,9 @@ class JsonValue;
 // An object answers as the DOM of nlohmann-json (a std::map) does: a key given twice holds its
 // last value, and its members are listed in the byte order of their keys.
 //
-// The tables are filled by ParseBounded (bounded_json.h), which calls the Add/Open/Close members
-// below in the order of the text; a reader reads them through Root().
+// The tables are filled by ParseBounded (bounded_json.h) or ReadPlainJson (plain_json.h), which
+// call the Add/Open/Close members below in the order of the text; a reader reads them through
+// Root().
 class FlatJson {
  public:
   enum class Type : std::uint8_t {
