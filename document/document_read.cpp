@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
 
 #include "document/bounded_json.h"
 #include "document/document.h"
+#include "document/flat_json.h"
 #include "document/format_words.h"
 #include "document/json_found.h"
 #include "document/refusals.h"
@@ -16,12 +18,13 @@
 namespace document {
 namespace {
 
-using nlohmann::json;
-
 [[noreturn]] void Refuse(std::string message) { throw DocumentError(message); }
 
 // What a value is, for the sentence that says it is not what was expected.
-std::string Found(const json& value) { return FoundValue(value); }
+std::string Found(JsonValue value) { return FoundValue(value.Shape()); }
+
+// A number as the document spells it (as nlohmann-json prints it), for a refusal.
+std::string NumberText(JsonValue value) { return value.Shape().dump(); }
 
 std::string Path(std::string_view parent, std::string_view key) {
   if (parent.empty()) return std::string(key);
@@ -32,88 +35,100 @@ std::string Element(std::string_view path, std::size_t index) {
   return std::string(path) + "[" + std::to_string(index) + "]";
 }
 
-const json& Expect(const json& value, std::string_view path, bool (json::*is)() const noexcept,
-                   std::string_view expected) {
-  if (!(value.*is)()) Refuse(refusal::WrongType(path, expected, Found(value)));
+// The value when it is of the type `is` tells; refused otherwise, named by `path()`: the path is
+// spelt only for the refusal, not for every value read.
+template <class MakePath>
+JsonValue Expect(JsonValue value, const MakePath& path, bool (JsonValue::*is)() const,
+                 std::string_view expected) {
+  if (!(value.*is)()) Refuse(refusal::WrongType(path(), expected, Found(value)));
   return value;
 }
 
 // The values of one JSON object, each named by its path for the reasons of a refusal.
 class Object {
  public:
-  Object(const json& object, std::string path) : object_(object), path_(std::move(path)) {}
+  Object(JsonValue object, std::string path) : object_(object), path_(std::move(path)) {}
 
-  bool Has(std::string_view key) const { return object_.contains(key); }
+  std::optional<JsonValue> Find(std::string_view key) const { return object_.Find(key); }
+  bool Has(std::string_view key) const { return Find(key).has_value(); }
 
-  const json& Get(std::string_view key) const {
-    const auto it = object_.find(key);
-    if (it == object_.end()) Refuse(refusal::MissingKey(Path(path_, key)));
-    return *it;
+  JsonValue Get(std::string_view key) const {
+    const std::optional<JsonValue> value = Find(key);
+    if (!value) Refuse(refusal::MissingKey(PathOf(key)));
+    return *value;
   }
 
   Object Nested(std::string_view key) const {
-    return Object(Expect(Get(key), Path(path_, key), &json::is_object, "объектом"),
-                  Path(path_, key));
+    std::string path = PathOf(key);
+    const JsonValue value = Expect(
+        Get(key), [&] { return path; }, &JsonValue::IsObject, "объектом");
+    return Object(value, std::move(path));
   }
 
-  const json& Array(std::string_view key) const {
-    return Expect(Get(key), Path(path_, key), &json::is_array, "массивом");
+  JsonValue Array(std::string_view key) const {
+    return Expect(
+        Get(key), [&] { return PathOf(key); }, &JsonValue::IsArray, "массивом");
   }
 
   bool Flag(std::string_view key) const {
-    return Expect(Get(key), Path(path_, key), &json::is_boolean, "логическим значением")
-        .get<bool>();
+    return Expect(
+               Get(key), [&] { return PathOf(key); }, &JsonValue::IsBoolean, "логическим значением")
+        .Boolean();
   }
 
-  std::string Text(std::string_view key) const { return TextOf(Get(key), Path(path_, key)); }
+  std::string Text(std::string_view key) const {
+    return TextOf(Get(key), [&] { return PathOf(key); });
+  }
 
   // An item index from `first` (-1 where a combo box may hold a typed-over text) to
   // count - 1.
   int Index(std::string_view key, int first, std::size_t count) const {
-    const json& value = Get(key);
-    const std::string path = Path(path_, key);
-    Expect(value, path, &json::is_number_integer, "целым числом");
+    const JsonValue value = Expect(
+        Get(key), [&] { return PathOf(key); }, &JsonValue::IsInteger, "целым числом");
     const int last = static_cast<int>(count) - 1;
-    if (!InRange(value, first, last)) Refuse(refusal::OutOfRange(path, value.dump(), first, last));
-    return value.get<int>();
+    if (!InRange(value, first, last)) {
+      Refuse(refusal::OutOfRange(PathOf(key), NumberText(value), first, last));
+    }
+    return static_cast<int>(value.Integer());
   }
 
   template <std::size_t N>
   int Named(std::string_view key, const std::array<std::string_view, N>& words) const {
-    const std::string path = Path(path_, key);
-    const json& value = Expect(Get(key), path, &json::is_string, "строкой");
-    const auto& text = value.get_ref<const std::string&>();
-    const auto it = std::find(words.begin(), words.end(), text);
-    if (it == words.end()) Refuse(refusal::NotOneOf(path, words));
+    const JsonValue value = Expect(
+        Get(key), [&] { return PathOf(key); }, &JsonValue::IsString, "строкой");
+    const auto it = std::find(words.begin(), words.end(), value.String());
+    if (it == words.end()) Refuse(refusal::NotOneOf(PathOf(key), words));
     return static_cast<int>(it - words.begin());
   }
 
-  static std::string TextOf(const json& value, const std::string& path) {
-    Expect(value, path, &json::is_string, "строкой");
-    const auto& text = value.get_ref<const std::string&>();
-    if (text.size() > kMaxTextBytes) Refuse(refusal::TextTooLong(path));
-    return text;
+  template <class MakePath>
+  static std::string TextOf(JsonValue value, const MakePath& path) {
+    const std::string_view text = Expect(value, path, &JsonValue::IsString, "строкой").String();
+    if (text.size() > kMaxTextBytes) Refuse(refusal::TextTooLong(path()));
+    return std::string(text);
   }
 
   // Whether an integer lies in [first, last]; one beyond the signed 64-bit range never does.
-  static bool InRange(const json& value, int first, int last) {
-    if (value.is_number_unsigned() &&
-        value.get<std::uint64_t>() > std::uint64_t{std::numeric_limits<std::int64_t>::max()}) {
+  static bool InRange(JsonValue value, int first, int last) {
+    if (value.IsUnsigned() &&
+        value.Unsigned() > std::uint64_t{std::numeric_limits<std::int64_t>::max()}) {
       return false;
     }
-    const auto n = value.get<std::int64_t>();
+    const std::int64_t n = value.Integer();
     return n >= first && n <= last;
   }
 
  private:
-  const json& object_;
+  std::string PathOf(std::string_view key) const { return Path(path_, key); }
+
+  JsonValue object_;
   std::string path_;
 };
 
 // "major.minor", each a run of at most 9 digits.
-bool ParseVersion(const std::string& text, int& major, int& minor) {
+bool ParseVersion(std::string_view text, int& major, int& minor) {
   const std::size_t dot = text.find('.');
-  if (dot == std::string::npos) return false;
+  if (dot == std::string_view::npos) return false;
   auto number = [](std::string_view digits, int& out) {
     if (digits.empty() || digits.size() > 9) return false;
     if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
@@ -121,39 +136,36 @@ bool ParseVersion(const std::string& text, int& major, int& minor) {
     std::from_chars(digits.data(), digits.data() + digits.size(), out);
     return true;
   };
-  const std::string_view view = text;
-  return number(view.substr(0, dot), major) && number(view.substr(dot + 1), minor);
+  return number(text.substr(0, dot), major) && number(text.substr(dot + 1), minor);
 }
 
 void ReadFormat(const Object& doc) {
-  if (!doc.Has(key::kFormat)) Refuse(refusal::NoFormatKey());
-  const json& format = doc.Get(key::kFormat);
-  if (!format.is_string() || format.get_ref<const std::string&>() != kFormatName) {
-    Refuse(refusal::NotVarelon());
-  }
-  const json& version = doc.Get(key::kVersion);
+  const std::optional<JsonValue> format = doc.Find(key::kFormat);
+  if (!format) Refuse(refusal::NoFormatKey());
+  if (!format->IsString() || format->String() != kFormatName) Refuse(refusal::NotVarelon());
+  const JsonValue version = doc.Get(key::kVersion);
   int major = 0;
   int minor = 0;
-  if (!version.is_string() || !ParseVersion(version.get_ref<const std::string&>(), major, minor)) {
+  if (!version.IsString() || !ParseVersion(version.String(), major, minor)) {
     Refuse(refusal::BadVersion());
   }
+  if (major == kFormatMajor) return;
   const std::string shown = std::to_string(major) + "." + std::to_string(minor);
   if (major > kFormatMajor) Refuse(refusal::NewerVersion(shown));
-  if (major < kFormatMajor) Refuse(refusal::UnknownVersion(shown));
+  Refuse(refusal::UnknownVersion(shown));
 }
 
 // The ticks of a list of `list_size` items from the indices under "steps".
 std::vector<bool> ReadSteps(const Object& doc, std::size_t list_size) {
-  const json& steps = doc.Array(key::kSteps);
+  const JsonValue steps = doc.Array(key::kSteps);
   std::vector<bool> ticks(list_size, false);
-  for (std::size_t i = 0; i < steps.size(); ++i) {
-    const json& step = steps[i];
-    const std::string path = Element(key::kSteps, i);
-    Expect(step, path, &json::is_number_integer, "целым числом");
+  for (std::size_t i = 0; i < steps.Size(); ++i) {
+    const JsonValue step = Expect(
+        steps[i], [&] { return Element(key::kSteps, i); }, &JsonValue::IsInteger, "целым числом");
     if (!Object::InRange(step, 0, static_cast<int>(list_size) - 1)) {
-      Refuse(refusal::StepOutOfList(key::kSteps, step.dump(), list_size));
+      Refuse(refusal::StepOutOfList(key::kSteps, NumberText(step), list_size));
     }
-    const auto index = step.get<std::size_t>();
+    const auto index = static_cast<std::size_t>(step.Integer());
     if (ticks[index]) Refuse(refusal::StepRepeated(key::kSteps, static_cast<int>(index)));
     ticks[index] = true;
   }
@@ -218,10 +230,11 @@ void ReadPart(const Object& doc, route::PartInput& part) {
 
 // The index a key of "refined.steps" spells: decimal digits without a leading zero, below
 // `list_size`; -1 when it spells none.
-int StepKey(const std::string& key, std::size_t list_size) {
+int StepKey(std::string_view key, std::size_t list_size) {
   if (key.empty() || key.size() > 9 || (key.size() > 1 && key[0] == '0')) return -1;
   if (!std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; })) return -1;
-  const std::size_t index = std::stoul(key);
+  std::size_t index = 0;
+  std::from_chars(key.data(), key.data() + key.size(), index);
   return index < list_size ? static_cast<int>(index) : -1;
 }
 
@@ -237,12 +250,18 @@ void ReadRefined(const Object& doc, std::size_t list_size, bool has_hole,
     Refuse(refusal::RolledHole(Path(key::kRefined, key::kSurface)));
   }
   const std::string steps_path = Path(key::kRefined, key::kSteps);
-  const json& steps = Expect(object.Get(key::kSteps), steps_path, &json::is_object, "объектом");
-  for (const auto& [name, value] : steps.items()) {
+  const JsonValue steps = Expect(
+      object.Get(key::kSteps), [&] { return steps_path; }, &JsonValue::IsObject, "объектом");
+  // By the keys' byte order, as a std::map lists them, so the first step refused does not
+  // depend on the order the keys are written in.
+  for (const JsonValue value : steps.Members()) {
+    const std::string_view name = value.Key();
     const int index = StepKey(name, list_size);
     if (index < 0) Refuse(refusal::StepKeyNotIndex(steps_path, name, list_size));
     const std::string step_path = Path(steps_path, name);
-    const Object step(Expect(value, step_path, &json::is_object, "объектом"), step_path);
+    const Object step(Expect(
+                          value, [&] { return step_path; }, &JsonValue::IsObject, "объектом"),
+                      step_path);
     route::StepRefinement& texts = refined.steps[index];
     texts = {step.Text(key::kSetupError), step.Text(key::kRefinement)};
     // A negative number is refused; a text that is no number stops the calculation, as in the
@@ -260,33 +279,34 @@ void ReadRefined(const Object& doc, std::size_t list_size, bool has_hole,
 ShownResult ReadResult(const Object& result, std::size_t longest_list) {
   ShownResult shown;
   const std::string rows_path = Path(key::kResult, key::kRows);
-  const json& rows = result.Array(key::kRows);
+  const JsonValue rows = result.Array(key::kRows);
   // The header row, the stock row and one row for each step ticked.
   const std::size_t fewest = 2;
   const std::size_t most = 2 + longest_list;
-  if (rows.size() < fewest || rows.size() > most) {
-    Refuse(refusal::RowCount(rows_path, rows.size(), fewest, most));
+  if (rows.Size() < fewest || rows.Size() > most) {
+    Refuse(refusal::RowCount(rows_path, rows.Size(), fewest, most));
   }
-  shown.rows.resize(rows.size());
-  for (std::size_t r = 0; r < rows.size(); ++r) {
+  shown.rows.resize(rows.Size());
+  for (std::size_t r = 0; r < rows.Size(); ++r) {
     const std::string row_path = Element(rows_path, r);
-    const json& row = Expect(rows[r], row_path, &json::is_array, "массивом");
+    const JsonValue row = Expect(
+        rows[r], [&] { return row_path; }, &JsonValue::IsArray, "массивом");
     // The first row tells the method the result was calculated by; every row is as wide.
     if (r == 0) {
       const std::size_t short_width = route::ShownColumns(false).size();
       const std::size_t refined_width = route::ShownColumns(true).size();
-      if (row.size() != short_width && row.size() != refined_width) {
-        Refuse(refusal::RowWidthUnknown(row_path, row.size()));
+      if (row.Size() != short_width && row.Size() != refined_width) {
+        Refuse(refusal::RowWidthUnknown(row_path, row.Size()));
       }
-      shown.refined = row.size() == refined_width;
+      shown.refined = row.Size() == refined_width;
     }
     const std::span<const int> columns = route::ShownColumns(shown.refined);
-    if (row.size() != columns.size()) {
-      Refuse(refusal::RowWidth(row_path, row.size(), columns.size()));
+    if (row.Size() != columns.size()) {
+      Refuse(refusal::RowWidth(row_path, row.Size(), columns.size()));
     }
-    for (std::size_t c = 0; c < row.size(); ++c) {
+    for (std::size_t c = 0; c < row.Size(); ++c) {
       shown.rows[r][static_cast<std::size_t>(columns[c])] =
-          Object::TextOf(row[c], Element(row_path, c));
+          Object::TextOf(row[c], [&] { return Element(row_path, c); });
     }
   }
   const Object totals = result.Nested(key::kTotals);
@@ -299,8 +319,12 @@ ShownResult ReadResult(const Object& result, std::size_t longest_list) {
 }  // namespace
 
 Document Read(std::string_view text, ResultPart result_part) {
-  const json root = ParseBounded(text);
-  if (!root.is_object()) Refuse(refusal::NotAnObject(Found(root)));
+  // One table per thread, reused from document to document: a batch's threads each read their
+  // lines with no allocation for the JSON once it has grown to fit them.
+  thread_local FlatJson json;
+  ParseBounded(text, json);
+  const JsonValue root = json.Root();
+  if (!root.IsObject()) Refuse(refusal::NotAnObject(Found(root)));
   const Object doc(root, "");
   ReadFormat(doc);
 

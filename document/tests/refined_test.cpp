@@ -165,6 +165,50 @@ TEST(RefinedDocument, RefusedValues) {
 
 // Minus zero is no negative number, and a text that is no number is the calculation's to stop
 // on, as in the window.
+// A document edited by hand may spell a key twice or keep keys in any order: a key holds the
+// value written last, and the steps' keys are checked in their byte order, whatever the order of
+// the text.
+TEST(RefinedDocument, RepeatedKeysAndKeysInAnyOrder) {
+  const Document doc = testing::Calculated(RefinedForging());
+  const std::string text = Json::parse(Write(doc)).dump();
+  // The text with `before` put right after its first `after`.
+  const auto with = [&](std::string_view after, std::string_view before) {
+    std::string edited = text;
+    const std::size_t at = edited.find(after);
+    EXPECT_NE(at, std::string::npos) << after;
+    return edited.insert(at + after.size(), before);
+  };
+  const std::string steps = R"("steps":{)";
+  const std::string bad_zero = R"("0":{"setup-error":"-1","refinement":"0"})";
+  const std::string step_key_x = R"("x":{"setup-error":"1","refinement":"0"},)";
+  const std::string step_key_10 = R"("10":{"setup-error":"1","refinement":"0"},)";
+  const struct {
+    const char* what;
+    std::string text;
+    std::string reason;  // empty: the document reads as the one written
+  } cases[] = {
+      {"a key written again later", with("{", R"("method":7,)"), ""},
+      {"a key written again earlier", text.substr(0, text.size() - 1) + R"(,"method":7})",
+       "Значение «method» равно 7, а допустимы целые числа от 0 до 2."},
+      {"a container replaced by a number", with("{", R"("refined":[1,2],)"), ""},
+      {"a step written again later", with(steps, bad_zero + ","), ""},
+      {"a step written again earlier", with(R"("refinement":"0,06"})", "," + bad_zero),
+       "Значение «refined.steps.0.setup-error» равно «-1»: отрицательные ε и K_y недопустимы."},
+      {"the later key first in byte order", with(steps, step_key_x + step_key_10),
+       "Ключ «10» в значении «refined.steps» должен быть номером пункта используемого списка "
+       "переходов, от 0 до 9."},
+      {"the earlier key first in byte order", with(steps, step_key_10 + step_key_x),
+       "Ключ «10» в значении «refined.steps» должен быть номером пункта используемого списка "
+       "переходов, от 0 до 9."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RefusalOf(c.text), c.reason) << c.what << "\n" << c.text;
+    if (c.reason.empty()) {
+      EXPECT_TRUE(Read(c.text) == doc) << c.what;
+    }
+  }
+}
+
 TEST(RefinedDocument, MinusZeroAndTextsThatAreNoNumberOpen) {
   Json doc = Json::parse(Write(Document{RefinedForging(), std::nullopt}));
   doc["refined"]["steps"]["0"] = {{"setup-error", "-0"}, {"refinement", "-0,0"}};

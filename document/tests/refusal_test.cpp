@@ -247,6 +247,27 @@ TEST(Refusal, NewerMinorVersionAndUnknownKeysAreRead) {
   EXPECT_TRUE(doc == expected);
 }
 
+// Each thread reads its documents into one table it reuses: what a document before left there,
+// grown large, cut off inside an object or refused on a value, changes nothing in the next.
+TEST(Refusal, ADocumentReadsAsAloneAfterAnyOther) {
+  const std::string text = Base().dump();
+  const Document expected = Read(text);
+  const struct {
+    std::string text;
+    std::string reason;
+  } before[] = {
+      {Edited([](Json& d) { d["later"] = std::vector<int>(60000, 7); }), ""},
+      {text.substr(0, text.size() / 2), "Документ оборван: текст кончается внутри значения JSON."},
+      {Edited([](Json& d) { d["accuracy"] = 2; }),
+       "Значение «accuracy» равно 2, а допустимы целые числа от 0 до 1."},
+      {"[[[[1]]]]", "Документ должен быть объектом JSON, а в нём массив."},
+  };
+  for (const auto& other : before) {
+    EXPECT_EQ(RefusalOf(other.text), other.reason) << other.text.substr(0, 80);
+    EXPECT_TRUE(Read(text) == expected) << other.text.substr(0, 80);
+  }
+}
+
 TEST(Refusal, BatchReadPassesOverTheResultPart) {
   const std::string text = Edited([](Json& d) { d["result"]["rows"] = 5; });
   EXPECT_NE(RefusalOf(text), "");
