@@ -79,14 +79,27 @@ void Answer(Chunk& chunk, std::size_t i) {
   answer += '\n';
 }
 
-// Writes the answers of a chunk in order and lets go of its long lines' buffers, so the memory of
-// a later chunk stays bounded by its own lines.
-void Write(Chunk& chunk, std::ostream& out) {
+// Answers go out in blocks of about this size: one write a block rather than one an answer,
+// which through standard output's small buffer would be a system call every few answers.
+constexpr std::size_t kWriteBlockBytes = 1024 * 1024;
+
+// Writes the answers of a chunk in order, gathered in `block` (emptied, its buffer kept), and
+// lets go of its long lines' buffers, so the memory of a later chunk stays bounded by its own
+// lines.
+void Write(Chunk& chunk, std::string& block, std::ostream& out) {
+  const auto flush = [&] {
+    out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    block.clear();
+  };
   for (std::size_t i = 0; i < chunk.count; ++i) {
-    out.write(chunk.answers[i].data(), static_cast<std::streamsize>(chunk.answers[i].size()));
+    block += chunk.answers[i];
+    if (block.size() >= kWriteBlockBytes) flush();
     Release(chunk.lines[i].text);
     Release(chunk.answers[i]);
   }
+  if (!block.empty()) flush();
+  // The block's buffer is kept for the next chunk, unless a very long answer grew it.
+  if (block.capacity() > 2 * kWriteBlockBytes) std::string().swap(block);
 }
 
 // Threads that answer the lines of one chunk at a time, the calling thread among them: Start
@@ -201,6 +214,7 @@ void RunBatch(std::istream& in, std::ostream& out, unsigned threads) {
   bool more = ReadChunk(reader, line_number, *current);
   Workers workers(threads);
   workers.Start(*current);
+  std::string block;  // the answers gathered for one write
   for (;;) {
     // The answers to the chunks before a failure to read still go out, as a batch read chunk by
     // chunk would have written them.
@@ -215,7 +229,7 @@ void RunBatch(std::istream& in, std::ostream& out, unsigned threads) {
     workers.Finish();
     const bool last = next->count == 0;
     if (!last) workers.Start(*next);
-    Write(*current, out);
+    Write(*current, block, out);
     if (read_failure) std::rethrow_exception(read_failure);
     if (!out) return;  // nobody is reading the answers any more
     if (last) break;

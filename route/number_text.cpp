@@ -76,36 +76,8 @@ std::size_t FormatNumberInto(Extended value, const NumberFormat& format,
   return FormatNumberInto(value, format, out, nullptr);
 }
 
-std::size_t FormatNumberInto(Extended value, const NumberFormat& format,
-                             char (&out)[kMaxNumberText], Extended* read_back) {
-  if (!(std::fabs(value) >= LDBL_MIN)) {  // zero, subnormal (NaN never reaches here)
-    out[0] = '0';
-    if (read_back != nullptr) *read_back = 0;
-    return 1;
-  }
-  // Most cells are whole numbers (micrometres, tables' values): below 10^15 such a number has
-  // at most 15 digits, so the text is its digits, no rounding touches them, and they read back
-  // exactly.
-  constexpr Extended kWholeBelow = 1e15L;
-  if (const Extended magnitude = std::fabs(value); magnitude < kWholeBelow) {
-    // Whether it is whole, without a conversion to an integer (which changes the x87 rounding
-    // mode and back, costly at this rate): the last significand bit of 2^63 + magnitude is
-    // worth 1, so the sum is magnitude rounded to a whole number, kept in the significand's
-    // low bits.
-    constexpr Extended kTwoTo63 = 9223372036854775808.0L;
-    const Extended sum = magnitude + kTwoTo63;
-    if (sum - kTwoTo63 == magnitude) {
-      std::uint64_t significand = 0;
-      std::memcpy(&significand, &sum, sizeof significand);
-      const auto whole = static_cast<std::int64_t>(significand - (std::uint64_t{1} << 63));
-      char* text = out;
-      if (value < 0) *text++ = '-';
-      text = std::to_chars(text, out + kMaxNumberText, whole).ptr;
-      if (read_back != nullptr) *read_back = value;
-      return static_cast<std::size_t>(text - out);
-    }
-  }
-
+std::size_t FormatFractionInto(Extended value, const NumberFormat& format,
+                               char (&out)[kMaxNumberText], Extended* read_back) {
   // 15 significant digits: the 18 digits' 16th rounds half up, whatever follows it.
   const DecimalSignificand decimal = ToDecimalSignificand(std::fabs(value));
   constexpr std::uint64_t k10e14 = 100000000000000;

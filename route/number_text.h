@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,11 +53,44 @@ inline constexpr std::size_t kMaxNumberText = 32;
 // FormatNumber's text written into `out`; returns its length.
 std::size_t FormatNumberInto(Extended value, const NumberFormat& format,
                              char (&out)[kMaxNumberText]);
+// FormatNumberInto for a value that is neither 0 nor a whole number below 10^15.
+std::size_t FormatFractionInto(Extended value, const NumberFormat& format,
+                               char (&out)[kMaxNumberText], Extended* read_back);
+
 // The same, and `*read_back` set to what ParseNumber reads from that text, worked out from the
 // digits written rather than by reading the text again; NaN (which ParseNumber never gives) for
 // the rare text with a power of ten beyond 10^±27, which only ParseNumber reads.
-std::size_t FormatNumberInto(Extended value, const NumberFormat& format,
-                             char (&out)[kMaxNumberText], Extended* read_back);
+inline std::size_t FormatNumberInto(Extended value, const NumberFormat& format,
+                                    char (&out)[kMaxNumberText], Extended* read_back) {
+  if (!(std::fabs(value) >= LDBL_MIN)) {  // zero, subnormal (NaN never reaches here)
+    out[0] = '0';
+    if (read_back != nullptr) *read_back = 0;
+    return 1;
+  }
+  // Most cells are whole numbers (micrometres, tables' values): below 10^15 such a number has
+  // at most 15 digits, so the text is its digits, no rounding touches them, and they read back
+  // exactly. Inline, so that a calculation's value reaches it in a register.
+  constexpr Extended kWholeBelow = 1e15L;
+  if (const Extended magnitude = std::fabs(value); magnitude < kWholeBelow) {
+    // Whether it is whole, without a conversion to an integer (which changes the x87 rounding
+    // mode and back, costly at this rate): the last significand bit of 2^63 + magnitude is
+    // worth 1, so the sum is magnitude rounded to a whole number, kept in the significand's
+    // low bits.
+    constexpr Extended kTwoTo63 = 9223372036854775808.0L;
+    const Extended sum = magnitude + kTwoTo63;
+    if (sum - kTwoTo63 == magnitude) {
+      std::uint64_t significand = 0;
+      std::memcpy(&significand, &sum, sizeof significand);
+      const auto whole = static_cast<std::int64_t>(significand - (std::uint64_t{1} << 63));
+      char* text = out;
+      if (value < 0) *text++ = '-';
+      text = std::to_chars(text, out + kMaxNumberText, whole).ptr;
+      if (read_back != nullptr) *read_back = value;
+      return static_cast<std::size_t>(text - out);
+    }
+  }
+  return FormatFractionInto(value, format, out, read_back);
+}
 
 // The reverse of FormatNumber; throws CalcError with the conversion message on any text that is
 // not a number or whose value overflows the extended range.

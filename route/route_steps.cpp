@@ -26,10 +26,6 @@ int ForEachTickedRow(const CheckList& list, Visit visit) {
 
 }  // namespace
 
-void RouteSteps::WriteNumber(int column, int row, Extended value) {
-  table_.SetNumber(column, row, value, format_);
-}
-
 Extended RouteSteps::Read(int column, int row) const { return table_.Number(column, row, format_); }
 
 void RouteSteps::ClearStepRows() {

@@ -113,7 +113,9 @@ class RouteSteps {
   void WriteStockDeviation(double deviation) { WriteNumber(kDeviation, kStockRow, deviation); }
   void WriteStockTolerance(int grade_row);
 
-  void WriteNumber(int column, int row, Extended value);
+  void WriteNumber(int column, int row, Extended value) {
+    table_.SetNumber(column, row, value, format_);
+  }
   void WriteText(int column, int row, std::string_view text) { table_.SetCell(column, row, text); }
   Extended Read(int column, int row) const;
 

@@ -63,19 +63,19 @@ void RouteTable::SetCell(int column, int row, std::string_view text) {
   numbers_[index][static_cast<std::size_t>(column)].known = false;
 }
 
-void RouteTable::SetNumber(int column, int row, Extended value, const NumberFormat& format) {
+void RouteTable::StoreNumber(int column, int row, std::string_view text, Extended read_back,
+                             const NumberFormat& format) {
   CheckAddress(column, row);
   const auto index = static_cast<std::size_t>(row);
   if (row >= StoredRows()) Grow(index + 1);  // a number's text is never empty
-  char text[kMaxNumberText];
+  rows_[index][static_cast<std::size_t>(column)].assign(text);
   Known& known = numbers_[index][static_cast<std::size_t>(column)];
-  rows_[index][static_cast<std::size_t>(column)].assign(
-      text, FormatNumberInto(value, format, text, &known.value));
+  known.value = read_back;
   known.separator = format.decimal_separator;
-  known.known = !std::isnan(known.value);
+  known.known = !std::isnan(read_back);
 }
 
-Extended RouteTable::Number(int column, int row, const NumberFormat& format) const {
+Extended RouteTable::ReadNumber(int column, int row, const NumberFormat& format) const {
   const std::string& text = Cell(column, row);
   if (row >= StoredRows()) return ParseNumber(text, format);  // the empty text: refused
   Known& known = numbers_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];

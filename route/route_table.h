@@ -26,11 +26,23 @@ class RouteTable {
 
   // A number written as `value`'s text in `format`, remembering what ParseNumber reads back from
   // that text, so that a calculation reading its own cells does not read their texts again.
-  void SetNumber(int column, int row, Extended value, const NumberFormat& format);
+  void SetNumber(int column, int row, Extended value, const NumberFormat& format) {
+    char text[kMaxNumberText];
+    Extended read_back = 0;
+    const std::size_t size = FormatNumberInto(value, format, text, &read_back);
+    StoreNumber(column, row, std::string_view(text, size), read_back, format);
+  }
 
   // The cell's text read as ParseNumber reads it in `format` (and throwing as it does); the
   // value is read once and remembered until the cell is written again.
-  Extended Number(int column, int row, const NumberFormat& format) const;
+  Extended Number(int column, int row, const NumberFormat& format) const {
+    if (column >= 0 && column < kColumns && row >= 0 && static_cast<std::size_t>(row) < stored_) {
+      const Known& known =
+          numbers_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+      if (known.known && known.separator == format.decimal_separator) return known.value;
+    }
+    return ReadNumber(column, row, format);
+  }
 
   // Every cell emptied, as a new table; the cells keep their buffers, so a table reused for
   // one calculation after another writes its texts without allocating.
@@ -56,6 +68,11 @@ class RouteTable {
   using KnownRow = std::array<Known, kColumns>;
 
   void Grow(std::size_t rows);
+  // SetNumber's text and read-back stored.
+  void StoreNumber(int column, int row, std::string_view text, Extended read_back,
+                   const NumberFormat& format);
+  // Number when the cell's value is not remembered: read from the text, and remembered.
+  Extended ReadNumber(int column, int row, const NumberFormat& format) const;
 
   // Rows from stored_ on are empty, kept for their buffers.
   std::vector<Row> rows_;
