@@ -78,12 +78,11 @@ void RouteTable::StoreNumber(int column, int row, std::string_view text, Extende
 Extended RouteTable::ReadNumber(int column, int row, const NumberFormat& format) const {
   const std::string& text = Cell(column, row);
   if (row >= StoredRows()) return ParseNumber(text, format);  // the empty text: refused
+  // Number has found the value not remembered for this format.
   Known& known = numbers_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-  if (!known.known || known.separator != format.decimal_separator) {
-    known.value = ParseNumber(text, format);
-    known.separator = format.decimal_separator;
-    known.known = true;
-  }
+  known.value = ParseNumber(text, format);
+  known.separator = format.decimal_separator;
+  known.known = true;
   return known.value;
 }
 
