@@ -21,6 +21,13 @@ namespace {
 // batch still never stops on one line's text.
 constexpr auto kOnBadUtf8 = JsonText::ErrorHandler::replace;
 
+// Whether a cell's text may be written as it stands: a number's text, known to the table, whose
+// separator is printable ASCII that JSON does not escape. Most cells are; the rest are escaped.
+bool IsPlainNumber(const route::RouteTable& table, int column, int row) {
+  const char separator = table.KnownNumberSeparator(column, row);
+  return separator >= ' ' && separator <= '~' && separator != '"' && separator != '\\';
+}
+
 void Open(JsonText& answer, std::size_t line_number) {
   answer.Raw("{\"line\":");
   answer.Number(static_cast<long long>(line_number));
@@ -129,8 +136,16 @@ void AppendAnswer(std::size_t line_number, std::string_view text, std::string& o
       answer.Raw(r > 0 ? ",[" : "[");
       for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i > 0) answer.Raw(',');
-        answer.String(row ? std::string_view((*row)[static_cast<std::size_t>(columns[i])])
-                          : std::string_view());
+        if (row == nullptr) {
+          answer.Raw("\"\"");
+          continue;
+        }
+        const std::string& cell = (*row)[static_cast<std::size_t>(columns[i])];
+        if (IsPlainNumber(outcome.table, columns[i], r)) {
+          answer.PlainString(cell);
+        } else {
+          answer.String(cell);
+        }
       }
       answer.Raw(']');
     }

@@ -1,5 +1,6 @@
 #include "document/json_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -97,22 +98,47 @@ const char* PlainRunEnd(const char* at, const char* end) {
 JsonText::JsonText(ErrorHandler on_bad_utf8, std::size_t reserve)
     : text_(own_), on_bad_utf8_(on_bad_utf8) {
   text_.reserve(reserve);
+  Settle();
 }
 
 JsonText::JsonText(ErrorHandler on_bad_utf8, std::string& out)
-    : text_(out), on_bad_utf8_(on_bad_utf8) {}
+    : text_(out), on_bad_utf8_(on_bad_utf8) {
+  Settle();
+}
+
+void JsonText::Settle() {
+  if (at_ != nullptr) text_.resize(static_cast<std::size_t>(at_ - text_.data()));
+  at_ = end_ = text_.data() + text_.size();
+}
+
+void JsonText::Grow(std::size_t bytes) {
+  const auto written = static_cast<std::size_t>(at_ - text_.data());
+  const std::size_t needed = written + bytes;
+  // Room of a few hundred bytes at a time within the string's buffer, so that a buffer kept
+  // from an earlier, longer text is not filled ahead all at once; beyond it the string grows
+  // as strings do, doubling.
+  constexpr std::size_t kRoomAtOnce = 512;
+  text_.resize(std::max(needed, std::min(text_.capacity(), written + kRoomAtOnce)));
+  at_ = text_.data() + written;
+  end_ = text_.data() + text_.size();
+}
 
 void JsonText::Number(long long value) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  text_.append(digits, end);
+  constexpr std::size_t kLongest = 20;  // "-9223372036854775808"
+  char* at = Room(kLongest);
+  at_ = std::to_chars(at, at + kLongest, value).ptr;
 }
 
 bool JsonText::Escaped(std::string_view value) {
-  const std::size_t start = text_.size();
   const char* const end = value.data() + value.size();
   const char* written = value.data();  // the bytes before it are in the text
   const char* at = value.data();
+  const auto copy = [&](const char* to) {
+    const auto count = static_cast<std::size_t>(to - written);
+    if (count == 0) return;
+    std::memcpy(Room(count), written, count);
+    at_ += count;
+  };
   while (true) {
     at = PlainRunEnd(at, end);
     if (at == end) break;
@@ -121,55 +147,58 @@ bool JsonText::Escaped(std::string_view value) {
       // A sequence of three or four bytes, a two-byte one that a block's end split, or a bad one.
       const std::size_t length =
           SequenceLength(std::string_view(at, static_cast<std::size_t>(end - at)));
-      if (length == 0) {
-        text_.resize(start);
-        return false;
-      }
+      if (length == 0) return false;
       at += length;
       continue;
     }
-    text_.append(written, static_cast<std::size_t>(at - written));
+    copy(at);
+    char* out = Room(6);
     switch (c) {
       case '\b':
-        text_ += "\\b";
+        out = std::copy_n("\\b", 2, out);
         break;
       case '\t':
-        text_ += "\\t";
+        out = std::copy_n("\\t", 2, out);
         break;
       case '\n':
-        text_ += "\\n";
+        out = std::copy_n("\\n", 2, out);
         break;
       case '\f':
-        text_ += "\\f";
+        out = std::copy_n("\\f", 2, out);
         break;
       case '\r':
-        text_ += "\\r";
+        out = std::copy_n("\\r", 2, out);
         break;
       case '"':
-        text_ += "\\\"";
+        out = std::copy_n("\\\"", 2, out);
         break;
       case '\\':
-        text_ += "\\\\";
+        out = std::copy_n("\\\\", 2, out);
         break;
       default: {
         constexpr char kHex[] = "0123456789abcdef";
         const char escape[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
-        text_.append(escape, sizeof escape);
+        out = std::copy_n(escape, sizeof escape, out);
       }
     }
+    at_ = out;
     written = ++at;
   }
-  text_.append(written, static_cast<std::size_t>(end - written));
+  copy(end);
   return true;
 }
 
 void JsonText::String(std::string_view value) {
-  text_ += '"';
+  Raw('"');
+  const auto quote = static_cast<std::size_t>(at_ - text_.data());
   if (Escaped(value)) {
-    text_ += '"';
+    Raw('"');
     return;
   }
-  text_.pop_back();
+  // Not UTF-8: nlohmann's serializer writes the whole value, quotes and all, at the end of the
+  // string itself.
+  at_ = text_.data() + quote - 1;
+  Settle();
   if (!serializer_) {
     scratch_.emplace(std::string());
     serializer_.emplace(nlohmann::detail::output_adapter<char, std::string>(text_), ' ',
@@ -177,6 +206,11 @@ void JsonText::String(std::string_view value) {
   }
   // The scratch string keeps its buffer from one value to the next.
   scratch_->get_ref<std::string&>().assign(value);
+  // The builder goes on after the serializer's last byte, even one it wrote before throwing.
+  struct Resume {
+    JsonText& json;
+    ~Resume() { json.at_ = json.end_ = json.text_.data() + json.text_.size(); }
+  } resume{*this};
   serializer_->dump(*scratch_, false, false, 0);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -13,6 +14,10 @@ namespace document {
 // everything else as it is); a text that is not valid UTF-8 goes through nlohmann-json's own
 // serializer, which applies the error handler. (The serializer lives in nlohmann's detail
 // namespace; json::dump would build a new one, with its indent buffer, for each string.)
+//
+// The string is written through a pointer into room made ahead, a few hundred bytes at a time, so
+// that a short piece is a few stores rather than a call; the string holds exactly the text
+// written once the builder is gone (or Take has taken it), and not before.
 class JsonText {
  public:
   using ErrorHandler = nlohmann::json::error_handler_t;
@@ -24,24 +29,59 @@ class JsonText {
   JsonText(ErrorHandler on_bad_utf8, std::string& out);
   JsonText(const JsonText&) = delete;
   JsonText& operator=(const JsonText&) = delete;
+  ~JsonText() { Settle(); }
 
-  void Raw(std::string_view text) { text_ += text; }
-  void Raw(char c) { text_ += c; }
+  void Raw(std::string_view text) {
+    if (text.empty()) return;  // an empty view may have no data to copy from
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    at_ += text.size();
+  }
+  void Raw(char c) {
+    *Room(1) = c;
+    ++at_;
+  }
   void Number(long long value);
   void String(std::string_view value);
+  // A string value the caller knows needs no escape and is UTF-8 as it is: printable ASCII
+  // other than '"' and '\\', such as a number's text. Written as it stands.
+  void PlainString(std::string_view value) {
+    char* at = Room(value.size() + 2);
+    *at++ = '"';
+    if (!value.empty()) std::memcpy(at, value.data(), value.size());
+    at[value.size()] = '"';
+    at_ = at + value.size() + 1;
+  }
 
   // The text; the builder is spent.
-  std::string Take() { return std::move(text_); }
+  std::string Take() {
+    Settle();
+    std::string text = std::move(text_);
+    at_ = nullptr;
+    Settle();
+    return text;
+  }
 
  private:
   using Serializer = nlohmann::detail::serializer<nlohmann::json>;
 
-  // Appends the escaped characters of a valid UTF-8 text; false, with nothing appended, when the
-  // text is not valid UTF-8.
+  // Where `bytes` more bytes may be written, from at_ on.
+  char* Room(std::size_t bytes) {
+    if (static_cast<std::size_t>(end_ - at_) < bytes) Grow(bytes);
+    return at_;
+  }
+  void Grow(std::size_t bytes);
+  // The string cut to the text written, with no room after it.
+  void Settle();
+
+  // Appends the escaped characters of a valid UTF-8 text; false when the text is not valid UTF-8,
+  // having written part of it, which the caller takes back.
   bool Escaped(std::string_view value);
 
   std::string own_;
   std::string& text_;
+  // The text written ends at at_; the string goes on to end_, room not yet written.
+  char* at_ = nullptr;
+  char* end_ = nullptr;
   ErrorHandler on_bad_utf8_;
   // Made only for a text that is not valid UTF-8.
   std::optional<nlohmann::json> scratch_;

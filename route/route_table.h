@@ -44,6 +44,17 @@ class RouteTable {
     return ReadNumber(column, row, format);
   }
 
+  // The decimal separator of the format the cell's text is known to be a number in (written by
+  // SetNumber, or read by Number, and not written since), or 0 when none is known. Such a text
+  // holds only digits, signs, blanks, 'E' or 'e' and that separator, as ParseNumber reads them.
+  char KnownNumberSeparator(int column, int row) const {
+    if (column < 0 || column >= kColumns || row < 0 || static_cast<std::size_t>(row) >= stored_) {
+      return 0;
+    }
+    const Known& known = numbers_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    return known.known ? known.separator : char{0};
+  }
+
   // Every cell emptied, as a new table; the cells keep their buffers, so a table reused for
   // one calculation after another writes its texts without allocating.
   void Clear();

@@ -12,6 +12,7 @@
 
 #include "document/compute.h"
 #include "document/findings.h"
+#include "document/separator.h"
 #include "document/tests/document_testing.h"
 
 namespace document {
@@ -138,6 +139,19 @@ TEST(Batch, AnswersCarryTheFindingsOfTheRoute) {
                            "\"row\":6,\"text\":\"«Точ/фрез"),
             std::string::npos)
       << out.str();
+}
+
+// Number cells are written as they stand, without looking for escapes, only while their
+// separator needs none: a document may have '"' or '\\' for its separator.
+TEST(Batch, NumbersWithASeparatorJsonEscapesAreEscaped) {
+  for (const char separator : {',', '.', '"', '\\', '/'}) {
+    const Document doc = WithSeparator({testing::RolledInput(), {}}, separator);
+    const std::vector<json> answers = Answers(json::parse(Write(doc)).dump() + "\n", 1);
+    ASSERT_EQ(answers.size(), 1u) << separator;
+    EXPECT_EQ(answers[0]["rows"], ExpectedRows(doc.input)) << separator;
+    EXPECT_NE(answers[0]["rows"][2][4].get<std::string>().find(separator), std::string::npos)
+        << answers[0]["rows"];
+  }
 }
 
 // Over several chunks, any number of threads writes the same answers in the same order.

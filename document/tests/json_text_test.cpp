@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -42,8 +43,10 @@ std::vector<std::string> Texts() {
 // Writes `text` under both error handlers and compares with nlohmann-json's bytes.
 void ExpectAsNlohmannJson(const std::string& text) {
   std::string replaced;
-  JsonText answer(JsonText::ErrorHandler::replace, replaced);
-  answer.String(text);
+  {
+    JsonText answer(JsonText::ErrorHandler::replace, replaced);
+    answer.String(text);
+  }
   EXPECT_EQ(replaced, json(text).dump(-1, ' ', false, json::error_handler_t::replace)) << text;
 
   bool valid = true;
@@ -115,15 +118,52 @@ TEST(JsonText, EveryByteThatEndsAPlainRunIsWrittenAsNlohmannJsonWritesIt) {
 
 TEST(JsonText, AppendsToTheBufferItIsGiven) {
   std::string buffer = "kept";
-  JsonText text(JsonText::ErrorHandler::replace, buffer);
-  text.Raw('[');
-  text.Number(-12);
-  text.Raw(',');
-  text.String("a\xff");
-  text.Raw(',');
-  text.String("b\n");
-  text.Raw(']');
-  EXPECT_EQ(buffer, "kept[-12,\"a\xef\xbf\xbd\",\"b\\n\"]");
+  {
+    JsonText text(JsonText::ErrorHandler::replace, buffer);
+    text.Raw('[');
+    text.Number(-12);
+    text.Raw(',');
+    text.String("a\xff");
+    text.Raw(',');
+    text.String("b\n");
+    text.Raw(',');
+    text.PlainString("30,786");
+    text.Raw(',');
+    text.Number(std::numeric_limits<long long>::min());
+    text.Raw(']');
+  }
+  EXPECT_EQ(buffer, "kept[-12,\"a\xef\xbf\xbd\",\"b\\n\",\"30,786\",-9223372036854775808]");
+}
+
+// The builder writes into room it makes ahead; the buffer it is given holds exactly the text
+// written, however often the room ran out and wherever a text not UTF-8 was handed to
+// nlohmann-json, and nothing of a longer text the buffer held before.
+TEST(JsonText, TheBufferHoldsExactlyTheTextWrittenAfterGrowing) {
+  std::string buffer(10000, 'x');
+  buffer.assign("kept");  // the capacity of a longer text stays
+  std::string expected = "kept";
+  {
+    JsonText text(JsonText::ErrorHandler::replace, buffer);
+    for (int i = 0; i < 400; ++i) {
+      std::string piece;
+      for (int letter = 0; letter < i % 37; ++letter) piece += "ж";
+      piece += std::string("\"") + (i % 5 == 0 ? "\xff" : "") + std::to_string(i);
+      text.String(piece);
+      expected += json(piece).dump(-1, ' ', false, json::error_handler_t::replace);
+      text.Raw(",");
+      text.PlainString(std::to_string(i));
+      expected += ",\"" + std::to_string(i) + "\"";
+    }
+  }
+  EXPECT_EQ(buffer, expected);
+
+  JsonText own(JsonText::ErrorHandler::strict);
+  own.Raw('[');
+  EXPECT_THROW(own.String(std::string(1000, 'a') + "\xff"), json::type_error);
+  own.Raw(']');
+  const std::string taken = own.Take();
+  EXPECT_EQ(taken.front(), '[');
+  EXPECT_EQ(taken.back(), ']');
 }
 
 }  // namespace
