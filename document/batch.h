@@ -8,7 +8,7 @@ namespace document {
 // Lines of input taken at a time: the memory of a batch is bounded by two chunks' lines and their
 // answers (one being answered while the next is read and the one before written), however long
 // the input.
-inline constexpr std::size_t kBatchChunkLines = 1024;
+inline constexpr std::size_t kBatchChunkLines = 256;
 inline constexpr std::size_t kBatchChunkBytes = 16 * 1024 * 1024;
 
 // Computes documents given as JSON Lines, one document a line (its result part is ignored), and
