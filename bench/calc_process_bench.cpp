@@ -225,10 +225,16 @@ int main(int argc, char** argv) {
   for (const auto& [outcome, count] : mix) std::cout << " " << count << " " << outcome << ";";
   std::cout << "\n";
 
+  // Each batch run is followed at once by a run of jq reparsing and printing the same file on one
+  // core, so that the two of a pair see the same machine: a shared machine's speed drifts by a
+  // quarter within a minute, which the ratio of two medians taken apart would carry.
   std::vector<double> batch_seconds;
   std::vector<double> batch_cpu;
+  std::vector<double> jq_seconds;
+  std::vector<double> jq_cpu;
+  std::vector<double> pair_ratios;
   for (int run = 0; run < runs; ++run) {
-    const Clock::time_point start = Clock::now();
+    Clock::time_point start = Clock::now();
     const Ran ran = RunCalc({"--batch", input}, "/dev/null");
     batch_seconds.push_back(Seconds(Clock::now() - start));
     batch_cpu.push_back(ran.cpu_seconds);
@@ -236,21 +242,17 @@ int main(int argc, char** argv) {
       std::cerr << "calc_process_bench: varelon-calc --batch failed\n";
       return 1;
     }
-  }
-  // jq reparsing and printing the same file on one core, each run right after a batch run, so
-  // the two see the same machine.
-  std::vector<double> jq_seconds;
-  std::vector<double> jq_cpu;
-  for (int run = 0; run < runs; ++run) {
-    const Clock::time_point start = Clock::now();
-    const Ran ran = Run("jq", {"-c", ".", input}, "/dev/null");
+    start = Clock::now();
+    const Ran jq = Run("jq", {"-c", ".", input}, "/dev/null");
     jq_seconds.push_back(Seconds(Clock::now() - start));
-    jq_cpu.push_back(ran.cpu_seconds);
-    if (ran.status != 0) {
+    jq_cpu.push_back(jq.cpu_seconds);
+    if (jq.status != 0) {
       std::cerr << "calc_process_bench: jq -c . failed (is jq installed?)\n";
       return 1;
     }
+    pair_ratios.push_back(batch_seconds.back() / jq_seconds.back());
   }
+  std::sort(pair_ratios.begin(), pair_ratios.end());
   std::sort(jq_seconds.begin(), jq_seconds.end());
   std::sort(jq_cpu.begin(), jq_cpu.end());
   std::sort(batch_seconds.begin(), batch_seconds.end());
@@ -289,9 +291,11 @@ int main(int argc, char** argv) {
   const double jq_median = jq_seconds[jq_seconds.size() / 2];
   std::printf(
       "jq -c . FILE > /dev/null on the same file: %.3f s (median of %d; CPU %.3f s)\n"
-      "batch against jq: %.2f x jq's time (CPU: batch %.3f s on every core, jq %.3f s)\n",
-      jq_median, runs, jq_cpu[jq_cpu.size() / 2], batch_median / jq_median, batch_cpu_median,
-      jq_cpu[jq_cpu.size() / 2]);
+      "batch against jq: %.2f x jq's time (the median of the %d runs' ratios, each batch run"
+      " beside the jq run after it; from %.2f to %.2f; CPU: batch %.3f s on every core, jq %.3f"
+      " s)\n",
+      jq_median, runs, jq_cpu[jq_cpu.size() / 2], pair_ratios[pair_ratios.size() / 2], runs,
+      pair_ratios.front(), pair_ratios.back(), batch_cpu_median, jq_cpu[jq_cpu.size() / 2]);
   std::cout << "load average after: " << LoadAverage() << "\n";
   std::filesystem::remove_all(folder);
   return 0;
