@@ -1,5 +1,6 @@
 #include "route/route_steps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -29,7 +30,9 @@ int ForEachTickedRow(const CheckList& list, Visit visit) {
 Extended RouteSteps::Read(int column, int row) const { return table_.Number(column, row, format_); }
 
 void RouteSteps::ClearStepRows() {
-  for (int row = kFirstStepRow; row <= kLastClearedRow; ++row) {
+  // A row the table has not stored reads as empty already.
+  const int last = std::min(kLastClearedRow, table_.StoredRows() - 1);
+  for (int row = kFirstStepRow; row <= last; ++row) {
     for (int column = 0; column < RouteTable::kColumns; ++column) table_.SetCell(column, row, {});
   }
 }
