@@ -33,7 +33,7 @@ void Open(JsonText& answer, std::size_t line_number) {
   answer.Number(static_cast<long long>(line_number));
 }
 
-void WriteFindings(JsonText& answer, const std::vector<Finding>& findings) {
+void WriteFindings(JsonText& answer, std::span<const Finding> findings) {
   answer.Raw(",\"findings\":[");
   for (std::size_t i = 0; i < findings.size(); ++i) {
     answer.Raw(i > 0 ? ",{\"kind\":\"" : "{\"kind\":\"");
@@ -157,13 +157,15 @@ void AppendAnswer(std::size_t line_number, std::string_view text, std::string& o
   }
   answer.Raw(",\"not-made\":");
   answer.Raw(outcome.not_made ? "true" : "false");
-  std::vector<Finding> findings;
+  // Their texts keep their buffers from one answer to the next, as the table's cells do.
+  thread_local std::vector<Finding> findings;
+  std::size_t count = 0;
   if (outcome.Completed()) {
     // Read from the table itself: the rows the answer shows, as a ShownResult would hold them.
-    findings =
-        RouteFindings(doc.input, outcome.table, outcome.result.final_row, outcome.result.totals);
+    count = RouteFindings(doc.input, outcome.table, outcome.result.final_row, outcome.result.totals,
+                          findings);
   }
-  WriteFindings(answer, findings);
+  WriteFindings(answer, std::span<const Finding>(findings).first(count));
 }
 
 }  // namespace document

@@ -116,17 +116,21 @@ bool BelowNoise(Extended value, std::initializer_list<SizePair> pairs) {
 class Finder {
  public:
   // `table`, when given, holds `rows` and the numbers of their cells.
+  // The findings go into `slots` from the first on, each text written into the buffer the slot
+  // already has.
   Finder(const KindInput& input, Rows rows, const route::Totals& totals,
-         const route::RouteTable* table = nullptr)
+         std::vector<Finding>& slots, const route::RouteTable* table = nullptr)
       : input_(input),
         table_(table),
         rows_(rows),
         totals_(totals),
         format_(Part(input).format),
-        last_(static_cast<int>(rows.size()) - 1) {}
+        last_(static_cast<int>(rows.size()) - 1),
+        slots_(slots) {}
 
-  std::vector<Finding> Run() {
-    if (rows_.size() < 2) return {};
+  // How many findings there are, in the first slots.
+  std::size_t Run() {
+    if (rows_.size() < 2) return 0;
     Guarded([&] { Accuracy(); });
     for (int row = route::kFirstStepRow; row <= last_; ++row) {
       bool max_negative = false;
@@ -139,7 +143,7 @@ class Finder {
     const SumsCheck check = CheckSumsOf(rows_, totals_, format_);
     if (check.differs_beyond_printed_digit) {
       const std::string_view z = Symbol();
-      std::string text;
+      std::string& text = Start();
       Append(
           text,
           {"Σ", z, "(max) − Σ", z, "(min) = ", totals_.max_allowance, " − ", totals_.min_allowance,
@@ -147,9 +151,9 @@ class Finder {
            Cell(Column::kTolerance, route::kStockRow), " − ", Cell(Column::kTolerance, last_),
            " = ", check.right_value, " мкм: стороны расходятся на ", check.difference,
            " мкм, больше последней записанной цифры допусков."});
-      Add(FindingKind::kSumsCheck, route::kHeaderRow, std::move(text));
+      Add(FindingKind::kSumsCheck, route::kHeaderRow);
     }
-    return std::move(findings_);
+    return count_;
   }
 
  private:
@@ -170,15 +174,24 @@ class Finder {
     const std::string_view title = Cell(column, route::kHeaderRow);
     return title.substr(0, title.find(','));
   }
-  // The start of a finding about a row: the step named by its row text, "«Шлиф. тонк. IT 5»: ".
-  std::string AboutRow(int row) const {
-    std::string text;
+  // A finding about a row begins with the step named by its row text, "«Шлиф. тонк. IT 5»: ".
+  std::string& StartAboutRow(int row) {
+    std::string& text = Start();
     Append(text, {"«", Cell(Column::kName, row), "»: "});
     return text;
   }
   bool Hole() const { return Cell(Column::kCalculatedSize, route::kHeaderRow).starts_with("D"); }
-  void Add(FindingKind kind, int row, std::string text) {
-    findings_.push_back({kind, row, std::move(text)});
+  // The text of the next finding, empty; it counts once Add has named its kind and row.
+  std::string& Start() {
+    if (slots_.size() == count_) slots_.emplace_back();
+    std::string& text = slots_[count_].text;
+    text.clear();
+    return text;
+  }
+  void Add(FindingKind kind, int row) {
+    slots_[count_].kind = kind;
+    slots_[count_].row = row;
+    ++count_;
   }
 
   // A finding that reads a cell that is no number is left out; the others still run.
@@ -203,20 +216,20 @@ class Finder {
           route::SizeRangeIndex(route::ToDouble(Value(Column::kCalculatedSize, last_)));
       const double own = route::StandardTolerance(step->grade_row, range);
       if (own > part) {
-        std::string text = AboutRow(last_);
+        std::string& text = StartAboutRow(last_);
         Append(text, {"допуск последнего перехода ", route::FormatNumber(own, format_),
                       " мкм шире допуска детали ", part_text,
                       " мкм: маршрут не обеспечивает точность детали."});
-        Add(FindingKind::kToleranceNotReached, last_, std::move(text));
+        Add(FindingKind::kToleranceNotReached, last_);
       }
     }
     for (int row = route::kFirstStepRow; row < last_; ++row) {
       if (Value(Column::kTolerance, row) <= part) {
-        std::string text = AboutRow(row);
+        std::string& text = StartAboutRow(row);
         Append(text, {"допуск перехода ", Cell(Column::kTolerance, row),
                       " мкм уже не шире допуска детали ", part_text,
                       " мкм: следующие за ним переходы служат только шероховатости поверхности."});
-        Add(FindingKind::kAccuracyReachedEarly, row, std::move(text));
+        Add(FindingKind::kAccuracyReachedEarly, row);
         return;
       }
     }
@@ -253,7 +266,7 @@ class Finder {
     const bool wider = WiderTolerance(row) && column == Column::kMaxLimitAllowance;
     const bool out_of_order =
         BelowNoise(Value(Column::kMinLimitAllowance, row), {Sizes(Column::kAcceptedSize, row)});
-    std::string text = AboutRow(row);
+    std::string& text = StartAboutRow(row);
     Append(text,
            {Title(column), " = ", Cell(column, row), " мкм — предельный припуск отрицателен"});
     if (wider) {
@@ -267,7 +280,7 @@ class Finder {
       Append(text, {", ", Cell(Column::kAcceptedSize, row), " мм у этого перехода)"});
     }
     text += '.';
-    Add(FindingKind::kNegativeAllowance, row, std::move(text));
+    Add(FindingKind::kNegativeAllowance, row);
     return true;
   }
 
@@ -281,7 +294,7 @@ class Finder {
       return;
     }
     const bool wider = WiderTolerance(row);
-    std::string text = AboutRow(row);
+    std::string& text = StartAboutRow(row);
     Append(text, {Title(Column::kMaxLimitAllowance), " = ", Cell(Column::kMaxLimitAllowance, row),
                   " мкм меньше ", Title(Column::kMinLimitAllowance), " = ",
                   Cell(Column::kMinLimitAllowance, row), " мкм"});
@@ -290,14 +303,14 @@ class Finder {
       AppendWiderTolerance(text, row);
     }
     text += '.';
-    Add(FindingKind::kLimitAllowancesInverted, row, std::move(text));
+    Add(FindingKind::kLimitAllowancesInverted, row);
   }
 
   void SizesAboveZero(int row) {
     const bool calculated = Value(Column::kCalculatedSize, row) <= 0;
     const bool accepted = Value(Column::kAcceptedSize, row) <= 0;
     if (!calculated && !accepted) return;
-    std::string text = AboutRow(row);
+    std::string& text = StartAboutRow(row);
     if (calculated) {
       Append(text, {"расчётный размер ", Cell(Column::kCalculatedSize, row), " мм"});
     }
@@ -308,7 +321,7 @@ class Finder {
     Append(text, {" не больше нуля",
                   Hole() ? ": отверстия такого размера нет, его получают в сплошном материале."
                          : ": такого размера быть не может."});
-    Add(FindingKind::kSizeNotPositive, row, std::move(text));
+    Add(FindingKind::kSizeNotPositive, row);
   }
 
   const KindInput& input_;
@@ -317,7 +330,8 @@ class Finder {
   const route::Totals& totals_;
   route::NumberFormat format_;
   int last_;
-  std::vector<Finding> findings_;
+  std::vector<Finding>& slots_;
+  std::size_t count_ = 0;
 };
 
 }  // namespace
@@ -378,14 +392,16 @@ std::string_view FindingKindWord(FindingKind kind) {
 }
 
 std::vector<Finding> RouteFindings(const KindInput& input, const ShownResult& result) {
-  return Finder(input, result.rows, result.totals).Run();
+  std::vector<Finding> findings;
+  findings.resize(Finder(input, result.rows, result.totals, findings).Run());
+  return findings;
 }
 
-std::vector<Finding> RouteFindings(const KindInput& input, const route::RouteTable& table,
-                                   int final_row, const route::Totals& totals) {
+std::size_t RouteFindings(const KindInput& input, const route::RouteTable& table, int final_row,
+                          const route::Totals& totals, std::vector<Finding>& slots) {
   const Rows stored = table.Rows();
   const Rows rows = stored.first(std::min(static_cast<std::size_t>(final_row) + 1, stored.size()));
-  return Finder(input, rows, totals, &table).Run();
+  return Finder(input, rows, totals, slots, &table).Run();
 }
 
 std::vector<std::string> Findings(const KindInput& input, const ShownResult& result) {

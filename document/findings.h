@@ -68,9 +68,12 @@ struct Finding {
 std::vector<Finding> RouteFindings(const KindInput& input, const ShownResult& result);
 // The same of a completed calculation's table, rows 0 to `final_row`, and its totals; the numbers
 // the calculation wrote are taken as the table remembers them rather than read from their texts.
+// The findings are written into `slots` from the first on, each text into the buffer its slot
+// already has (a batch reuses them answer after answer); returns how many there are. Slots
+// after them are left as they are, and more are added when needed.
 using Rows = std::span<const route::RouteTable::Row>;
-std::vector<Finding> RouteFindings(const KindInput& input, const route::RouteTable& table,
-                                   int final_row, const route::Totals& totals);
+std::size_t RouteFindings(const KindInput& input, const route::RouteTable& table, int final_row,
+                          const route::Totals& totals, std::vector<Finding>& slots);
 
 // The sentences of RouteFindings, as the window, the note and standard error show them.
 std::vector<std::string> Findings(const KindInput& input, const ShownResult& result);

@@ -141,6 +141,33 @@ TEST(Batch, AnswersCarryTheFindingsOfTheRoute) {
       << out.str();
 }
 
+// A thread reuses its findings' texts from one answer to the next: a line with fewer findings, or
+// none, after one with more must carry only its own.
+TEST(Batch, EachAnswerCarriesOnlyItsOwnFindings) {
+  const std::vector<casting::Input> inputs = {
+      testing::SandClassIII({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, "100",
+                            "100"),
+      testing::SandClassIII({0, 1, 2, 3, 4}, "100", "30"),
+      testing::SandClassIII({0, 1, 2, 3, 4}, "100", "220"),
+      testing::SandClassIII({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, "100",
+                            "100"),
+      testing::SandClassIII({0, 1, 2, 3, 4}, "100", "30")};
+  std::string text;
+  for (const casting::Input& input : inputs) text += Line(input) + "\n";
+  const std::vector<json> answers = Answers(text, 1);
+  ASSERT_EQ(answers.size(), inputs.size());
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    json expected = json::array();
+    for (const Finding& finding :
+         RouteFindings(inputs[i], *testing::Calculated(inputs[i]).result)) {
+      expected.push_back(
+          {{"kind", FindingKindWord(finding.kind)}, {"row", finding.row}, {"text", finding.text}});
+    }
+    EXPECT_EQ(answers[i]["findings"], expected) << i;
+  }
+  EXPECT_EQ(answers[2]["findings"], json::array());
+}
+
 // Number cells are written as they stand, without looking for escapes, only while their
 // separator needs none: a document may have '"' or '\\' for its separator.
 TEST(Batch, NumbersWithASeparatorJsonEscapesAreEscaped) {
