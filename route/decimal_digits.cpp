@@ -101,7 +101,34 @@ void WriteDigits(u64 n, char (&digits)[18]) {
   WriteNineDigits(static_cast<std::uint32_t>(n % k10e9), digits + 9);
 }
 
+// The 8 digits of n < 10^8 as ASCII in a little-endian word, the first digit in its lowest byte:
+// n split into halves of 4 digits, each into 2 and 2, each into 1 and 1, all lanes at once. A
+// division by 100 of a lane below 10^4 is (v × 10486) >> 20, by 10 of a lane below 100
+// (v × 103) >> 10, exact for those ranges, and no lane's product reaches the next lane's bits.
+u64 EightDigits(std::uint32_t n) {
+  const u64 halves = (n / 10000) | (u64{n % 10000} << 32);
+  const u64 hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007FULL;
+  const u64 pairs = hundreds | ((halves - 100 * hundreds) << 16);
+  const u64 tens = ((pairs * 103) >> 10) & 0x000F000F000F000FULL;
+  const u64 digits = tens | ((pairs - 10 * tens) << 8);
+  return digits + 0x3030303030303030ULL;
+}
+
 }  // namespace
+
+int WriteSixteenDigits(u64 n, char* out) {
+  constexpr u64 k10e8 = 100000000;
+  const u64 high = EightDigits(static_cast<std::uint32_t>(n / k10e8));
+  const u64 low = EightDigits(static_cast<std::uint32_t>(n % k10e8));
+  std::memcpy(out, &high, sizeof high);
+  std::memcpy(out + 8, &low, sizeof low);
+  // Trailing zero digits are the word's top bytes that are '0'.
+  constexpr u64 kZeroDigits = 0x3030303030303030ULL;
+  const u64 low_values = low - kZeroDigits;
+  if (low_values != 0) return 15 - __builtin_clzll(low_values) / 8;
+  const u64 high_values = high - kZeroDigits;
+  return high_values == 0 ? 0 : 7 - __builtin_clzll(high_values) / 8;
+}
 
 EighteenDigits ToEighteenDigitsByPrintf(Extended positive_value) {
   char buffer[48];

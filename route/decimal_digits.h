@@ -22,6 +22,10 @@ struct DecimalSignificand {
 };
 DecimalSignificand ToDecimalSignificand(Extended positive_value);
 
+// The 16 digits of n < 10^16, leading zeros and all, written to out[0..16); returns how many
+// digits there are from the second on up to the last that is not 0 (n at least 10^14: 1 to 15).
+int WriteSixteenDigits(std::uint64_t n, char* out);
+
 // The same through the C library's exact conversion; the reference the fast path is tested
 // against, and the path for values outside the fast path's range.
 EighteenDigits ToEighteenDigitsByPrintf(Extended positive_value);

@@ -88,56 +88,54 @@ std::size_t FormatFractionInto(Extended value, const NumberFormat& format,
     kept = k10e14;
     ++exponent;
   }
-  // Without trailing zeros: `length` digits.
-  int length = 15;
-  for (const auto& [power, count] :
-       {std::pair<std::uint64_t, int>{100000000, 8}, {10000, 4}, {100, 2}, {10, 1}}) {
-    if (kept % power == 0) {
-      kept /= power;
-      length -= count;
-    }
-  }
-  char digits[16];
-  std::to_chars(digits, digits + sizeof digits, kept);
-
-  char* text = out;
+  // The 15 digits from digits[1] on, `length` of them up to the last that is not 0. The pieces
+  // of the text are copied 16 bytes at a time (what lies past a piece is written over or never
+  // shown), into a buffer with room for that, as a few stores rather than calls.
+  char digits[32] = {};
+  const int length = WriteSixteenDigits(kept, digits);
+  const char* const significant = digits + 1;
+  char buffer[64];
+  char* text = buffer;
   const auto append = [&](const char* from, int count) {
-    std::memcpy(text, from, static_cast<std::size_t>(count));
+    std::memcpy(text, from, 16);
     text += count;
   };
+  static constexpr char kZeros[16] = {'0', '0', '0', '0', '0', '0', '0', '0',
+                                      '0', '0', '0', '0', '0', '0', '0', '0'};
   if (value < 0) *text++ = '-';
   if (exponent > 15 || exponent < -3) {
-    *text++ = digits[0];
+    *text++ = significant[0];
     if (length > 1) {
       *text++ = format.decimal_separator;
-      append(digits + 1, length - 1);
+      append(significant + 1, length - 1);
     }
     *text++ = 'E';
     const int shown = exponent - 1;
     if (shown < 0) *text++ = '-';
-    text = std::to_chars(text, out + kMaxNumberText, shown < 0 ? -shown : shown).ptr;
+    text = std::to_chars(text, buffer + sizeof buffer, shown < 0 ? -shown : shown).ptr;
   } else if (exponent <= 0) {
     *text++ = '0';
     *text++ = format.decimal_separator;
-    for (int zero = exponent; zero < 0; ++zero) *text++ = '0';
-    append(digits, length);
+    append(kZeros, -exponent);
+    append(significant, length);
   } else if (length <= exponent) {
-    append(digits, length);
-    for (int zero = length; zero < exponent; ++zero) *text++ = '0';
+    append(significant, length);
+    append(kZeros, exponent - length);
   } else {
-    append(digits, exponent);
+    append(significant, exponent);
     *text++ = format.decimal_separator;
-    append(digits + exponent, length - exponent);
+    append(significant + exponent, length - exponent);
   }
-  const auto size = static_cast<std::size_t>(text - out);
+  const auto size = static_cast<std::size_t>(text - buffer);
+  std::memcpy(out, buffer, kMaxNumberText);
   if (read_back != nullptr) {
-    // Whatever the layout, the text holds the digits D (no leading or trailing zero) and says
-    // D × 10^(exponent - length). ParseNumber reads a layout with zeros before the point (D
-    // times a power of ten, below 10^16) as the same exact integer, and any other as D
-    // multiplied or divided by 10^|scale|, one rounding; so does this, for the scales that
-    // path takes. The rare others are left to be read from the text, where a text rounded up
-    // past the largest value fails as it always has, when and where it is read.
-    const int scale = exponent - length;
+    // Whatever its layout, the text says kept × 10^(exponent - 15) exactly. ParseNumber gives
+    // that value rounded once to nearest: from its digits and an exact power of ten by one
+    // multiplication or division, or by the C library's exact conversion. So does this, with
+    // all 15 digits and an exact power, for the scales up to 10^±27; the rare others are left to
+    // be read from the text, where a text rounded up past the largest value fails as it always
+    // has, when and where it is read.
+    const int scale = exponent - 15;
     if (scale >= -kExactPowers && scale <= kExactPowers) {
       Extended number = static_cast<Extended>(kept);
       if (scale != 0) {

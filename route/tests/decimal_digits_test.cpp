@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -40,6 +41,42 @@ TEST(EighteenDigits, FastPathAgreesWithTheExactLibraryConversion) {
   }
   ExpectSameAsPrintf(LDBL_MAX);
   ExpectSameAsPrintf(LDBL_MIN);
+}
+
+// All 16 digits with their leading zeros, and the count of those from the second on up to the
+// last that is not 0, against the C library's digits.
+TEST(SixteenDigits, AreTheDigitsPrintfWrites) {
+  std::vector<std::uint64_t> values = {0,
+                                       1,
+                                       9,
+                                       10,
+                                       100000000,
+                                       99999999,
+                                       100000000000000,
+                                       100000000000001,
+                                       999999999999999,
+                                       1000000000000000,
+                                       9999999999999999,
+                                       123456789012345,
+                                       120000000000000};
+  std::mt19937_64 random(20261217);
+  for (int i = 0; i < 200000; ++i) {
+    values.push_back(random() % 10000000000000000ULL);
+    // Trailing zeros of every count.
+    values.push_back((100000000000000 + random() % 900000000000000) /
+                     static_cast<std::uint64_t>(std::pow(10, i % 15)) *
+                     static_cast<std::uint64_t>(std::pow(10, i % 15)));
+  }
+  for (const std::uint64_t n : values) {
+    char expected[17];
+    std::snprintf(expected, sizeof expected, "%016llu", static_cast<unsigned long long>(n));
+    char written[16];
+    const int length = WriteSixteenDigits(n, written);
+    ASSERT_EQ(std::string(written, 16), expected);
+    const std::string after_first(expected + 1, 15);
+    const std::size_t last = after_first.find_last_not_of('0');
+    ASSERT_EQ(length, last == std::string::npos ? 0 : static_cast<int>(last) + 1) << expected;
+  }
 }
 
 TEST(ParseNumberFastPath, AgreesWithTheExactLibraryConversion) {
