@@ -69,7 +69,7 @@ void RouteSteps::PlaceTickedRows(const CheckList& list, bool with_tolerances) {
     WriteText(kName, row, item.text);
     WriteNumber(kRz, row, item.rz);
     WriteNumber(kH, row, item.h);
-    WriteText(kDeviation, row, "0");
+    WriteNumber(kDeviation, row, 0);
     if (with_tolerances) WriteStepTolerance(row, item);
   });
 }
@@ -129,7 +129,7 @@ void RouteSteps::WriteRefinement(const CheckList& list) {
           NegativeRefinementMessage(list.items[i].text, kRefinementCaption, step.refinement));
     }
     if (coefficient == 0) {
-      WriteText(kDeviation, row, "0");
+      WriteNumber(kDeviation, row, 0);
     } else {
       if (!stock_deviation) stock_deviation = Read(kDeviation, kStockRow);
       WriteNumber(kDeviation, row, Checked(coefficient * *stock_deviation));
