@@ -28,6 +28,41 @@ bool IsPlainNumber(const route::RouteTable& table, int column, int row) {
   return separator >= ' ' && separator <= '~' && separator != '"' && separator != '\\';
 }
 
+// The title row of a route table as the answers show it, escaped once and written again while
+// the titles stay the same: they depend only on the kind of allowance, the method and whether the
+// surface is a hole, so most of a batch's lines share them.
+class TitleRow {
+ public:
+  // Writes the row's shown cells as a JSON array.
+  void Write(JsonText& answer, const route::RouteTable::Row& row, std::span<const int> columns) {
+    if (!Same(row, columns)) {
+      texts_.resize(columns.size());
+      json_.clear();
+      JsonText text(kOnBadUtf8, json_);
+      text.Raw('[');
+      for (std::size_t i = 0; i < columns.size(); ++i) {
+        texts_[i] = row[static_cast<std::size_t>(columns[i])];
+        if (i > 0) text.Raw(',');
+        text.String(texts_[i]);
+      }
+      text.Raw(']');
+    }
+    answer.Raw(json_);
+  }
+
+ private:
+  bool Same(const route::RouteTable::Row& row, std::span<const int> columns) const {
+    if (json_.empty() || texts_.size() != columns.size()) return false;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      if (texts_[i] != row[static_cast<std::size_t>(columns[i])]) return false;
+    }
+    return true;
+  }
+
+  std::vector<std::string> texts_;  // the shown cells, in their order
+  std::string json_;
+};
+
 void Open(JsonText& answer, std::size_t line_number) {
   answer.Raw("{\"line\":");
   answer.Number(static_cast<long long>(line_number));
@@ -133,6 +168,11 @@ void AppendAnswer(std::size_t line_number, std::string_view text, std::string& o
     for (int r = 0; r <= outcome.result.final_row; ++r) {
       const auto index = static_cast<std::size_t>(r);
       const route::RouteTable::Row* row = index < stored.size() ? &stored[index] : nullptr;
+      if (r == route::kHeaderRow && row != nullptr) {
+        thread_local TitleRow titles;
+        titles.Write(answer, *row, columns);
+        continue;
+      }
       answer.Raw(r > 0 ? ",[" : "[");
       for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i > 0) answer.Raw(',');

@@ -168,6 +168,28 @@ TEST(Batch, EachAnswerCarriesOnlyItsOwnFindings) {
   EXPECT_EQ(answers[2]["findings"], json::array());
 }
 
+// A thread escapes a title row once and writes it again while the titles stay the same: lines
+// whose titles differ (two-sided and one-sided allowances, the refined method for a hole) in turn
+// on one thread must each show their own.
+TEST(Batch, EachAnswerShowsItsOwnTitles) {
+  forging::Input hole = testing::ForgingInput();
+  hole.part.refined = {true, route::Surface::kHole, {{0, {"250", "0,06"}}}};
+  const std::vector<KindInput> inputs = {
+      testing::RolledInput(), testing::ForgingInput(), hole, testing::RolledInput(), hole,
+      testing::RolledInput()};
+  std::string text;
+  for (const KindInput& input : inputs) text += Line(input) + "\n";
+  const std::vector<json> answers = Answers(text, 1);
+  ASSERT_EQ(answers.size(), inputs.size());
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    EXPECT_EQ(answers[i]["rows"], ExpectedRows(inputs[i])) << i;
+  }
+  // The three kinds of titles are there.
+  EXPECT_NE(answers[0]["rows"][0], answers[1]["rows"][0]);
+  EXPECT_NE(answers[1]["rows"][0], answers[2]["rows"][0]);
+  EXPECT_EQ(answers[2]["rows"][0].size(), 12u);
+}
+
 // Number cells are written as they stand, without looking for escapes, only while their
 // separator needs none: a document may have '"' or '\\' for its separator.
 TEST(Batch, NumbersWithASeparatorJsonEscapesAreEscaped) {
