@@ -182,7 +182,7 @@ void AppendAnswer(std::size_t line_number, std::string_view text, std::string& o
         }
         const std::string& cell = (*row)[static_cast<std::size_t>(columns[i])];
         if (IsPlainNumber(outcome.table, columns[i], r)) {
-          answer.PlainString(cell);
+          answer.PlainStringHeld(cell);
         } else {
           answer.String(cell);
         }

@@ -51,6 +51,21 @@ class JsonText {
     at[value.size()] = '"';
     at_ = at + value.size() + 1;
   }
+  // PlainString of a string's text: a short one (most number texts) is copied as the 16 bytes
+  // its buffer holds at least (a string's buffer has room for its capacity and the terminating
+  // null), in two stores rather than a call.
+  void PlainStringHeld(const std::string& value) {
+    constexpr std::size_t kBlock = 16;
+    if (value.size() >= kBlock || value.capacity() < kBlock - 1) {
+      PlainString(std::string_view(value));
+      return;
+    }
+    char* at = Room(kBlock + 2);
+    *at++ = '"';
+    std::memcpy(at, value.data(), kBlock);
+    at[value.size()] = '"';
+    at_ = at + value.size() + 1;
+  }
 
   // The text; the builder is spent.
   std::string Take() {

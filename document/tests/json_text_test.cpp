@@ -151,8 +151,11 @@ TEST(JsonText, TheBufferHoldsExactlyTheTextWrittenAfterGrowing) {
       text.String(piece);
       expected += json(piece).dump(-1, ' ', false, json::error_handler_t::replace);
       text.Raw(",");
-      text.PlainString(std::to_string(i));
-      expected += ",\"" + std::to_string(i) + "\"";
+      // Short and long texts, in a string's own room or on the heap.
+      const std::string number = std::string(static_cast<std::size_t>(i % 23), '7') + ",5";
+      text.PlainStringHeld(number);
+      text.PlainString(number);
+      expected += ",\"" + number + "\"\"" + number + "\"";
     }
   }
   EXPECT_EQ(buffer, expected);
