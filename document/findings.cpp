@@ -140,6 +140,27 @@ class Finder {
       if (!max_negative) Guarded([&] { InvertedAllowances(row); });
     }
     for (int row = route::kStockRow; row <= last_; ++row) Guarded([&] { SizesAboveZero(row); });
+    if (SidesMayDiffer()) Guarded([&] { SumsCheckFinding(); });
+    return count_;
+  }
+
+ private:
+  // Whether the two sides of the sums check may print differently: sides equal as values print
+  // the same, which most routes' do, and need no texts. A text that is no number leaves it to
+  // the check.
+  bool SidesMayDiffer() const {
+    try {
+      const Extended left = route::Checked(route::ParseNumber(totals_.max_allowance, format_) -
+                                           route::ParseNumber(totals_.min_allowance, format_));
+      const Extended right = route::Checked(Value(Column::kTolerance, route::kStockRow) -
+                                            Value(Column::kTolerance, last_));
+      return left != right;
+    } catch (const route::CalcError&) {
+      return true;
+    }
+  }
+
+  void SumsCheckFinding() {
     const SumsCheck check = CheckSumsOf(rows_, totals_, format_);
     if (check.differs_beyond_printed_digit) {
       const std::string_view z = Symbol();
@@ -153,10 +174,8 @@ class Finder {
            " мкм, больше последней записанной цифры допусков."});
       Add(FindingKind::kSumsCheck, route::kHeaderRow);
     }
-    return count_;
   }
 
- private:
   const std::string& Cell(int column, int row) const {
     return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
   }
