@@ -76,8 +76,109 @@ std::size_t FormatNumberInto(Extended value, const NumberFormat& format,
   return FormatNumberInto(value, format, out, nullptr);
 }
 
+namespace {
+
+// Most fractions a calculation writes are sizes and allowances a few decimals long: the value is
+// within a tiny part of its 15th digit's unit of such a decimal, which is then its text.
+constexpr int kShortDecimals = 5;
+constexpr Extended kShortScale = 100000;  // 10^kShortDecimals, exact
+constexpr std::uint32_t kShortScaleWhole = 100000;
+
+// 10^0 to 10^15 as integers.
+constexpr auto kWholePowersOfTen = [] {
+  std::array<std::uint64_t, 16> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+// How many digits n has (n < 10^15).
+int DigitCount(std::uint64_t n) {
+  int count = 1;
+  while (count < 16 && n >= kWholePowersOfTen[static_cast<std::size_t>(count)]) ++count;
+  return count;
+}
+
+// 0.49 × 10^(digits − 15) for digits 0 to 15: how near r, a whole number of that many digits,
+// |v| × 10^5 must lie (see FormatShortDecimal).
+constexpr auto kNearEnough = [] {
+  std::array<Extended, 16> bounds{};
+  Extended bound = 0.49L;
+  for (int digits = 15; digits >= 0; --digits) {
+    bounds[static_cast<std::size_t>(digits)] = bound;
+    bound /= 10;
+  }
+  return bounds;
+}();
+
+// FormatFractionInto for a value near a decimal of at most 5 decimals, the value written as that
+// decimal; false, with nothing written, for any other value.
+//
+// t = |v| × 10^5 is rounded once (the power is exact) to within 2^-64 of itself. Let r be t
+// rounded to a whole number, of `digits` digits (at least 2, at most 15, and not a power of ten),
+// so that 10^(E−1) < r / 10^5 < 10^E with E = digits − 5 between −3 and 10. When
+// |t − r| < 0.49 × 10^(digits − 15), |v| lies within 0.49 units of its 15th digit of r / 10^5 (the
+// rounding of t adds less than 10^-4 of a unit), so its decimal exponent is E and its 15 digits
+// are r's followed by zeros: the 18 digits say |v| to within 0.0005 units and their 16th digit
+// rounds half up to the same. The text is then r / 10^5 in fixed notation without trailing
+// zeros, exactly the layout the digits' path gives for such an exponent, and ParseNumber reads
+// it as r / 10^5 rounded once to nearest.
+bool FormatShortDecimal(Extended value, const NumberFormat& format, char (&out)[kMaxNumberText],
+                        Extended* read_back, std::size_t& size) {
+  const Extended t = std::fabs(value) * kShortScale;
+  constexpr Extended kWholeBelow = 1e15L;
+  if (!(t < kWholeBelow)) return false;
+  // t rounded to a whole number: the last significand bit of 2^63 + t is worth 1.
+  constexpr Extended kTwoTo63 = 9223372036854775808.0L;
+  const Extended sum = t + kTwoTo63;
+  const Extended whole = sum - kTwoTo63;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &sum, sizeof bits);
+  const std::uint64_t r = bits - (std::uint64_t{1} << 63);
+  if (r < 10) return false;  // below 10^-4: written with an exponent, or next to nothing
+  const int digits = DigitCount(r);
+  if (r == kWholePowersOfTen[static_cast<std::size_t>(digits - 1)]) return false;
+  if (!(std::fabs(t - whole) < kNearEnough[static_cast<std::size_t>(digits)])) return false;
+
+  char* text = out;
+  if (value < 0) *text++ = '-';
+  const std::uint64_t integer = r / kShortScaleWhole;
+  auto fraction = static_cast<std::uint32_t>(r % kShortScaleWhole);
+  text = std::to_chars(text, out + kMaxNumberText, integer).ptr;
+  if (fraction != 0) {
+    *text++ = format.decimal_separator;
+    int count = kShortDecimals;
+    while (fraction % 10 == 0) {
+      fraction /= 10;
+      --count;
+    }
+    for (int i = count - 1; i >= 0; --i) {
+      text[i] = static_cast<char>('0' + fraction % 10);
+      fraction /= 10;
+    }
+    text += count;
+  }
+  size = static_cast<std::size_t>(text - out);
+  if (read_back != nullptr) {
+    const Extended number = static_cast<Extended>(r) / kShortScale;
+    *read_back = value < 0 ? -number : number;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::size_t FormatFractionInto(Extended value, const NumberFormat& format,
                                char (&out)[kMaxNumberText], Extended* read_back) {
+  if (std::size_t size = 0; FormatShortDecimal(value, format, out, read_back, size)) return size;
+  return FormatFractionByDigits(value, format, out, read_back);
+}
+
+std::size_t FormatFractionByDigits(Extended value, const NumberFormat& format,
+                                   char (&out)[kMaxNumberText], Extended* read_back) {
   // 15 significant digits: the 18 digits' 16th rounds half up, whatever follows it.
   const DecimalSignificand decimal = ToDecimalSignificand(std::fabs(value));
   constexpr std::uint64_t k10e14 = 100000000000000;

@@ -56,6 +56,10 @@ std::size_t FormatNumberInto(Extended value, const NumberFormat& format,
 // FormatNumberInto for a value that is neither 0 nor a whole number below 10^15.
 std::size_t FormatFractionInto(Extended value, const NumberFormat& format,
                                char (&out)[kMaxNumberText], Extended* read_back);
+// The same always from the value's decimal digits, for any such value; FormatFractionInto takes
+// a shorter way for a value near a decimal of a few decimals, and is tested against this.
+std::size_t FormatFractionByDigits(Extended value, const NumberFormat& format,
+                                   char (&out)[kMaxNumberText], Extended* read_back);
 
 // The same, and `*read_back` set to what ParseNumber reads from that text, worked out from the
 // digits written rather than by reading the text again; NaN (which ParseNumber never gives) for

@@ -161,6 +161,87 @@ TEST(ParseNumber, FormatThenParseGivesTheFifteenDigitValue) {
   EXPECT_EQ(Fmt(back), Fmt(third));
 }
 
+// A fraction near a decimal of a few decimals is written from that decimal; text and read-back
+// must be, bit for bit, what the digits' path gives: for such decimals and values a few units in
+// the last place off them, for values just inside and outside how near they must lie, around
+// where the text takes an exponent and around powers of ten, and for any value at all.
+TEST(FormatFractionInto, ShortDecimalsAreWrittenAsTheDigitsPathWritesThem) {
+  std::vector<Extended> values = {0.0001L,
+                                  0.00011L,
+                                  0.0000999999999999999L,
+                                  0.00001L,
+                                  0.1L,
+                                  94.035L,
+                                  99999999999.99999L,
+                                  9999999999.99999L,
+                                  1799.99999999999977L,
+                                  2.5L,
+                                  0.5L,
+                                  1e10L + 0.5L,
+                                  1e15L - 0.5L,
+                                  123456789.123456789L};
+  std::mt19937_64 random(20261217);
+  const auto power = [](int k) { return std::pow(10.0L, static_cast<Extended>(k)); };
+  for (int i = 0; i < 60000; ++i) {
+    // A decimal of 1 to 16 digits and 0 to 7 decimals, as a value nearest to it, as a double,
+    // as a sum and difference of such values, and a few units in the last place either side.
+    const int digit_count = 1 + static_cast<int>(random() % 16);
+    const auto mantissa =
+        static_cast<Extended>(random() % static_cast<std::uint64_t>(power(digit_count)));
+    const int decimals = static_cast<int>(random() % 8);
+    const Extended decimal = mantissa / power(decimals);
+    const Extended other = static_cast<Extended>(random() % 100000) / 1000;
+    for (Extended v : {decimal, static_cast<Extended>(static_cast<double>(decimal)),
+                       decimal + other - other / 3, (decimal - other) * 3}) {
+      values.push_back(v);
+      Extended below = v;
+      Extended above = v;
+      for (int step = 0; step < 4; ++step) {
+        below = std::nextafter(below, -1e30L);
+        above = std::nextafter(above, 1e30L);
+        values.push_back(below);
+        values.push_back(above);
+      }
+    }
+    // Just inside and just outside the nearness a decimal of 5 decimals needs: half a unit of
+    // the 15th digit, and a little less.
+    const Extended five = static_cast<Extended>(10 + random() % 999999999999990) / 100000;
+    const int exponent = static_cast<int>(std::floor(std::log10(five))) + 1;
+    for (const Extended share : {0.48L, 0.4899L, 0.49L, 0.4901L, 0.4995L, 0.5L, 0.5005L}) {
+      values.push_back(five + share * power(exponent - 15));
+      values.push_back(five - share * power(exponent - 15));
+    }
+    values.push_back(std::pow(10.0L, std::uniform_real_distribution<Extended>(-6, 16)(random)));
+  }
+  for (int k = -6; k <= 15; ++k) {
+    Extended below = power(k);
+    Extended above = below;
+    for (int step = 0; step < 6; ++step) {
+      below = std::nextafter(below, 0.0L);
+      above = std::nextafter(above, 1e30L);
+      values.push_back(below);
+      values.push_back(above);
+    }
+  }
+  for (const Extended magnitude : values) {
+    for (const Extended value : {magnitude, -magnitude}) {
+      if (value == 0 || (std::fabs(value) < 1e15L && value == std::nearbyint(value))) continue;
+      for (const NumberFormat& format : {kComma, kPoint}) {
+        char text[kMaxNumberText];
+        char expected[kMaxNumberText];
+        Extended read_back = 0;
+        Extended expected_read_back = 0;
+        const std::string_view written(text, FormatFractionInto(value, format, text, &read_back));
+        const std::string_view by_digits(
+            expected, FormatFractionByDigits(value, format, expected, &expected_read_back));
+        ASSERT_EQ(written, by_digits);
+        if (std::isnan(expected_read_back)) continue;
+        ASSERT_EQ(std::memcmp(&read_back, &expected_read_back, 10), 0) << written;
+      }
+    }
+  }
+}
+
 // What FormatNumberInto says its text reads back as must be, bit for bit, what ParseNumber reads
 // from that text: the calculation takes the one for the other.
 TEST(FormatNumberInto, ReadBackIsWhatParseNumberReads) {
