@@ -159,10 +159,22 @@ class Workers {
   // Larger than any chunk's count, and far enough from the top that taking more lines does not
   // wrap around.
   static constexpr std::size_t kNoMoreLines = std::numeric_limits<std::size_t>::max() / 2;
+  static constexpr std::size_t kLinesAtOnce = 8;
+  static constexpr std::size_t kLinesAtTheEnd = 32;
 
   void Work(Chunk& chunk) {
     try {
-      for (std::size_t i = next_++; i < chunk.count; i = next_++) Answer(chunk, i);
+      // Eight lines at a time, and one at a time near the chunk's end so that the threads
+      // finish it together: threads taking turns line by line would pass the counter, and the
+      // neighbouring answers' strings, back and forth between their caches at every line.
+      for (;;) {
+        const std::size_t step =
+            next_.load(std::memory_order_relaxed) + kLinesAtTheEnd < chunk.count ? kLinesAtOnce : 1;
+        const std::size_t first = next_.fetch_add(step);
+        if (first >= chunk.count) break;
+        const std::size_t end = std::min(first + step, chunk.count);
+        for (std::size_t i = first; i < end; ++i) Answer(chunk, i);
+      }
     } catch (...) {
       const std::lock_guard lock(mutex_);
       if (!failure_) failure_ = std::current_exception();
