@@ -207,8 +207,11 @@ void CheckBatch(std::string_view text) {
 // JsonText writes any bytes as a string exactly as nlohmann-json does.
 void CheckJsonText(std::string_view text) {
   std::string written;
-  document::JsonText json_text(document::JsonText::ErrorHandler::replace, written);
-  json_text.String(text);
+  {
+    // The buffer holds the text once the builder is gone.
+    document::JsonText json_text(document::JsonText::ErrorHandler::replace, written);
+    json_text.String(text);
+  }
   const std::string expected = nlohmann::json(std::string(text))
                                    .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   if (written != expected) std::abort();
