@@ -588,11 +588,12 @@ bool Gost7505Window::SaveTo(const QString& path) {
 
 void Gost7505Window::closeEvent(QCloseEvent* event) {
   controls::Form::closeEvent(event);
+  // A calculator window left shown is one to go on from; a help or about window is not.
   const QWidgetList windows = QApplication::topLevelWidgets();
-  const bool another_shown = std::any_of(windows.begin(), windows.end(), [this](QWidget* w) {
-    return w != this && w->isVisible() && qobject_cast<controls::Form*>(w) != nullptr;
+  const bool calculator_shown = std::any_of(windows.begin(), windows.end(), [](QWidget* w) {
+    return w->isVisible() && qobject_cast<frame::CalculatorFrame*>(w) != nullptr;
   });
-  if (!another_shown && controls::Form::MainForm() != nullptr) {
+  if (!calculator_shown && controls::Form::MainForm() != nullptr) {
     controls::Form::MainForm()->show();
   }
 }

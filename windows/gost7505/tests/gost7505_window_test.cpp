@@ -573,6 +573,20 @@ TEST_F(GostDocumentElsewhereTest, OpensInTheGostWindowFromEveryWindow) {
   }
 }
 
+// A help window left open beside it is no window to go on from: closing the window of the die
+// forging still brings the main window back, and closing the help window then leaves it shown.
+TEST_F(GostDocumentElsewhereTest, AHelpWindowLeftOpenDoesNotHideTheMainWindow) {
+  Restart();
+  ShowOpener(kOpeners[0]);
+  windows().help->show();
+  OpenWith(kOpeners[0], saved_);
+  ASSERT_TRUE(Window().isVisible());
+  Window().close();
+  EXPECT_TRUE(windows().main->isVisible()) << "the help window is no way on";
+  windows().help->close();
+  EXPECT_TRUE(windows().main->isVisible());
+}
+
 // The document named on the command line opens in its window too.
 TEST_F(GostDocumentElsewhereTest, OpensFromTheCommandLine) {
   program_testing::DestroyWindows();
