@@ -39,6 +39,15 @@ constexpr auto kExactPowersOfTen = [] {
   return powers;
 }();
 
+// n × 10^scale for |scale| up to kExactPowers, rounded once: the power is exact, so one
+// multiplication or division gives the nearest value. ParseNumber reads a text so, and the
+// read-back of a text written is worked out so.
+Extended ScaledByPowerOfTen(Extended n, int scale) {
+  if (scale == 0) return n;
+  const Extended power = kExactPowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
+  return scale > 0 ? n * power : n / power;
+}
+
 [[noreturn]] void ThrowConversion(std::string_view text) {
   throw CalcError(ConversionErrorMessage(text));
 }
@@ -131,17 +140,12 @@ bool FormatShortDecimal(Extended value, const NumberFormat& format, char (&out)[
   const Extended t = std::fabs(value) * kShortScale;
   constexpr Extended kWholeBelow = 1e15L;
   if (!(t < kWholeBelow)) return false;
-  // t rounded to a whole number: the last significand bit of 2^63 + t is worth 1.
-  constexpr Extended kTwoTo63 = 9223372036854775808.0L;
-  const Extended sum = t + kTwoTo63;
-  const Extended whole = sum - kTwoTo63;
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &sum, sizeof bits);
-  const std::uint64_t r = bits - (std::uint64_t{1} << 63);
+  const RoundedWhole whole = RoundToWhole(t);
+  const std::uint64_t r = whole.integer;
   if (r < 10) return false;  // below 10^-4: written with an exponent, or next to nothing
   const int digits = DigitCount(r);
   if (r == kWholePowersOfTen[static_cast<std::size_t>(digits - 1)]) return false;
-  if (!(std::fabs(t - whole) < kNearEnough[static_cast<std::size_t>(digits)])) return false;
+  if (!(std::fabs(t - whole.value) < kNearEnough[static_cast<std::size_t>(digits)])) return false;
 
   char* text = out;
   if (value < 0) *text++ = '-';
@@ -163,7 +167,7 @@ bool FormatShortDecimal(Extended value, const NumberFormat& format, char (&out)[
   }
   size = static_cast<std::size_t>(text - out);
   if (read_back != nullptr) {
-    const Extended number = static_cast<Extended>(r) / kShortScale;
+    const Extended number = ScaledByPowerOfTen(static_cast<Extended>(r), -kShortDecimals);
     *read_back = value < 0 ? -number : number;
   }
   return true;
@@ -238,11 +242,7 @@ std::size_t FormatFractionByDigits(Extended value, const NumberFormat& format,
     // has, when and where it is read.
     const int scale = exponent - 15;
     if (scale >= -kExactPowers && scale <= kExactPowers) {
-      Extended number = static_cast<Extended>(kept);
-      if (scale != 0) {
-        const Extended power = kExactPowersOfTen[scale < 0 ? -scale : scale];
-        number = scale > 0 ? number * power : number / power;
-      }
+      const Extended number = ScaledByPowerOfTen(static_cast<Extended>(kept), scale);
       *read_back = value < 0 ? -number : number;
     } else {
       *read_back = std::numeric_limits<Extended>::quiet_NaN();  // left to ParseNumber
@@ -313,13 +313,11 @@ Extended ParseNumber(std::string_view text, const NumberFormat& format) {
   }
   if (exponent_small && significant <= 19) {
     const long scale = exponent - static_cast<long>(fraction_end - fraction_start);
-    Extended value = static_cast<Extended>(mantissa);
-    if (mantissa != 0 && scale != 0 && scale >= -kExactPowers && scale <= kExactPowers) {
-      const Extended power = kExactPowersOfTen[scale < 0 ? -scale : scale];
-      value = scale > 0 ? value * power : value / power;
-    }
-    if (mantissa == 0 || (scale >= -kExactPowers && scale <= kExactPowers)) {
-      return negative ? -value : value;
+    const auto value = static_cast<Extended>(mantissa);
+    if (mantissa == 0) return negative ? -value : value;
+    if (scale >= -kExactPowers && scale <= kExactPowers) {
+      const Extended scaled = ScaledByPowerOfTen(value, static_cast<int>(scale));
+      return negative ? -scaled : scaled;
     }
   }
 

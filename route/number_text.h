@@ -61,6 +61,22 @@ std::size_t FormatFractionInto(Extended value, const NumberFormat& format,
 std::size_t FormatFractionByDigits(Extended value, const NumberFormat& format,
                                    char (&out)[kMaxNumberText], Extended* read_back);
 
+// A magnitude below 2^62 rounded to a whole number, to nearest, without a conversion to an
+// integer (which changes the x87 rounding mode and back, costly at the rate numbers are written):
+// the last significand bit of 2^63 + magnitude is worth 1, so the sum is the magnitude rounded,
+// kept in the significand's low bits.
+struct RoundedWhole {
+  Extended value;
+  std::uint64_t integer;
+};
+inline RoundedWhole RoundToWhole(Extended magnitude) {
+  constexpr Extended kTwoTo63 = 9223372036854775808.0L;
+  const Extended sum = magnitude + kTwoTo63;
+  std::uint64_t significand = 0;
+  std::memcpy(&significand, &sum, sizeof significand);
+  return {sum - kTwoTo63, significand - (std::uint64_t{1} << 63)};
+}
+
 // The same, and `*read_back` set to what ParseNumber reads from that text, worked out from the
 // digits written rather than by reading the text again; NaN (which ParseNumber never gives) for
 // the rare text with a power of ten beyond 10^±27, which only ParseNumber reads.
@@ -76,19 +92,10 @@ inline std::size_t FormatNumberInto(Extended value, const NumberFormat& format,
   // exactly. Inline, so that a calculation's value reaches it in a register.
   constexpr Extended kWholeBelow = 1e15L;
   if (const Extended magnitude = std::fabs(value); magnitude < kWholeBelow) {
-    // Whether it is whole, without a conversion to an integer (which changes the x87 rounding
-    // mode and back, costly at this rate): the last significand bit of 2^63 + magnitude is
-    // worth 1, so the sum is magnitude rounded to a whole number, kept in the significand's
-    // low bits.
-    constexpr Extended kTwoTo63 = 9223372036854775808.0L;
-    const Extended sum = magnitude + kTwoTo63;
-    if (sum - kTwoTo63 == magnitude) {
-      std::uint64_t significand = 0;
-      std::memcpy(&significand, &sum, sizeof significand);
-      const auto whole = static_cast<std::int64_t>(significand - (std::uint64_t{1} << 63));
+    if (const RoundedWhole whole = RoundToWhole(magnitude); whole.value == magnitude) {
       char* text = out;
       if (value < 0) *text++ = '-';
-      text = std::to_chars(text, out + kMaxNumberText, whole).ptr;
+      text = std::to_chars(text, out + kMaxNumberText, whole.integer).ptr;
       if (read_back != nullptr) *read_back = value;
       return static_cast<std::size_t>(text - out);
     }

@@ -36,11 +36,8 @@ class RouteTable {
   // The cell's text read as ParseNumber reads it in `format` (and throwing as it does); the
   // value is read once and remembered until the cell is written again.
   Extended Number(int column, int row, const NumberFormat& format) const {
-    if (column >= 0 && column < kColumns && row >= 0 && static_cast<std::size_t>(row) < stored_) {
-      const Known& known =
-          numbers_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-      if (known.known && known.separator == format.decimal_separator) return known.value;
-    }
+    const Known* known = Remembered(column, row);
+    if (known != nullptr && known->separator == format.decimal_separator) return known->value;
     return ReadNumber(column, row, format);
   }
 
@@ -48,11 +45,8 @@ class RouteTable {
   // SetNumber, or read by Number, and not written since), or 0 when none is known. Such a text
   // holds only digits, signs, blanks, 'E' or 'e' and that separator, as ParseNumber reads them.
   char KnownNumberSeparator(int column, int row) const {
-    if (column < 0 || column >= kColumns || row < 0 || static_cast<std::size_t>(row) >= stored_) {
-      return 0;
-    }
-    const Known& known = numbers_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-    return known.known ? known.separator : char{0};
+    const Known* known = Remembered(column, row);
+    return known != nullptr ? known->separator : char{0};
   }
 
   // Every cell emptied, as a new table; the cells keep their buffers, so a table reused for
@@ -78,6 +72,15 @@ class RouteTable {
   };
   using KnownRow = std::array<Known, kColumns>;
 
+  // What the cell's text is known to read as, or null: a cell outside the stored rows, or one
+  // not read since it was written as a text.
+  const Known* Remembered(int column, int row) const {
+    if (column < 0 || column >= kColumns || row < 0 || static_cast<std::size_t>(row) >= stored_) {
+      return nullptr;
+    }
+    const Known& known = numbers_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    return known.known ? &known : nullptr;
+  }
   void Grow(std::size_t rows);
   // SetNumber's text and read-back stored.
   void StoreNumber(int column, int row, std::string_view text, Extended read_back,
