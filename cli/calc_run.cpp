@@ -81,11 +81,9 @@ void WriteIfGiven(const std::optional<std::string>& file, const std::function<st
   if (file && WriteOutput(*file, make, err) != kExitDone) status = kExitWriteFailed;
 }
 
-std::string NoteName(const std::string* opened, const std::optional<std::string>& saved) {
-  const std::string* named = opened ? opened : saved ? &*saved : nullptr;
-  if (!named) return {};
-  const std::size_t slash = named->rfind('/');
-  return slash == std::string::npos ? *named : named->substr(slash + 1);
+std::string FileName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 bool RefusedWithoutPainter(const std::optional<std::string>& note_file,
@@ -179,8 +177,8 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::istr
       [&] {
         // The note is headed by the document's name: the one opened, or the one saved.
         return make_note(document::Write(doc),
-                         NoteName(options.mode == Mode::kOpen ? &options.open_file : nullptr,
-                                  options.save_file));
+                         FileName(options.mode == Mode::kOpen ? options.open_file
+                                                              : options.save_file.value_or("")));
       },
       err, status);
   WriteIfGiven(

@@ -46,9 +46,9 @@ inline constexpr std::string_view kFindingPrefix = "замечание: ";
 using NotePdfMaker =
     std::function<std::string(const std::string& document_text, const std::string& name)>;
 
-// The name that heads the note: the file name of the document opened (`opened`, when not
-// null), else of the one saved; empty when there is neither.
-std::string NoteName(const std::string* opened, const std::optional<std::string>& saved);
+// The file name of `path`, the part after its last '/', which heads a note: that of the document
+// opened, or saved; empty for an empty path.
+std::string FileName(const std::string& path);
 
 // Whether --note (`note_file`) is given to a run that has no painter of the note; the refusal
 // is then on `err`.

@@ -112,8 +112,8 @@ int RunGost(std::span<const std::string> args, char default_separator, std::ostr
       options.input, options.tsv, out, err,
       [&](const gost7505::Error& e) { return GostGiven(options, e); }, result);
   return WriteGostFiles(options.input, result, options.save_file, options.csv_file,
-                        options.note_file, NoteName(nullptr, options.save_file), make_note, status,
-                        err);
+                        options.note_file, FileName(options.save_file.value_or("")), make_note,
+                        status, err);
 }
 
 std::optional<int> RunGostDocument(const Options& options, std::ostream& out, std::ostream& err,
@@ -143,7 +143,7 @@ std::optional<int> RunGostDocument(const Options& options, std::ostream& out, st
       doc.input, options.tsv, out, err,
       [&](const gost7505::Error&) { return ShownFile(options.open_file); }, result);
   return WriteGostFiles(doc.input, result, std::nullopt, options.csv_file, options.note_file,
-                        NoteName(&options.open_file, std::nullopt), make_note, status, err);
+                        FileName(options.open_file), make_note, status, err);
 }
 
 }  // namespace cli
