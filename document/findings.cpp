@@ -87,6 +87,24 @@ Extended LastDigitUnit(std::string_view text, char separator) {
   return std::pow(10.0L, exponent - decimals);
 }
 
+// The two sides of the sums check as values: Σ(max) − Σ(min) from the totals' texts and
+// Td₀ − Tdₙ from the tolerances of the stock row and the final row, which `tolerance(row)` gives.
+// Throws CalcError on a text that is no number.
+struct SumsSides {
+  Extended left;
+  Extended right;
+};
+template <class Tolerance>
+SumsSides SidesOf(const route::Totals& totals, int last, const route::NumberFormat& format,
+                  Tolerance tolerance) {
+  const Extended left = route::Checked(route::ParseNumber(totals.max_allowance, format) -
+                                       route::ParseNumber(totals.min_allowance, format));
+  const Extended right = route::Checked(tolerance(route::kStockRow) - tolerance(last));
+  return {left, right};
+}
+
+// The check of `rows` whose sides are worked out.
+SumsCheck CheckSidesOf(const SumsSides& sides, Rows rows, const route::NumberFormat& format);
 SumsCheck CheckSumsOf(Rows rows, const route::Totals& totals, const route::NumberFormat& format);
 
 // Two sizes in mm whose difference, times 1000, is a limit allowance in µm.
@@ -140,28 +158,18 @@ class Finder {
       if (!max_negative) Guarded([&] { InvertedAllowances(row); });
     }
     for (int row = route::kStockRow; row <= last_; ++row) Guarded([&] { SizesAboveZero(row); });
-    if (SidesMayDiffer()) Guarded([&] { SumsCheckFinding(); });
+    Guarded([&] { SumsCheckFinding(); });
     return count_;
   }
 
  private:
-  // Whether the two sides of the sums check may print differently: sides equal as values print
-  // the same, which most routes' do, and need no texts. A text that is no number leaves it to
-  // the check.
-  bool SidesMayDiffer() const {
-    try {
-      const Extended left = route::Checked(route::ParseNumber(totals_.max_allowance, format_) -
-                                           route::ParseNumber(totals_.min_allowance, format_));
-      const Extended right = route::Checked(Value(Column::kTolerance, route::kStockRow) -
-                                            Value(Column::kTolerance, last_));
-      return left != right;
-    } catch (const route::CalcError&) {
-      return true;
-    }
-  }
-
+  // Sides equal as values print the same, as most routes' do: no texts are made for them. A text
+  // that is no number leaves the check out.
   void SumsCheckFinding() {
-    const SumsCheck check = CheckSumsOf(rows_, totals_, format_);
+    const SumsSides sides =
+        SidesOf(totals_, last_, format_, [&](int row) { return Value(Column::kTolerance, row); });
+    if (sides.left == sides.right) return;
+    const SumsCheck check = CheckSidesOf(sides, rows_, format_);
     if (check.differs_beyond_printed_digit) {
       const std::string_view z = Symbol();
       std::string& text = Start();
@@ -361,33 +369,40 @@ SumsCheck CheckSums(const ShownResult& result, const route::NumberFormat& format
 
 namespace {
 
-SumsCheck CheckSumsOf(Rows rows, const route::Totals& totals, const route::NumberFormat& format) {
+SumsCheck CheckSidesOf(const SumsSides& sides, Rows rows, const route::NumberFormat& format) {
   SumsCheck check;
-  const int last = static_cast<int>(rows.size()) - 1;
   const auto& tolerance = [&](int row) -> const std::string& {
     return rows[static_cast<std::size_t>(row)][Column::kTolerance];
   };
-  try {
-    const Extended left = route::Checked(route::ParseNumber(totals.max_allowance, format) -
-                                         route::ParseNumber(totals.min_allowance, format));
-    const Extended right = route::Checked(route::ParseNumber(tolerance(route::kStockRow), format) -
-                                          route::ParseNumber(tolerance(last), format));
-    check.left_value = route::FormatNumber(left, format);
-    check.right_value = route::FormatNumber(right, format);
-    check.equal = check.left_value == check.right_value;
-    if (!check.equal) {
-      const Extended difference = std::fabs(left - right);
-      check.difference = route::FormatNumber(difference, format);
-      const Extended unit =
-          std::min(LastDigitUnit(tolerance(route::kStockRow), format.decimal_separator),
-                   LastDigitUnit(tolerance(last), format.decimal_separator));
-      check.differs_beyond_printed_digit = difference >= unit / 2;
-    }
-  } catch (const route::CalcError& e) {
-    check.left_value = check.right_value = "?";
-    check.difference = e.what();
+  check.left_value = route::FormatNumber(sides.left, format);
+  check.right_value = route::FormatNumber(sides.right, format);
+  check.equal = check.left_value == check.right_value;
+  if (!check.equal) {
+    const Extended difference = std::fabs(sides.left - sides.right);
+    check.difference = route::FormatNumber(difference, format);
+    const int last = static_cast<int>(rows.size()) - 1;
+    const Extended unit =
+        std::min(LastDigitUnit(tolerance(route::kStockRow), format.decimal_separator),
+                 LastDigitUnit(tolerance(last), format.decimal_separator));
+    check.differs_beyond_printed_digit = difference >= unit / 2;
   }
   return check;
+}
+
+SumsCheck CheckSumsOf(Rows rows, const route::Totals& totals, const route::NumberFormat& format) {
+  try {
+    const SumsSides sides =
+        SidesOf(totals, static_cast<int>(rows.size()) - 1, format, [&](int row) {
+          return route::ParseNumber(rows[static_cast<std::size_t>(row)][Column::kTolerance],
+                                    format);
+        });
+    return CheckSidesOf(sides, rows, format);
+  } catch (const route::CalcError& e) {
+    SumsCheck check;
+    check.left_value = check.right_value = "?";
+    check.difference = e.what();
+    return check;
+  }
 }
 
 }  // namespace
