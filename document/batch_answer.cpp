@@ -21,6 +21,17 @@ namespace {
 // batch still never stops on one line's text.
 constexpr auto kOnBadUtf8 = JsonText::ErrorHandler::replace;
 
+// Writes a JSON array of `count` values, `write(i)` writing the i-th.
+template <class Write>
+void WriteArray(JsonText& answer, std::size_t count, Write write) {
+  answer.Raw('[');
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) answer.Raw(',');
+    write(i);
+  }
+  answer.Raw(']');
+}
+
 // Whether a cell's text may be written as it stands: a number's text, known to the table, whose
 // separator is printable ASCII that JSON does not escape. Most cells are; the rest are escaped.
 bool IsPlainNumber(const route::RouteTable& table, int column, int row) {
@@ -39,13 +50,10 @@ class TitleRow {
       texts_.resize(columns.size());
       json_.clear();
       JsonText text(kOnBadUtf8, json_);
-      text.Raw('[');
-      for (std::size_t i = 0; i < columns.size(); ++i) {
+      WriteArray(text, columns.size(), [&](std::size_t i) {
         texts_[i] = row[static_cast<std::size_t>(columns[i])];
-        if (i > 0) text.Raw(',');
         text.String(texts_[i]);
-      }
-      text.Raw(']');
+      });
     }
     answer.Raw(json_);
   }
@@ -69,17 +77,17 @@ void Open(JsonText& answer, std::size_t line_number) {
 }
 
 void WriteFindings(JsonText& answer, std::span<const Finding> findings) {
-  answer.Raw(",\"findings\":[");
-  for (std::size_t i = 0; i < findings.size(); ++i) {
-    answer.Raw(i > 0 ? ",{\"kind\":\"" : "{\"kind\":\"");
+  answer.Raw(",\"findings\":");
+  WriteArray(answer, findings.size(), [&](std::size_t i) {
+    answer.Raw("{\"kind\":\"");
     answer.Raw(FindingKindWord(findings[i].kind));
     answer.Raw("\",\"row\":");
     answer.Number(findings[i].row);
     answer.Raw(",\"text\":");
     answer.String(findings[i].text);
     answer.Raw('}');
-  }
-  answer.Raw("]}");
+  });
+  answer.Raw('}');
 }
 
 // Whether the line may be a document of the die forging by GOST 7505-89, which Read refuses by
@@ -114,18 +122,11 @@ void AppendGostAnswer(std::size_t line_number, std::string_view text, std::strin
     answer.Raw(",\"error\":");
     answer.String(error);
   } else {
-    answer.Raw(",\"rows\":[");
-    bool first_line = true;
-    for (const std::vector<std::string>& line : gost7505::ResultLines(doc.input, *result)) {
-      answer.Raw(first_line ? "[" : ",[");
-      first_line = false;
-      for (std::size_t c = 0; c < line.size(); ++c) {
-        if (c > 0) answer.Raw(',');
-        answer.String(line[c]);
-      }
-      answer.Raw(']');
-    }
-    answer.Raw(']');
+    answer.Raw(",\"rows\":");
+    const std::vector<std::vector<std::string>> lines = gost7505::ResultLines(doc.input, *result);
+    WriteArray(answer, lines.size(), [&](std::size_t l) {
+      WriteArray(answer, lines[l].size(), [&](std::size_t c) { answer.String(lines[l][c]); });
+    });
   }
   WriteFindings(answer, {});
 }
@@ -161,35 +162,30 @@ void AppendAnswer(std::size_t line_number, std::string_view text, std::string& o
     answer.Raw(",\"error\":");
     answer.String(*outcome.error);
   } else {
-    answer.Raw(",\"rows\":[");
+    answer.Raw(",\"rows\":");
     // The stored rows are read in place; a row never written reads as empty texts, as Cell has it.
     const std::span<const route::RouteTable::Row> stored = outcome.table.Rows();
     const std::span<const int> columns = route::ShownColumns(outcome.refined);
-    for (int r = 0; r <= outcome.result.final_row; ++r) {
-      const auto index = static_cast<std::size_t>(r);
+    const auto rows = static_cast<std::size_t>(outcome.result.final_row + 1);
+    WriteArray(answer, rows, [&](std::size_t index) {
       const route::RouteTable::Row* row = index < stored.size() ? &stored[index] : nullptr;
+      const auto r = static_cast<int>(index);
       if (r == route::kHeaderRow && row != nullptr) {
         thread_local TitleRow titles;
         titles.Write(answer, *row, columns);
-        continue;
+        return;
       }
-      answer.Raw(r > 0 ? ",[" : "[");
-      for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (i > 0) answer.Raw(',');
+      WriteArray(answer, columns.size(), [&](std::size_t i) {
         if (row == nullptr) {
           answer.Raw("\"\"");
-          continue;
-        }
-        const std::string& cell = (*row)[static_cast<std::size_t>(columns[i])];
-        if (IsPlainNumber(outcome.table, columns[i], r)) {
-          answer.PlainStringHeld(cell);
+        } else if (IsPlainNumber(outcome.table, columns[i], r)) {
+          answer.PlainStringHeld((*row)[static_cast<std::size_t>(columns[i])]);
         } else {
-          answer.String(cell);
+          answer.String((*row)[static_cast<std::size_t>(columns[i])]);
         }
-      }
-      answer.Raw(']');
-    }
-    answer.Raw("],\"totals\":{\"max\":");
+      });
+    });
+    answer.Raw(",\"totals\":{\"max\":");
     answer.String(outcome.result.totals.max_allowance);
     answer.Raw(",\"min\":");
     answer.String(outcome.result.totals.min_allowance);
