@@ -7,8 +7,12 @@
 
 // The one way the program and varelon-calc write a user's file: through a temporary file in the
 // target's folder that takes the old file's place only once every byte is written and forced to
-// the disk, so a failed write leaves the old file as it was and nothing beside it. No Qt: the
-// windows and the command line share it, and with it one set of reasons.
+// the disk, so a failed write leaves the old file as it was and nothing beside it. Where the
+// system has unnamed files (Linux) the bytes go into one, so a save killed while writing leaves
+// nothing either; a temporary with a name is named after its target, and the next save of that
+// target removes what a killed save left. No Qt: the windows and the command line share it, and
+// with it one set of reasons. Each system has its own file behind this interface
+// (whole_file_posix.cpp, whole_file_windows.cpp); paths are UTF-8 on every system.
 namespace files {
 
 // Writes `bytes` to the file at `path` (a link is followed to the file it names). Returns nothing
@@ -25,7 +29,8 @@ std::string NotSaved(std::string_view path, std::string_view reason);
 
 namespace testing {
 
-// The two steps that put a written file in place.
+// The two steps that put a written file in place: the bytes forced to the disk, then the file,
+// named by then, renamed over the target.
 enum class CommitStep { kSync, kRename };
 
 // Tests only: `hook` is called once every byte is written, before each commit step; what it
@@ -33,6 +38,10 @@ enum class CommitStep { kSync, kRename };
 // had on demand). The hook may also change the folder, for the step to meet a real failure. An
 // empty hook removes it.
 void SetCommitHook(std::function<int(CommitStep)> hook);
+
+// Tests only: false makes the writer name its temporary file from the start, as it does on a
+// system or file system without unnamed files; true (the default) uses them where there are.
+void SetUnnamedTemporaries(bool allowed);
 
 }  // namespace testing
 }  // namespace files

@@ -3,8 +3,11 @@
 // write that succeeds puts exactly its bytes in place, keeping the old file's mode and owner.
 #include "files/whole_file.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +19,7 @@
 #include <sstream>
 #include <string>
 
+#include "files/temporary_name.h"
 #include "files/tests/support/file_size_limit.h"
 
 namespace files {
@@ -48,6 +52,7 @@ class WholeFile : public ::testing::Test {
   }
   void TearDown() override {
     testing::SetCommitHook({});
+    testing::SetUnnamedTemporaries(true);
     // Folders a test made read-only, writable again so that they can go.
     fs::permissions(folder_, fs::perms::owner_all);
     for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
@@ -294,6 +299,104 @@ TEST_F(WholeFile, AWriteKeepsLinksModesAndOwners) {
     EXPECT_EQ(info.st_uid, kOrdinaryUser) << "root gives the old owner back";
   }
   EXPECT_EQ(Entries(), (std::set<std::string>{"old.txt", "link.txt", "fresh.varelon"}));
+}
+
+// A save killed while it writes, or on entry to its rename, never harms the target. Killed while
+// it writes into an unnamed file it leaves nothing; killed once its temporary has a name (from
+// the start where there are no unnamed files), it leaves that temporary, which the next save of
+// the same target removes.
+TEST_F(WholeFile, WhatAKilledSaveLeftTheNextSaveOfItsTargetRemoves) {
+  const struct {
+    bool unnamed;
+    CommitStep killed_at;
+    bool leaves_a_temporary;
+  } cases[] = {
+      {true, CommitStep::kSync, false},
+      {true, CommitStep::kRename, true},
+      {false, CommitStep::kSync, true},
+      {false, CommitStep::kRename, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "unnamed " << c.unnamed << ", killed before step "
+                                      << static_cast<int>(c.killed_at));
+    testing::SetUnnamedTemporaries(c.unnamed);
+    const pid_t child = fork();
+    if (child == 0) {
+      testing::SetCommitHook([&](CommitStep step) {
+        if (step == c.killed_at) raise(SIGKILL);
+        return 0;
+      });
+      WriteWhole(Path("old.txt"), kNew);
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_EQ(ReadText(Path("old.txt")), kOld);
+    const std::set<std::string> left = Entries();
+    ASSERT_EQ(left.size(), c.leaves_a_temporary ? 2u : 1u);
+    for (const std::string& name : left) {
+      EXPECT_TRUE(name == "old.txt" || IsTemporaryOf(name, "old.txt")) << name;
+    }
+
+    EXPECT_EQ(WriteWhole(Path("old.txt"), kNew), std::nullopt);
+    EXPECT_EQ(ReadText(Path("old.txt")), kNew);
+    EXPECT_EQ(Entries(), std::set<std::string>{"old.txt"});
+    Make(Path("old.txt"), kOld);
+  }
+}
+
+// A save removes only what killed saves of its own target left: the temporary a save still
+// writing holds (by its lock), another file's temporaries and the user's own files stay.
+TEST_F(WholeFile, ASaveLeavesOtherTemporariesAndTheUsersFilesAlone) {
+  const std::string held = TemporaryName("old.txt", "abcd1234");
+  const std::string kept[] = {TemporaryName("other.txt", "abcd1234"),
+                              ".old.txt.abcd123~",
+                              ".old.txt.ABCD1234~",
+                              ".old.txt~",
+                              "old.txt.abcd1234~",
+                              held};
+  for (const std::string& name : kept) Make(Path(name), "keep me");
+  const int fd = open(Path(held).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+  const std::string killed = TemporaryName("old.txt", "zz99zz99");
+  Make(Path(killed), kNew.substr(0, 5));
+
+  EXPECT_EQ(WriteWhole(Path("old.txt"), kNew), std::nullopt);
+  close(fd);
+  std::set<std::string> expected(std::begin(kept), std::end(kept));
+  expected.insert("old.txt");
+  EXPECT_EQ(Entries(), expected);
+  for (const std::string& name : kept) EXPECT_EQ(ReadText(Path(name)), "keep me") << name;
+}
+
+// Temporaries are hidden, named after their target and within the longest name a file may have,
+// a name cut only between whole characters.
+TEST(TemporaryName, IsHiddenNamedAfterItsTargetAndNeverTooLong) {
+  EXPECT_EQ(TemporaryName("вал-12.varelon", "k3x9q0aa"), ".вал-12.varelon.k3x9q0aa~");
+  EXPECT_TRUE(IsTemporaryOf(".вал-12.varelon.k3x9q0aa~", "вал-12.varelon"));
+  EXPECT_FALSE(IsTemporaryOf(".вал-12.varelon.k3x9q0aa~", "вал-1.varelon"));
+  const std::string tag = FreshTag();
+  EXPECT_EQ(tag.size(), kTagLength);
+  EXPECT_NE(FreshTag(), tag);
+  EXPECT_TRUE(IsTemporaryOf(TemporaryName("x", tag), "x"));
+
+  std::string zhe;  // "ж" 125 times: 250 bytes of two-byte characters
+  for (int i = 0; i < 125; ++i) zhe += "ж";
+  const std::string ascii(250, 'x');
+  for (const std::string& name : {ascii, zhe, "x" + zhe}) {
+    const std::string temporary = TemporaryName(name, tag);
+    EXPECT_LE(temporary.size(), 255u);
+    EXPECT_TRUE(IsTemporaryOf(temporary, name));
+    // Made on the disk, it is a name the system takes.
+    const std::string path = ::testing::TempDir() + temporary;
+    EXPECT_TRUE(std::ofstream(path) << "x") << temporary;
+    EXPECT_TRUE(fs::remove(path)) << temporary;
+  }
+  // Cut at 244 bytes, or one less to keep a character whole.
+  EXPECT_EQ(TemporaryName("x" + zhe, tag), std::string(".x").append(zhe, 0, 242) + "." + tag + "~");
+  EXPECT_EQ(TemporaryName(ascii, tag), std::string(".").append(ascii, 0, 244) + "." + tag + "~");
 }
 
 }  // namespace
