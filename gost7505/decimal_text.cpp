@@ -83,4 +83,18 @@ std::string FormatScaled(__int128 value, int scale, int min_decimals, char separ
   return text;
 }
 
+std::string ReadFailureReason(std::string_view text, ReadFailure failure) {
+  const std::string quoted = "«" + std::string(text) + "»";
+  switch (failure) {
+    case ReadFailure::kNotNumber:
+      return quoted + " не является числом";
+    case ReadFailure::kTooManyDecimals:
+      return "в числе " + quoted + " больше 6 знаков после разделителя";
+    case ReadFailure::kNone:
+    case ReadFailure::kTooLarge:
+      break;
+  }
+  return "число " + quoted + " слишком велико";
+}
+
 }  // namespace gost7505

@@ -32,6 +32,10 @@ struct ReadNumber {
 // has at most twelve digits.
 ReadNumber ReadMicros(std::string_view text, char separator);
 
+// Why `text` was not read, as a message's reason after the field's caption: «abc» не является
+// числом, в числе «…» больше 6 знаков после разделителя, число «…» слишком велико.
+std::string ReadFailureReason(std::string_view text, ReadFailure failure);
+
 // `value` × 10^−scale written with `separator`: the decimals trimmed of trailing zeros but at
 // least `min_decimals` of them; a negative value starts with `minus`.
 std::string FormatScaled(__int128 value, int scale, int min_decimals, char separator,

@@ -24,24 +24,12 @@ std::string DimensionLabel(const Input& in, int dimension) {
   throw Error(message, field, dimension, closes_hole);
 }
 
-std::string Quoted(std::string_view text) { return "«" + std::string(text) + "»"; }
-
 // The text of a field read in millionths; `what` goes before the reason (e.g. "D: ").
 Micros ReadField(const Input& in, std::string_view text, Field field, int dimension,
                  const std::string& what = "") {
   const ReadNumber read = ReadMicros(text, in.format.decimal_separator);
-  switch (read.failure) {
-    case ReadFailure::kNone:
-      return read.value;
-    case ReadFailure::kNotNumber:
-      Refuse(in, field, dimension, what + Quoted(text) + " не является числом");
-    case ReadFailure::kTooManyDecimals:
-      Refuse(in, field, dimension,
-             what + "в числе " + Quoted(text) + " больше 6 знаков после разделителя");
-    case ReadFailure::kTooLarge:
-      break;
-  }
-  Refuse(in, field, dimension, what + "число " + Quoted(text) + " слишком велико");
+  if (read.failure == ReadFailure::kNone) return read.value;
+  Refuse(in, field, dimension, what + ReadFailureReason(text, read.failure));
 }
 
 Micros ReadPositive(const Input& in, std::string_view text, Field field, int dimension,

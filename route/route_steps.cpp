@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "route/decimal_form.h"
 #include "route/tolerance.h"
 #include "route/visible_text.h"
 
@@ -273,42 +274,11 @@ double StockSpatialDeviation(double k, Extended length, int fixing_method, int c
 Extended RoundTextTowardMaterial(std::string_view text, int digit, Surface surface,
                                  const NumberFormat& format) {
   const Extended value = ParseNumber(text, format);  // the grammar is checked here
-  // The text's decimal digits D without leading zeros and the place of the point: the value is
-  // ±0.D × 10^point.
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  std::string digits;
-  long point = 0;
-  bool in_fraction = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == format.decimal_separator && !in_fraction) {
-      in_fraction = true;
-    } else if (c >= '0' && c <= '9') {
-      if (digits.empty() && c == '0') {
-        if (in_fraction) --point;  // a zero after the point moves the first digit right
-        continue;
-      }
-      digits += c;
-      if (!in_fraction) ++point;
-    } else {
-      break;
-    }
-  }
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-    ++i;
-    bool exponent_negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) exponent_negative = text[i++] == '-';
-    long exponent = 0;
-    constexpr long kFar = 1'000'000'000;  // far beyond any extended value; no overflow of long
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-      if (exponent < kFar) exponent = exponent * 10 + (text[i] - '0');
-    }
-    point += exponent_negative ? -exponent : exponent;
-  }
-  while (!digits.empty() && digits.back() == '0') digits.pop_back();
+  // The text's decimal digits D and the place of the point: the value is ±0.D × 10^point.
+  const DecimalForm form = DecimalFormOf(text, format);
+  const bool negative = form.negative;
+  const std::string& digits = form.digits;
+  long point = form.point;
   const long kept = point - digit;  // digits of D before the rounding place
   if (digits.empty() || kept >= static_cast<long>(digits.size())) return value;  // on the grid
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gost7505/exact_ratio.h"
 #include "gost7505/mass_ratio.h"
 
 namespace gost7505 {
@@ -89,6 +90,18 @@ TEST(Gost7505MassRatio, ACylinderIsDecidedWithPi) {
   EXPECT_EQ(CompareRatio(below, 63, 100), -1);
   EXPECT_EQ(RatioHundredths(above, 1000), 63u);
   EXPECT_EQ(RatioHundredths(below, 1000), 63u);
+}
+
+// π in the numerator (a bar's mass): 3,1415926535897932 lies below π by 3,8·10⁻¹⁷ and above
+// the double nearest π, so only the bounds of π decide it.
+TEST(Gost7505MassRatio, PiTimesARatioIsDecidedBeyondADoublesDigits) {
+  const PiRatio pi{BigUnsigned(1), BigUnsigned(1), 1};
+  EXPECT_EQ(Compare(pi, 31'415'926'535'897'932, 10'000'000'000'000'000), 1);
+  EXPECT_EQ(Compare(pi, 31'415'926'535'897'933, 10'000'000'000'000'000), -1);
+  // 2π/1000 rounded to thousandths is 0,006; a ratio exactly at a half rounds up.
+  EXPECT_EQ(RoundHalfUp({BigUnsigned(2), BigUnsigned(1000), 1}, 1000, 1000), 6u);
+  EXPECT_EQ(RoundHalfUp({BigUnsigned(25), BigUnsigned(10000), 0}, 1000, 1000), 3u);
+  EXPECT_EQ(RoundHalfUp({BigUnsigned(24999), BigUnsigned(10000000), 0}, 1000, 1000), 2u);
 }
 
 }  // namespace
