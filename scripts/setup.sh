@@ -12,7 +12,7 @@ packages=(
   nlohmann-json3-dev
   clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream libxml2-utils shared-mime-info
-  poppler-utils  # pdftotext reads the calculation note back in the report tests; pdftoppm shows it
+  poppler-utils  # pdftotext reads the note back in the report tests, pdftocairo measures its lines; pdftoppm shows it
   fonts-liberation2 fonts-dejavu-core  # Liberation Sans stands in for the windows' MS Sans Serif
   dpkg-dev lintian xdg-utils  # the Debian package: dpkg-shlibdeps, its check, the desktop's MIME
   man-db groff-base  # the manual pages shown and checked by man, groff and lexgrog
