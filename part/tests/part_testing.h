@@ -1,28 +1,19 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "document/compute.h"
 #include "document/gost_document.h"
+#include "document/tests/document_testing.h"
 #include "gost7505/gost7505_calculation.h"
 #include "part/part.h"
 
 // Parts for the tests: surfaces of each kind, a die forging, a part around them.
 namespace part::testing {
 
-inline std::vector<bool> Ticks(std::size_t size, std::initializer_list<int> ticked) {
-  std::vector<bool> ticks(size, false);
-  for (int i : ticked) ticks.at(static_cast<std::size_t>(i)) = true;
-  return ticks;
-}
-
-inline route::PartInput CommaPart(const char* length, const char* size, const char* tolerance) {
-  route::PartInput part(length, size, tolerance);
-  part.format.decimal_separator = ',';
-  return part;
-}
+using document::testing::CommaPart;
+using document::testing::Ticks;
 
 // A shaft Ø50 from sectional bar: three steps.
 inline rolled::Input Shaft() {
