@@ -1,5 +1,8 @@
 #include "part/part.h"
 
+#include "part/part_error.h"
+#include "route/visible_text.h"
+
 namespace part {
 
 bool operator==(const Blank& a, const Blank& b) {
@@ -18,7 +21,7 @@ bool operator==(const Blank& a, const Blank& b) {
 
 std::string SurfaceLabel(std::string_view designation, int surface) {
   if (designation.empty()) return "Поверхность № " + std::to_string(surface + 1);
-  return "Поверхность «" + std::string(designation) + "»";
+  return "Поверхность «" + route::Visible(designation, 40) + "»";
 }
 
 }  // namespace part

@@ -6,6 +6,7 @@
 #include "part/part_mass.h"
 #include "route/decimal_form.h"
 #include "route/route_steps.h"
+#include "route/visible_text.h"
 
 namespace part {
 namespace {
@@ -117,7 +118,7 @@ void Link(const Part& part, int index, const gost7505::Result& forging, SurfaceS
   const std::string label = SurfaceLabel(surface.designation, index);
   if (it == dimensions.end()) {
     throw Error(label + ", поле «" + std::string(kLinkLabel) + "»: в поковке нет размера «" +
-                    surface.link + "»",
+                    route::Visible(surface.link, 40) + "»",
                 Field::kLink, index);
   }
   const auto d = static_cast<std::size_t>(it - dimensions.begin());

@@ -1,0 +1,147 @@
+#include "part/part_document.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "part/tests/part_testing.h"
+
+namespace part {
+namespace {
+
+using nlohmann::json;
+
+// Parts of every blank, a bar's, a die forging's with and without a mass from its drawing, a
+// casting's, written, read back equal, and written again to the same bytes.
+TEST(PartDocumentTest, EveryBlankMakesARoundTrip) {
+  std::vector<Part> parts = {testing::BarPart(), testing::ForgingPart()};
+  parts.push_back(testing::ForgingPart());
+  parts.back().blank.mass = "1,25";
+  parts.push_back(testing::BarPart());
+  parts.back().blank.kind = BlankKind::kCasting;
+  parts.back().blank.mass = "3,5";
+  parts.back().fields.name = "Корпус \"А\"\n2";  // a quote and a line break in a text
+  parts.back().format.decimal_separator = '.';
+  for (const Part& p : parts) {
+    const std::string text = WritePart(p);
+    const Part read = ReadPart(text);
+    EXPECT_TRUE(read == p) << text;
+    EXPECT_EQ(WritePart(read), text);
+    EXPECT_TRUE(IsPartDocument(text));
+  }
+}
+
+// nlohmann-json reads the file as the format note has it: the part's keys, the blank, each
+// surface's whole document with its own kind and result.
+TEST(PartDocumentTest, HoldsEachSurfacesWholeDocumentAsAnIndependentReaderSeesIt) {
+  const Part p = testing::ForgingPart();
+  const json root = json::parse(WritePart(p));
+  EXPECT_EQ(root["format"], "varelon");
+  EXPECT_EQ(root["version"], "1.3");
+  EXPECT_EQ(root["kind"], "part");
+  EXPECT_EQ(root["name"], "Вал");
+  EXPECT_EQ(root["mass"], "0,5");
+  EXPECT_EQ(root["separator"], ",");
+  EXPECT_EQ(root["blank"]["kind"], "gost7505");
+  EXPECT_EQ(root["blank"]["document"]["kind"], "gost7505");
+  EXPECT_EQ(root["blank"]["document"]["dimensions"][1]["name"], "Ø20 отв.");
+  ASSERT_EQ(root["surfaces"].size(), 2u);
+  EXPECT_EQ(root["surfaces"][0]["designation"], "Ø60h8");
+  EXPECT_EQ(root["surfaces"][0]["link"], "Ø60");
+  const json& shaft = root["surfaces"][0]["document"];
+  EXPECT_EQ(shaft["kind"], "forging");
+  EXPECT_EQ(shaft["size"], "60");
+  EXPECT_EQ(shaft["result"]["rows"][1][5], "61,82");
+  EXPECT_EQ(shaft, json::parse(document::Write(p.surfaces[0].document)));
+  EXPECT_EQ(root["surfaces"][1]["document"]["refined"]["surface"], "hole");
+}
+
+struct RefusalCase {
+  const char* name;
+  void (*change)(json&);
+  const char* reason;
+};
+
+class PartDocumentRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(PartDocumentRefusalTest, SaysWhatAndWhereInOneSentence) {
+  json root = json::parse(WritePart(testing::ForgingPart()));
+  GetParam().change(root);
+  try {
+    ReadPart(root.dump());
+    FAIL() << "not refused";
+  } catch (const document::DocumentError& e) {
+    EXPECT_EQ(e.what(), std::string(GetParam().reason));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, PartDocumentRefusalTest,
+    ::testing::Values(
+        RefusalCase{"NoMass", [](json& r) { r.erase("mass"); }, "В документе нет ключа «mass»."},
+        RefusalCase{"BlankWordUnknown", [](json& r) { r["blank"]["kind"] = "pipe"; },
+                    "Значение «blank.kind» должно быть «bar», «gost7505», «casting» или «other»."},
+        RefusalCase{"BarWithoutLength",
+                    [](json& r) {
+                      r["blank"] = {{"kind", "bar"}, {"diameter", "55"}};
+                    },
+                    "В документе нет ключа «blank.length»."},
+        RefusalCase{"NoSurfaces", [](json& r) { r["surfaces"] = json::array(); },
+                    "В детали нет ни одной поверхности: нужна хотя бы одна."},
+        RefusalCase{"SurfaceNotAnObject", [](json& r) { r["surfaces"][1] = 5; },
+                    "Значение «surfaces[1]» должно быть объектом, а в документе число 5."},
+        RefusalCase{"SurfaceDocumentLacksAKey",
+                    [](json& r) { r["surfaces"][1]["document"].erase("tolerance"); },
+                    "Поверхность «Ø20H7 отв.» (surfaces[1].document): В документе нет ключа "
+                    "«tolerance»."},
+        RefusalCase{"SurfaceDocumentOfAnotherMajorVersion",
+                    [](json& r) { r["surfaces"][0]["document"]["version"] = "2.0"; },
+                    "Поверхность «Ø60h8» (surfaces[0].document): Документ в формате версии 2.0 "
+                    "новее этой программы, которая читает версии 1.x."},
+        RefusalCase{"ForgingDocumentWrong", [](json& r) { r["blank"]["document"]["class"] = 9; },
+                    "Заготовка «Штамповка по ГОСТ 7505-89» (blank.document): Значение «class» "
+                    "равно 9, а допустимы целые числа от 1 до 5."},
+        RefusalCase{"LinkToANameTheForgingLacks",
+                    [](json& r) { r["surfaces"][0]["link"] = "Ø70\n"; },
+                    "Поверхность «Ø60h8» (surfaces[0].link): в поковке нет размера «Ø70\\n»."},
+        RefusalCase{"LinkWithoutForging",
+                    [](json& r) {
+                      r["blank"] = {{"kind", "other"}, {"mass", "1"}};
+                    },
+                    "Поверхность «Ø60h8» (surfaces[0].link): размер поковки задают только у "
+                    "заготовки «Штамповка по ГОСТ 7505-89»."},
+        RefusalCase{"BadSeparator", [](json& r) { r["separator"] = "1"; },
+                    "Значение «separator» должно быть одним символом ASCII, кроме цифр, знаков + "
+                    "и -, букв E и e, пробела и управляющих символов."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PartDocumentTest, TheWriterRefusesWhatTheReaderWould) {
+  Part p = testing::ForgingPart();
+  p.surfaces[1].link = "нет такого";
+  EXPECT_THROW(WritePart(p), document::DocumentError);
+  p = testing::BarPart();
+  p.surfaces.clear();
+  EXPECT_THROW(WritePart(p), document::DocumentError);
+  p = testing::BarPart();
+  p.surfaces[0].document.input = [] {
+    rolled::Input in = testing::Shaft();
+    in.sectional_diameter = 40;  // no such range
+    return in;
+  }();
+  try {
+    WritePart(p);
+    FAIL() << "written";
+  } catch (const document::DocumentError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Поверхность «Ø50h7» (surfaces[0].document): ", 0), 0u)
+        << e.what();
+  }
+}
+
+TEST(PartDocumentTest, OtherKindsAreNoPartDocuments) {
+  EXPECT_FALSE(IsPartDocument(document::Write(testing::BarPart().surfaces[0].document)));
+  EXPECT_FALSE(IsPartDocument(document::WriteGost(testing::Forging())));
+  EXPECT_FALSE(IsPartDocument("{"));
+}
+
+}  // namespace
+}  // namespace part
