@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,25 +37,39 @@ inline std::vector<Segment> PdfLines(const std::string& pdf, int page) {
   const std::string all = text.str();
   constexpr double kMmPerPoint = 25.4 / 72;
   const auto mm = [](double points) { return std::round(points * kMmPerPoint * 100) / 100; };
-  const std::regex path_re(
-      R"re(<path style="fill:none;stroke-width:([0-9.]+);[^"]*" d="([^"]*)" transform="matrix\(([-0-9.]+),0,0,([-0-9.]+),([-0-9.]+),([-0-9.]+)\)"/>)re");
-  const std::regex point_re(R"re(([ML]) ([-0-9.]+) ([-0-9.]+))re");
+  // The text between `before` and the next `after` from `from`, or empty.
+  const auto between = [&](std::size_t from, std::string_view before, char after) {
+    const std::size_t start = all.find(before, from);
+    if (start == std::string::npos) return std::string();
+    const std::size_t begin = start + before.size();
+    return all.substr(begin, all.find(after, begin) - begin);
+  };
   std::vector<Segment> lines;
-  for (auto it = std::sregex_iterator(all.begin(), all.end(), path_re);
-       it != std::sregex_iterator(); ++it) {
-    const std::smatch& m = *it;
-    const std::string d = m[2];
-    if (d.find('C') != std::string::npos) continue;
-    const double sx = std::stod(m[3]);
-    const double sy = std::stod(m[4]);
-    const double tx = std::stod(m[5]);
-    const double ty = std::stod(m[6]);
-    const double width = mm(std::stod(m[1]) * sx);
+  constexpr std::string_view kStroked = "<path style=\"fill:none;stroke-width:";
+  for (std::size_t at = all.find(kStroked); at != std::string::npos;
+       at = all.find(kStroked, at + 1)) {
+    const std::size_t end = all.find("/>", at);
+    const std::string width_text = between(at, kStroked, ';');
+    const std::string d = between(at, " d=\"", '"');
+    std::istringstream matrix(between(at, "transform=\"matrix(", ')'));
+    double m[6] = {};
+    for (double& value : m) {
+      matrix >> value;
+      matrix.ignore(1, ',');
+    }
+    if (all.find(" d=\"", at) > end || d.find('C') != std::string::npos) continue;
+    const double width = mm(std::stod(width_text) * m[0]);
     std::vector<std::pair<double, double>> points;
-    for (auto p = std::sregex_iterator(d.begin(), d.end(), point_re); p != std::sregex_iterator();
-         ++p) {
-      if ((*p)[1] == "M" && !points.empty()) break;  // only the first subpath
-      points.emplace_back(mm(std::stod((*p)[2]) * sx + tx), mm(std::stod((*p)[3]) * sy + ty));
+    std::istringstream path(d);
+    std::string op;
+    while (path >> op) {
+      if (op == "Z") break;
+      if (op != "M" && op != "L") break;
+      if (op == "M" && !points.empty()) break;  // only the first subpath
+      double x = 0;
+      double y = 0;
+      path >> x >> y;
+      points.emplace_back(mm(x * m[0] + m[4]), mm(y * m[3] + m[5]));
     }
     if (d.find('Z') != std::string::npos && points.size() > 2) points.push_back(points.front());
     for (std::size_t i = 1; i < points.size(); ++i) {

@@ -58,7 +58,8 @@ TEST(PartSummaryTest, TakesEachDocumentsSeparatorIntoThePartsOwn) {
   rolled::Input point = testing::Shaft();
   point.part.format.decimal_separator = '.';
   p.surfaces[0].document = testing::Calculated(point);
-  const SurfaceSummary& s = Calculate(p).surfaces[0].summary;
+  const PartResult result = Calculate(p);
+  const SurfaceSummary& s = result.surfaces[0].summary;
   EXPECT_EQ(s.blank_size, "53,23");
   EXPECT_EQ(s.calculated_size, "53,226");
 }
