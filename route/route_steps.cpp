@@ -190,12 +190,14 @@ void RouteSteps::WriteAcceptedSizes(int digit) {
 }
 
 void RouteSteps::RoundTowardMoreMaterial(int digit) {
-  const Surface surface = hole_ ? Surface::kHole : Surface::kShaft;
-  for (int r = final_row_ - 1; r >= kStockRow; --r) {
-    // A text that is no number fails in the rounding with the conversion error, as in Read.
-    WriteNumber(kAcceptedSize, r,
-                RoundTextTowardMaterial(table_.Cell(kCalculatedSize, r), digit, surface, format_));
-  }
+  for (int r = final_row_ - 1; r >= kStockRow; --r) RoundAcceptedSize(r, digit);
+}
+
+void RouteSteps::RoundAcceptedSize(int row, int digit) {
+  // A text that is no number fails in the rounding with the conversion error, as in Read.
+  WriteNumber(kAcceptedSize, row,
+              RoundTextTowardMaterial(table_.Cell(kCalculatedSize, row), digit,
+                                      hole_ ? Surface::kHole : Surface::kShaft, format_));
 }
 
 void RouteSteps::WriteMaximumSizes() {

@@ -102,6 +102,13 @@ class RouteSteps {
   void WriteLimitAllowances();            // R11
   Totals SumTotals();                     // R12
 
+  // Rows 2 to 1 + `count` as the step rows, their cells written by the caller rather than from
+  // a check list (a route of one's own); the last of them is the final row.
+  void TakeStepRows(int count) { final_row_ = kStockRow + count; }
+  // R9 of the refined method for one row: its calculated size's text rounded toward more
+  // material to a multiple of 10^digit mm.
+  void RoundAcceptedSize(int row, int digit);
+
   // R3 and R6 as one pass: each ticked item's row and then its tolerance.
   void PlaceStepRowsWithTolerances(const CheckList& list);
   // R8 to R12.
