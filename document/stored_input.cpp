@@ -51,6 +51,17 @@ std::vector<int> TickedIndices(const std::vector<bool>& ticks) {
   return indices;
 }
 
+int AcceptedSizeDigit(const KindInput& input) {
+  switch (input.index()) {
+    case 0:
+      return rolled::kAcceptedSizeDigit;
+    case 1:
+      return forging::kAcceptedSizeDigit;
+    default:
+      return casting::kAcceptedSizeDigit;
+  }
+}
+
 std::size_t LongestStepList(const KindInput& input) {
   switch (input.index()) {
     case 0:

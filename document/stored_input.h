@@ -23,6 +23,10 @@ std::vector<bool>& TicksInUse(casting::Input& in);
 // The indices of the ticked items, in list order.
 std::vector<int> TickedIndices(const std::vector<bool>& ticks);
 
+// The power of ten a kind's accepted sizes are rounded to: hundredths of a millimetre for rolled
+// stock and castings, tenths for forgings.
+int AcceptedSizeDigit(const KindInput& input);
+
 // The longest step list of a kind: a result has at most 2 more rows (header and stock).
 std::size_t LongestStepList(const KindInput& input);
 

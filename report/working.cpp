@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "document/findings.h"
+#include "document/stored_input.h"
 #include "route/route_steps.h"
 
 namespace report {
@@ -292,14 +293,7 @@ std::vector<int> TickedItems(const casting::Input& in) {
 }  // namespace
 
 int AcceptedSizeDigit(const document::KindInput& input) {
-  return std::visit(
-      [](const auto& in) {
-        using Input = std::decay_t<decltype(in)>;
-        if constexpr (std::is_same_v<Input, rolled::Input>) return rolled::kAcceptedSizeDigit;
-        if constexpr (std::is_same_v<Input, forging::Input>) return forging::kAcceptedSizeDigit;
-        if constexpr (std::is_same_v<Input, casting::Input>) return casting::kAcceptedSizeDigit;
-      },
-      input);
+  return document::AcceptedSizeDigit(input);
 }
 
 std::string Subscript(int index) {
