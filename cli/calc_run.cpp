@@ -11,18 +11,16 @@
 #include "cli/shown_text.h"
 #include "cli/table_output.h"
 #include "document/batch.h"
+#include "document/compute.h"
 #include "document/document.h"
 #include "document/findings.h"
 #include "files/whole_file.h"
 #include "report/csv.h"
 #include "report/diagram.h"
 #include "route/number_text.h"
-#include "route/overloaded.h"
 
 namespace cli {
 namespace {
-
-using route::Overloaded;
 
 // The input of the document in `file`; nullopt once the message is on `err`.
 std::optional<KindInput> OpenDocument(const std::string& file, std::ostream& err) {
@@ -132,38 +130,25 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::istr
     options.input = std::move(*opened);
   }
 
-  route::RouteTable table;
-  route::Result result;
-  bool not_made = false;
-  try {
-    result = std::visit(Overloaded{
-                            [&](casting::Input& input) {
-                              // The notice window's text, at the moment the casting calculation
-                              // reports it.
-                              input.on_not_made = [&err, &not_made] {
-                                not_made = true;
-                                for (std::string_view line : casting::kNotMadeNotice)
-                                  err << line << '\n';
-                              };
-                              return casting::Calculate(input, table);
-                            },
-                            [&](auto& input) { return Calculate(input, table); },
-                        },
-                        options.input);
-  } catch (const route::CalcError& e) {
-    err << route::ErrorBoxText(e.what()) << '\n';
+  const document::Outcome outcome = document::Compute(options.input, [&err] {
+    // The notice window's text, at the moment the casting calculation reports it.
+    for (std::string_view line : casting::kNotMadeNotice) err << line << '\n';
+  });
+  if (!outcome.Completed()) {
+    err << *outcome.error << '\n';
     return kExitCalculationError;
   }
+  const route::RouteTable& table = outcome.table;
+  const route::Result& result = outcome.result;
   // The route's findings go with the table, one line each; they change no exit status.
-  const document::Document doc = document::MakeDocument(options.input, table, result, not_made);
+  const document::Document doc{options.input, outcome.Shown()};
   for (const std::string& finding : document::Findings(doc.input, *doc.result)) {
     err << kFindingPrefix << finding << '\n';
   }
-  const bool refined = document::PartOf(options.input).refined.on;
   if (options.tsv) {
-    WriteTsv(table, result.final_row, result.totals, out, refined);
+    WriteTsv(table, result.final_row, result.totals, out, outcome.refined);
   } else {
-    WriteTable(table, result.final_row, result.totals, out, refined);
+    WriteTable(table, result.final_row, result.totals, out, outcome.refined);
   }
   int status = Delivered(out, err);
   // The files are written even when the table did not arrive: each is another output.

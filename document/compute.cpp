@@ -6,27 +6,34 @@ namespace document {
 
 using route::Overloaded;
 
-Outcome Compute(const KindInput& input) {
+route::Result Calculate(const KindInput& input, route::RouteTable& table,
+                        const NotMadeReport& on_not_made) {
+  return std::visit(
+      Overloaded{
+          [&](const casting::Input& in) { return casting::Calculate(in, table, on_not_made); },
+          // Each kind's own Calculate, found beside its Input.
+          [&](const auto& in) { return Calculate(in, table); },
+      },
+      input);
+}
+
+Outcome Compute(const KindInput& input, const NotMadeReport& on_not_made) {
   Outcome outcome;
-  Compute(input, outcome);
+  Compute(input, outcome, on_not_made);
   return outcome;
 }
 
-void Compute(const KindInput& input, Outcome& outcome) {
+void Compute(const KindInput& input, Outcome& outcome, const NotMadeReport& on_not_made) {
   outcome.table.Clear();
   outcome.result = {};
   outcome.not_made = false;
   outcome.error.reset();
-  outcome.refined = std::visit([](const auto& in) { return in.part.refined.on; }, input);
+  outcome.refined = PartOf(input).refined.on;
   try {
-    outcome.result = std::visit(Overloaded{
-                                    [&](const casting::Input& in) {
-                                      return casting::Calculate(in, outcome.table,
-                                                                [&] { outcome.not_made = true; });
-                                    },
-                                    [&](const auto& in) { return Calculate(in, outcome.table); },
-                                },
-                                input);
+    outcome.result = Calculate(input, outcome.table, [&] {
+      outcome.not_made = true;
+      if (on_not_made) on_not_made();
+    });
   } catch (const route::CalcError& e) {
     outcome.error = route::ErrorBoxText(e.what());
   }

@@ -91,10 +91,4 @@ ShownResult MakeShownResult(const route::RouteTable& table, const route::Result&
   return shown;
 }
 
-Document MakeDocument(KindInput input, const route::RouteTable& table, const route::Result& result,
-                      bool not_made) {
-  const bool refined = std::visit([](const auto& in) { return in.part.refined.on; }, input);
-  return Document{std::move(input), MakeShownResult(table, result, not_made, refined)};
-}
-
 }  // namespace document

@@ -80,10 +80,6 @@ bool operator==(const Document& a, const Document& b);
 ShownResult MakeShownResult(const route::RouteTable& table, const route::Result& result,
                             bool not_made, bool refined = false);
 
-// The document of a window's inputs and the result it shows.
-Document MakeDocument(KindInput input, const route::RouteTable& table, const route::Result& result,
-                      bool not_made);
-
 // Whether Read takes the result part or passes over it (a batch computes its own).
 enum class ResultPart { kRead, kIgnore };
 

@@ -13,6 +13,7 @@
 #include "controls/error_box.h"
 #include "controls/placing.h"
 #include "controls/system_number_format.h"
+#include "document/compute.h"
 #include "document/findings.h"
 #include "frame/item_texts.h"
 #include "report/working.h"
@@ -194,17 +195,26 @@ void CalculatorFrame::Button1Click() {
 }
 
 void CalculatorFrame::Button2Click() {
-  route::RouteTable table = sg1->Table();
+  document::KindInput input = GatherInput(ReadPartInput());
+  route::RouteTable table;
   route::Result result;
   not_made_reported_ = false;
-  const route::PartInput part = ReadPartInput();
   try {
-    result = Calculate(table, part);
+    result = Calculate(table, input);
   } catch (const route::CalcError& error) {
     controls::ShowErrorBox(error.what());
     return;
   }
-  ShowResult(GatherInput(part), std::move(table), result, not_made_reported_, part.refined.on);
+  const bool refined = document::PartOf(input).refined.on;
+  ShowResult(std::move(input), std::move(table), result, not_made_reported_, refined);
+}
+
+route::Result CalculatorFrame::Calculate(route::RouteTable& table,
+                                         const document::KindInput& input) {
+  return document::Calculate(input, table, [this] {
+    not_made_reported_ = true;
+    emit NotMadeReported();
+  });
 }
 
 void CalculatorFrame::ShowResult(document::KindInput input, route::RouteTable table,

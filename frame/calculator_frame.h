@@ -69,9 +69,9 @@ class CalculatorFrame : public controls::Form {
   // Button2. The texts of Edit1 to Edit5 and the route table stay as they are. A document with
   // unsaved changes is asked about first (and a cancel stays); the window then has no document.
   void Button1Click();
-  // "Занести в таблицу и рассчитать": runs Calculate on a copy of the route table. On success the
-  // copy becomes the table, the totals go to Edit4 and Edit5 and the result controls are shown;
-  // on a CalcError the error box shows its message and nothing else changes.
+  // "Занести в таблицу и рассчитать": gathers the input once and runs Calculate on it. On success
+  // its table becomes the grid's, the totals go to Edit4 and Edit5 and the result controls are
+  // shown; on a CalcError the error box shows its message and nothing else changes.
   void Button2Click();
 
   // The document the window would save now: its kind's input as Calculate gathers it, the part
@@ -172,21 +172,23 @@ class CalculatorFrame : public controls::Form {
   // "Открыть…" of the file menu: the program asks for a document and opens it in the window of
   // its kind (OpenDocument).
   void OpenAsked();
+  // The running calculation found that such a casting is not made: the notice is to open over
+  // the window, without blocking, while the calculation goes on.
+  void NotMadeReported();
 
  protected:
-  // The window's calculation: gathers its own inputs from its controls, takes the part the
-  // frame read, and fills the table it is given (a copy of the window's own), returning the
-  // totals and the final row (the grid shows down to it when it lies beyond row 9). Throws
-  // route::CalcError on bad input; the copy is then dropped.
-  virtual route::Result Calculate(route::RouteTable& table, const route::PartInput& part) = 0;
-  // The casting window's Calculate calls this when the calculation reports that such a casting is
-  // not made; a completed calculation's result then says so.
-  void ReportNotMade() { not_made_reported_ = true; }
+  // The calculation of the input the frame gathered (GatherInput): document::Calculate, the one
+  // calculation entry of every kind, into `table` (a fresh one), returning the totals and the
+  // final row (the grid shows down to it when it lies beyond row 9). A casting found not made is
+  // reported by NotMadeReported as the check runs. Throws route::CalcError on bad input; the
+  // table is then dropped. Virtual so that the frame's own tests can put a made-up calculation
+  // in its place; a window leaves it be.
+  virtual route::Result Calculate(route::RouteTable& table, const document::KindInput& input);
 
   // Whether the window's blank kind is chosen (one of its kind buttons is checked).
   virtual bool KindChosen() const = 0;
-  // The kind's input from the window's controls and the part the frame read, as Calculate
-  // gathers it.
+  // The kind's input from the window's controls and the part the frame read: what a calculation
+  // computes and a document holds.
   virtual document::KindInput GatherInput(const route::PartInput& part) const = 0;
   // Whether the input is of this window's kind.
   virtual bool TakesKind(const document::KindInput& input) const = 0;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "document/tests/document_testing.h"
@@ -53,6 +54,39 @@ TEST(Compute, NotMadeCastingIsReportedAndStillCompletes) {
   const Outcome failed = Compute(in);
   EXPECT_TRUE(failed.not_made);
   EXPECT_EQ(failed.error, "'' is not a valid floating point value.");
+}
+
+// The window's notice and varelon-calc's lines come at the moment the check runs: once, with
+// the stock row written and the tolerances, which a later step reads, not yet; before an error
+// that ends the calculation later. The input's own report is not the one called.
+TEST(Compute, TheNotMadeReportComesAsTheCheckRuns) {
+  casting::Input in = testing::CastingInput();
+  in.material = casting::Material::kCastIron;
+  in.casting_range = 3;
+  int own_reports = 0;
+  in.on_not_made = [&own_reports] { ++own_reports; };
+  for (const char* tolerance : {"35", ""}) {
+    SCOPED_TRACE(tolerance);
+    in.part.tolerance = tolerance;
+    route::RouteTable table;
+    std::vector<std::string> seen;
+    const auto report = [&] {
+      seen.push_back(table.Cell(route::kRz, route::kStockRow) + " | " +
+                     table.Cell(route::kTolerance, route::kStockRow));
+    };
+    if (*tolerance != '\0') {
+      EXPECT_EQ(Calculate(in, table, report).final_row, 5);
+    } else {
+      EXPECT_THROW(Calculate(in, table, report), route::CalcError);
+    }
+    EXPECT_EQ(seen, std::vector<std::string>{"0 | "});
+
+    int reports = 0;
+    const Outcome outcome = Compute(in, [&reports] { ++reports; });
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(outcome.not_made);
+  }
+  EXPECT_EQ(own_reports, 0);
 }
 
 // A batch reuses one outcome line after line: each result must be the one a fresh table gives,

@@ -49,7 +49,8 @@ class FakeWindow : public CalculatorFrame {
   std::vector<std::string> log;
 
  protected:
-  route::Result Calculate(route::RouteTable& table, const route::PartInput& part) override {
+  route::Result Calculate(route::RouteTable& table, const document::KindInput& input) override {
+    const route::PartInput& part = document::PartOf(input);
     part_seen = part;
     table.SetCell(1, 0, "Rz, мкм");
     table.SetCell(0, 1, part.size);

@@ -128,17 +128,7 @@ void CastingWindow::ResetControls() {
   controls::SetVisible({CListB2, CListB3, CListB4, CListB5}, false);
 }
 
-route::Result CastingWindow::Calculate(route::RouteTable& table, const route::PartInput& part) {
-  casting::Input input = CastingInput(part);
-  // The notice opens without blocking and the calculation goes on.
-  input.on_not_made = [this] {
-    ReportNotMade();
-    emit NotMadeReported();
-  };
-  return casting::Calculate(input, table);
-}
-
-casting::Input CastingWindow::CastingInput(const route::PartInput& part) const {
+document::KindInput CastingWindow::GatherInput(const route::PartInput& part) const {
   casting::Input input;
   if (RB2->isChecked()) {
     input.material = casting::Material::kSteel;
@@ -155,10 +145,6 @@ casting::Input CastingWindow::CastingInput(const route::PartInput& part) const {
 }
 
 bool CastingWindow::KindChosen() const { return MaterialChosen(); }
-
-document::KindInput CastingWindow::GatherInput(const route::PartInput& part) const {
-  return CastingInput(part);
-}
 
 bool CastingWindow::TakesKind(const document::KindInput& input) const {
   return std::holds_alternative<casting::Input>(input);

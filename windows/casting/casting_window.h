@@ -14,7 +14,8 @@
 // The casting calculator window: the casting material, the casting method, for sand moulds the
 // accuracy class (also from the chooser, which the window asks for) and the casting size range,
 // the machining steps of the list the method and class choose, and the frame's part data and
-// route table. A casting that is not made is reported through NotMadeReported, for the notice.
+// route table. A casting that is not made is reported through the frame's NotMadeReported, for
+// the notice.
 class CastingWindow : public frame::CalculatorFrame {
   Q_OBJECT
 
@@ -50,12 +51,8 @@ class CastingWindow : public frame::CalculatorFrame {
  signals:
   // The "Выбор класса точности ?" link was clicked: the chooser is to open over the window.
   void ChooserAsked();
-  // The running calculation found that such a casting is not made: the notice is to open over
-  // the window, without blocking, while the calculation goes on.
-  void NotMadeReported();
 
  protected:
-  route::Result Calculate(route::RouteTable& table, const route::PartInput& part) override;
   void ResetControls() override;
   bool KindChosen() const override;
   document::KindInput GatherInput(const route::PartInput& part) const override;
@@ -63,8 +60,6 @@ class CastingWindow : public frame::CalculatorFrame {
   void RestoreInput(const document::KindInput& input) override;
 
  private:
-  // The input as the window's controls hold it, without the report of a casting not made.
-  casting::Input CastingInput(const route::PartInput& part) const;
   void MaterialClick();
   bool MaterialChosen() const;
   // CListB1 to CListB5, in the order of casting::kStepLists.

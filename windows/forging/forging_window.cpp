@@ -105,11 +105,7 @@ void ForgingWindow::ResetControls() {
   clistb2->ClearTicks();
 }
 
-route::Result ForgingWindow::Calculate(route::RouteTable& table, const route::PartInput& part) {
-  return forging::Calculate(ForgingInput(part), table);
-}
-
-forging::Input ForgingWindow::ForgingInput(const route::PartInput& part) const {
+document::KindInput ForgingWindow::GatherInput(const route::PartInput& part) const {
   forging::Input input;
   input.forging = RB2->isChecked() ? forging::Forging::kDie : forging::Forging::kFree;
   input.method = RG1->ItemIndex();
@@ -122,10 +118,6 @@ forging::Input ForgingWindow::ForgingInput(const route::PartInput& part) const {
 }
 
 bool ForgingWindow::KindChosen() const { return RB1->isChecked() || RB2->isChecked(); }
-
-document::KindInput ForgingWindow::GatherInput(const route::PartInput& part) const {
-  return ForgingInput(part);
-}
 
 bool ForgingWindow::TakesKind(const document::KindInput& input) const {
   return std::holds_alternative<forging::Input>(input);

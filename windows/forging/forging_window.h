@@ -42,7 +42,6 @@ class ForgingWindow : public frame::CalculatorFrame {
   void Gost7505Asked();
 
  protected:
-  route::Result Calculate(route::RouteTable& table, const route::PartInput& part) override;
   void ResetControls() override;
   bool KindChosen() const override;
   document::KindInput GatherInput(const route::PartInput& part) const override;
@@ -50,7 +49,6 @@ class ForgingWindow : public frame::CalculatorFrame {
   void RestoreInput(const document::KindInput& input) override;
 
  private:
-  forging::Input ForgingInput(const route::PartInput& part) const;
   // What both kinds do after showing their own controls: both class boxes at their first items,
   // the kind's step list shown and the other hidden, the part's data shown, the totals emptied,
   // Button2 shown, every tick of both lists removed.

@@ -92,11 +92,7 @@ void RolledWindow::ResetControls() {
   CListB1->ClearTicks();
 }
 
-route::Result RolledWindow::Calculate(route::RouteTable& table, const route::PartInput& part) {
-  return rolled::Calculate(RolledInput(part), table);
-}
-
-rolled::Input RolledWindow::RolledInput(const route::PartInput& part) const {
+document::KindInput RolledWindow::GatherInput(const route::PartInput& part) const {
   rolled::Input input;
   input.rolling = RB2->isChecked() ? rolled::Rolling::kCrossHelical : rolled::Rolling::kSectional;
   input.sectional_accuracy = RG1->ItemIndex();
@@ -109,10 +105,6 @@ rolled::Input RolledWindow::RolledInput(const route::PartInput& part) const {
 }
 
 bool RolledWindow::KindChosen() const { return RB1->isChecked() || RB2->isChecked(); }
-
-document::KindInput RolledWindow::GatherInput(const route::PartInput& part) const {
-  return RolledInput(part);
-}
 
 bool RolledWindow::TakesKind(const document::KindInput& input) const {
   return std::holds_alternative<rolled::Input>(input);

@@ -35,7 +35,6 @@ class RolledWindow : public frame::CalculatorFrame {
   controls::CheckListBox* CListB1;
 
  protected:
-  route::Result Calculate(route::RouteTable& table, const route::PartInput& part) override;
   void ResetControls() override;
   bool KindChosen() const override;
   document::KindInput GatherInput(const route::PartInput& part) const override;
@@ -43,7 +42,6 @@ class RolledWindow : public frame::CalculatorFrame {
   void RestoreInput(const document::KindInput& input) override;
 
  private:
-  rolled::Input RolledInput(const route::PartInput& part) const;
   // What both kinds do after showing their own accuracy group and diameter box: both boxes at
   // their first items, the step list and the part's data shown, the totals emptied, Button2 shown.
   void FinishChoiceOfKind();
