@@ -1,13 +1,24 @@
 #include "app/program.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 #include <utility>
+#include <variant>
 
 #include "app/road_sign.h"
 #include "controls/application.h"
+#include "controls/error_box.h"
+#include "controls/file_dialog.h"
+#include "document/document_kind.h"
+#include "document/format_words.h"
+#include "document/gost_document.h"
 #include "frame/calculator_frame.h"
+#include "frame/document_file.h"
+#include "frame/document_session.h"
 
 namespace app {
 namespace {
@@ -78,34 +89,109 @@ void Program::CreateMainWindow() {
 
 void Program::CreateWindows() {
   CreateMainWindow();
-  if (Create(windows_.rolled)) ConnectCalculator(windows_.rolled);
-  if (Create(windows_.forging)) ConnectCalculator(windows_.forging);
-  if (Create(windows_.casting)) ConnectCalculator(windows_.casting);
+  const bool calculators_made =
+      Create(windows_.rolled) | Create(windows_.forging) | Create(windows_.casting);
   Create(windows_.help);
   Create(windows_.about);
   const bool chooser_made = Create(windows_.chooser);
   const bool notice_made = Create(windows_.notice);
   if (chooser_made || notice_made) ConnectCastingWindows();
-  if (Create(windows_.gost7505)) {
+  const bool gost7505_made = Create(windows_.gost7505);
+  if (calculators_made) {
+    const std::vector<frame::CalculatorFrame*> calculators = Calculators();
+    for (std::size_t kind = 0; kind < calculators.size(); ++kind) {
+      Register(document::kKindWords[kind], calculators[kind]);
+      connect(calculators[kind], &frame::CalculatorFrame::MainMenuAsked, windows_.main,
+              &QWidget::show);
+    }
+  }
+  if (gost7505_made) {
+    Register(document::kGostKind, windows_.gost7505);
     connect(windows_.forging, &ForgingWindow::Gost7505Asked, this,
             [this] { windows_.gost7505->ShowAndRaise(); });
   }
+}
+
+void Program::Register(std::string_view kind, frame::DocumentForm* window) {
+  const bool connected = std::any_of(
+      kinds_.begin(), kinds_.end(), [window](const auto& entry) { return entry.second == window; });
+  kinds_.emplace_back(kind, window);
+  if (connected) return;
+  connect(window, &frame::DocumentForm::OpenAsked, this,
+          [this, window] { AskForDocument(window, window->OpensEveryKind() ? nullptr : window); });
+  connect(window, &frame::DocumentForm::Closed, this, [this, window] { WindowClosed(window); });
+}
+
+frame::DocumentForm* Program::WindowFor(std::string_view text) const {
+  if (kinds_.empty()) return nullptr;
+  const std::optional<std::string> kind = document::KindOf(text);
+  const auto registered = std::find_if(kinds_.begin(), kinds_.end(),
+                                       [&kind](const auto& entry) { return entry.first == kind; });
+  return registered != kinds_.end() ? registered->second : kinds_.front().second;
 }
 
 std::vector<frame::CalculatorFrame*> Program::Calculators() const {
   return {windows_.rolled, windows_.forging, windows_.casting};
 }
 
-frame::DocumentWindows Program::DocumentWindows() const {
-  return {Calculators(), windows_.gost7505};
+bool Program::OpenDocumentFile(const QString& path, QWidget* from, frame::DocumentForm* only) {
+  // Everything is read and checked before any window changes.
+  const std::variant<std::string, QString> read = frame::ReadDocumentText(path);
+  if (const QString* message = std::get_if<QString>(&read)) {
+    controls::ShowErrorBox(message->toStdString());
+    return false;
+  }
+  const std::string& text = std::get<std::string>(read);
+  frame::DocumentForm* target = only != nullptr ? only : WindowFor(text);
+  if (target == nullptr) return false;
+  std::function<void(const QString&)> show;
+  try {
+    show = target->ReadDocument(text);
+  } catch (const document::DocumentError& error) {
+    controls::ShowErrorBox(frame::NotOpened(path, error.what()).toStdString());
+    return false;
+  }
+
+  using Leaving = frame::DocumentSession::Leaving;
+  auto* left = qobject_cast<frame::DocumentForm*>(from);
+  if (left != nullptr && left != target && !left->Session().MayLeave(Leaving::kKept)) return false;
+  if (!target->Session().MayLeave(Leaving::kDropped)) return false;
+
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  show(absolute);
+  frame::DocumentSession::RememberFolder(absolute);
+  if (left != nullptr && left != target) left->hide();
+  ShowAlone(target);
+  return true;
 }
 
-bool Program::OpenDocumentFile(const QString& path, QWidget* from) {
-  return frame::CalculatorFrame::OpenDocumentFile(path, from, DocumentWindows());
+void Program::AskForDocument(QWidget* from, frame::DocumentForm* only) {
+  const QString path =
+      controls::AskFileName(from, {.purpose = controls::FileQuestion::Purpose::kOpen,
+                                   .caption = QStringLiteral("Открыть"),
+                                   .start = frame::DocumentSession::LastFolder(),
+                                   .filter = frame::DocumentFilter(),
+                                   .extension = frame::kDocumentExtension});
+  if (!path.isEmpty()) OpenDocumentFile(path, from, only);
 }
 
-void Program::AskForDocument(QWidget* from) {
-  frame::CalculatorFrame::OpenDocument(from, DocumentWindows());
+void Program::ShowAlone(frame::DocumentForm* window) {
+  // As the main window's OK does.
+  windows_.main->hide();
+  for (frame::CalculatorFrame* calculator : Calculators()) {
+    if (calculator != window) calculator->hide();
+  }
+  window->ShowAndRaise();
+}
+
+void Program::WindowClosed(frame::DocumentForm* window) {
+  const std::vector<frame::CalculatorFrame*> calculators = Calculators();
+  const bool calculator =
+      std::find(calculators.begin(), calculators.end(), window) != calculators.end();
+  const bool another_shown = std::any_of(kinds_.begin(), kinds_.end(), [window](const auto& entry) {
+    return entry.second != window && entry.second->isVisible();
+  });
+  if (calculator || !another_shown) windows_.main->show();
 }
 
 void Program::ShowCalculator(int blank) {
@@ -124,11 +210,6 @@ void Program::ConnectMainWindow() {
   connect(main, &MainWindow::HelpAsked, this, [this] { windows_.help->ShowAndRaise(); });
   connect(main, &MainWindow::AboutAsked, this, [this] { windows_.about->ShowAndRaise(); });
   connect(main, &MainWindow::Gost7505Asked, this, [this] { windows_.gost7505->ShowAndRaise(); });
-}
-
-void Program::ConnectCalculator(frame::CalculatorFrame* calculator) {
-  connect(calculator, &frame::CalculatorFrame::OpenAsked, this,
-          [this, calculator] { AskForDocument(calculator); });
 }
 
 // The chooser sets the casting window's class as the user would (RG2Click runs on a change), and

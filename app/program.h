@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/about_window.h"
 #include "app/help_window.h"
@@ -32,8 +36,9 @@ struct Windows {
 };
 
 // Owns the windows and lets them reach one another: a window says what it needs through its
-// signals and the program answers with the window that does it. The windows are destroyed last
-// made first.
+// signals and the program answers with the window that does it. It also leads the user from
+// window to window: which calculator the main window's "OK" shows, where a document opens, what
+// shows when a window closes. The windows are destroyed last made first.
 class Program : public QObject {
  public:
   Program();
@@ -46,23 +51,42 @@ class Program : public QObject {
   // Makes those of the nine windows not made yet, hidden, in the order of Windows.
   void CreateWindows();
 
-  // Opens the document in the file in the window of its kind, a calculator window or the one of
-  // a die forging by GOST 7505-89, `from` being the window that asked
-  // (frame::CalculatorFrame::OpenDocumentFile).
-  bool OpenDocumentFile(const QString& path, QWidget* from);
+  // Opens the document in the file in the window registered for its kind (Register), `from`
+  // being the window that asked: everything is read and checked first, so that a file that
+  // cannot be read or is no document changes nothing on screen but the error box that says why.
+  // Unsaved work in the window left and in the one that takes the document is asked about
+  // first. The document then shows in its window, which takes the place of the main window, the
+  // calculator windows and the window left. `only`, when given, is the one window the document may
+  // open in. Returns whether the document is shown.
+  bool OpenDocumentFile(const QString& path, QWidget* from, frame::DocumentForm* only = nullptr);
+
+  // Registers a window that holds documents of the kind `kind` (a "kind" word of the document
+  // format): documents of it open in that window, its «Открыть…» asks for a file, and its
+  // closing is followed. The program's own windows are registered as they are made; a window of
+  // a kind to come is registered once made, and lives at least as long as the program. A window
+  // registered for more kinds is connected once.
+  void Register(std::string_view kind, frame::DocumentForm* window);
 
  private:
+  // The window a document's text goes to: the one registered for its kind, or, for a text of no
+  // registered kind, the first window registered, whose reader says what is wrong with it.
+  frame::DocumentForm* WindowFor(std::string_view text) const;
   // The calculator windows, in the order made.
   std::vector<frame::CalculatorFrame*> Calculators() const;
-  // Where a document may open: the calculator windows and the GOST 7505-89 window.
-  frame::DocumentWindows DocumentWindows() const;
   void ShowCalculator(int blank);
-  void AskForDocument(QWidget* from);
+  // `window` shows alone of the main window and the calculator windows, in front.
+  void ShowAlone(frame::DocumentForm* window);
+  // What shows once `window` is closed: the main window after a calculator window, and after
+  // another window unless some window of a document is still on screen (a help or about window
+  // is no way on), so the program is never left without a window to go on from.
+  void WindowClosed(frame::DocumentForm* window);
+  void AskForDocument(QWidget* from, frame::DocumentForm* only = nullptr);
   void ConnectMainWindow();
-  void ConnectCalculator(frame::CalculatorFrame* calculator);
   void ConnectCastingWindows();
 
   Windows windows_;
+  // The registered windows by kind, in the order registered.
+  std::vector<std::pair<std::string, frame::DocumentForm*>> kinds_;
 };
 
 }  // namespace app

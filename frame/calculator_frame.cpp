@@ -54,8 +54,7 @@ constexpr int kFindingsGap = 8;
 
 }  // namespace
 
-CalculatorFrame::CalculatorFrame(const FrameLayout& l)
-    : controls::Form(Text(l.caption)), layout_(l) {
+CalculatorFrame::CalculatorFrame(const FrameLayout& l) : DocumentForm(Text(l.caption)), layout_(l) {
   scroll_area_ = ScrollClient(l.content_width, l.content_height);
   QWidget* client = Client();
 
@@ -186,9 +185,9 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l)
 CalculatorFrame::~CalculatorFrame() = default;
 
 void CalculatorFrame::Button1Click() {
-  if (!MayLeaveDocument()) return;
-  ForgetDocument();
-  controls::Form::MainForm()->show();
+  if (!Session().MayLeave(DocumentSession::Leaving::kDropped)) return;
+  Session().Forget();
+  emit MainMenuAsked();
   hide();
   ResetControls();
   Button2->hide();
@@ -485,15 +484,6 @@ void CalculatorFrame::SetInitialScroll(int pixels) {
 void CalculatorFrame::ApplyInitialScroll() {
   // Re-applied while the window takes its size, which changes how far the content can scroll.
   if (initial_scroll_) scroll_area_->verticalScrollBar()->setValue(*initial_scroll_);
-}
-
-void CalculatorFrame::closeEvent(QCloseEvent* event) {
-  if (!MayLeaveDocument()) {
-    event->ignore();
-    return;
-  }
-  controls::Form::closeEvent(event);
-  controls::Form::MainForm()->show();
 }
 
 }  // namespace frame

@@ -18,7 +18,8 @@
 #include "controls/radio_group.h"
 #include "controls/string_grid.h"
 #include "document/document.h"
-#include "document/gost_document.h"
+#include "frame/document_form.h"
+#include "frame/document_session.h"
 #include "frame/findings_view.h"
 #include "frame/frame_layout.h"
 #include "report/note.h"
@@ -29,77 +30,41 @@
 
 namespace frame {
 
-class CalculatorFrame;
 class DiagramWindow;
-
-// The window of a die forging by GOST 7505-89, which lives above the frame: a document of its
-// kind opened by the main window's or a calculator window's «Открыть…» goes to it.
-class GostDocumentWindow {
- public:
-  // Asks about unsaved changes in the document open in it; true to go on (saved, or discarded).
-  virtual bool MayLeaveDocument() = 0;
-  // Shows the document read from the file at `path` (absolute) as its own «Открыть…» does, and
-  // brings the window to the front.
-  virtual void ShowDocument(const document::GostDocument& doc, const QString& path) = 0;
-
- protected:
-  ~GostDocumentWindow() = default;
-};
-
-// The program's windows a document may open in: the calculator windows, and the window of a die
-// forging by GOST 7505-89 (none: such a document is not opened).
-struct DocumentWindows {
-  std::vector<CalculatorFrame*> calculators;
-  GostDocumentWindow* gost7505 = nullptr;
-};
 
 // The frame the three calculator windows share: the route table's grid, the part's data, the
 // allowance kind and fixing method, the totals, "Главное меню", "Занести в таблицу и рассчитать",
 // the file menu and the notation menu. A window derives from it, places its own controls on
-// Client() at their pixel positions, and implements Calculate and the four calls through which
-// the frame saves and opens its calculation as a document (calculator_frame_document.cpp).
-class CalculatorFrame : public controls::Form {
+// Client() at their pixel positions, and implements the four calls through which the frame
+// gathers its input, and saves and opens its calculation as a document
+// (calculator_frame_document.cpp).
+class CalculatorFrame : public DocumentForm {
   Q_OBJECT
 
  public:
   explicit CalculatorFrame(const FrameLayout& layout);
   ~CalculatorFrame() override;
 
-  // "Главное меню": shows the main window, hides this one, then ResetControls, and last hides
-  // Button2. The texts of Edit1 to Edit5 and the route table stay as they are. A document with
-  // unsaved changes is asked about first (and a cancel stays); the window then has no document.
+  // "Главное меню": says MainMenuAsked (the program shows the main window), hides this one, then
+  // ResetControls, and last hides Button2. The texts of Edit1 to Edit5 and the route table stay
+  // as they are. A document with unsaved changes is asked about first (and a cancel stays); the
+  // window then has no document.
   void Button1Click();
   // "Занести в таблицу и рассчитать": gathers the input once and runs Calculate on it. On success
   // its table becomes the grid's, the totals go to Edit4 and Edit5 and the result controls are
   // shown; on a CalcError the error box shows its message and nothing else changes.
   void Button2Click();
 
-  // The document the window would save now: its kind's input as Calculate gathers it, the part
+  // The document the window would save now: its kind's input as GatherInput gives it, the part
   // data, and the result it shows (the grid's rows 0 to the final row, Edit4, Edit5 and whether
   // the casting was reported not made), or no result while the grid is hidden. None while no
   // blank kind is chosen: such a window has nothing to save.
   std::optional<document::Document> CurrentDocument() const;
-  // The file of the document open in the window (absolute), empty when none is.
-  const QString& DocumentPath() const { return document_path_; }
-  // A document is open and what the window would save differs from it as last saved or opened.
-  bool HasUnsavedChanges() const;
 
-  // "Сохранить": to the open document's file, or as "Сохранить как…" when none is open.
-  // "Сохранить как…": asks for a file name and saves there. Each returns whether the document
-  // was saved; a failure has been told in the error box, the old file left as it was.
-  bool SaveDocument();
-  bool SaveDocumentAs();
-
-  // "Открыть…" of any window, `from` being that window: asks for a file and opens it in one of
-  // `windows`, the program's.
-  static void OpenDocument(QWidget* from, const DocumentWindows& windows);
-  // Opens the document in the file: the calculator window that takes its kind, or the window of
-  // a die forging by GOST 7505-89 for a document of that kind, shows it as saved, and the main
-  // window and the other calculator windows are hidden. A file that is no document this program
-  // opens is told in the error box and nothing on screen changes. Unsaved changes in the window
-  // left (`from`) and in the one that shows the document are asked about first. Returns whether
-  // the document is shown.
-  static bool OpenDocumentFile(const QString& path, QWidget* from, const DocumentWindows& windows);
+  // DocumentForm: the document as document::Write makes it, and one of the window's kind read
+  // (its texts re-expressed with the system's separator) and shown as saved.
+  std::optional<std::string> DocumentText() const override;
+  std::function<void(const QString& path)> ReadDocument(std::string_view text) override;
 
   // "Печать…": the calculation note in Qt's print preview, from which it is printed.
   // "Сохранить расчёт в PDF…": the note as a PDF file. "Экспорт таблицы в CSV…": the route
@@ -145,6 +110,7 @@ class CalculatorFrame : public controls::Form {
   QAction* round1;
   QAction* hole1;
   QMenu* File1;
+  // The session's document actions.
   QAction* Open1;
   QAction* Save1;
   QAction* SaveAs1;
@@ -169,9 +135,8 @@ class CalculatorFrame : public controls::Form {
   static constexpr int kRefinementColumn = 2;
 
  signals:
-  // "Открыть…" of the file menu: the program asks for a document and opens it in the window of
-  // its kind (OpenDocument).
-  void OpenAsked();
+  // "Главное меню" leaves the window: the main window is to be shown.
+  void MainMenuAsked();
   // The running calculation found that such a casting is not made: the notice is to open over
   // the window, without blocking, while the calculation goes on.
   void NotMadeReported();
@@ -232,11 +197,6 @@ class CalculatorFrame : public controls::Form {
   // scrolling by the user ends it.
   void SetInitialScroll(int pixels);
 
-  // Closing a calculator window shows the main window again, so the program is never left
-  // running without a window on screen.
-  // A document with unsaved changes is asked about first; a cancel keeps the window open.
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   // Edit1 to Edit3 as typed, RG3, RG4 and the system's decimal separator.
   route::PartInput ReadPartInput() const;
@@ -296,14 +256,8 @@ class CalculatorFrame : public controls::Form {
   std::optional<report::Note> CurrentNote() const;
   // "Сохранить" and "Сохранить как…" are there while a blank kind is chosen.
   void EnableSaving(bool enabled);
-  // The kind's name, and the open document's file name after an em dash.
-  void UpdateCaption();
-  bool SaveTo(const QString& path);
   // The window as the document says, every control as saved; the document becomes the open one.
   void ShowDocument(const document::Document& doc, const QString& path);
-  // Asks about unsaved changes; true to go on (saved, or discarded), false to stay.
-  bool MayLeaveDocument();
-  void ForgetDocument();
 
   const FrameLayout& layout_;
   QScrollArea* scroll_area_;
@@ -316,9 +270,6 @@ class CalculatorFrame : public controls::Form {
   std::optional<document::Document> shown_calculation_;
   // Set by the running calculation when it reports the casting not made.
   bool not_made_reported_ = false;
-  // The open document: its file and the document as last saved or opened.
-  QString document_path_;
-  std::optional<document::Document> saved_;
   DiagramWindow* diagram_window_ = nullptr;
   // The refined method: the step lists, what was typed for each item index (kept when a step is
   // unticked), and the item index of each row of RefinedSteps.

@@ -1,55 +1,24 @@
-// The calculator frame's documents: the file menu, saving, opening, the caption and the question
-// about unsaved changes.
-#include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
-#include <algorithm>
+// The calculator frame's documents: what it saves, and a document of its kind read and shown.
+// Its session (frame/document_session.h) does the saving, the caption and the question about
+// unsaved changes.
 #include <utility>
-#include <variant>
 
-#include "controls/error_box.h"
-#include "controls/file_dialog.h"
 #include "controls/system_number_format.h"
+#include "document/separator.h"
 #include "frame/calculator_frame.h"
-#include "frame/document_file.h"
-#include "frame/item_texts.h"
 
 namespace frame {
-namespace {
-
-// The folder the file dialogs start in: the last one a document was opened from or saved to.
-QString& LastFolder() {
-  static QString folder = QDir::homePath();
-  return folder;
-}
-
-void RememberFolder(const QString& path) { LastFolder() = QFileInfo(path).absolutePath(); }
-
-}  // namespace
 
 void CalculatorFrame::MakeFileMenu() {
   File1 = MainMenu1->addMenu(QStringLiteral("Файл"));
-  Open1 = File1->addAction(QStringLiteral("Открыть…"), this, [this] { emit OpenAsked(); });
-  Open1->setShortcut(QKeySequence::Open);
-  Save1 = File1->addAction(QStringLiteral("Сохранить"), this, [this] { SaveDocument(); });
-  Save1->setShortcut(QKeySequence::Save);
-  SaveAs1 = File1->addAction(QStringLiteral("Сохранить как…"), this, [this] { SaveDocumentAs(); });
-  SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  MakeSession(File1);
+  Open1 = Session().OpenAction();
+  Save1 = Session().SaveAction();
+  SaveAs1 = Session().SaveAsAction();
   AddReportActions();
 }
 
-void CalculatorFrame::EnableSaving(bool enabled) {
-  Save1->setEnabled(enabled);
-  SaveAs1->setEnabled(enabled);
-}
-
-void CalculatorFrame::UpdateCaption() {
-  QString caption = Text(layout_.caption);
-  if (!document_path_.isEmpty()) {
-    caption += QStringLiteral(" — ") + QFileInfo(document_path_).fileName();
-  }
-  setWindowTitle(caption);
-}
+void CalculatorFrame::EnableSaving(bool enabled) { Session().EnableSaving(enabled); }
 
 std::optional<document::Document> CalculatorFrame::CurrentDocument() const {
   if (!KindChosen()) return std::nullopt;
@@ -65,105 +34,20 @@ std::optional<document::Document> CalculatorFrame::CurrentDocument() const {
   return doc;
 }
 
-bool CalculatorFrame::HasUnsavedChanges() const {
-  return !document_path_.isEmpty() && CurrentDocument() != saved_;
-}
-
-bool CalculatorFrame::SaveDocument() {
-  if (document_path_.isEmpty()) return SaveDocumentAs();
-  return SaveTo(document_path_);
-}
-
-bool CalculatorFrame::SaveDocumentAs() {
-  if (!KindChosen()) return false;
-  const QString path = controls::AskFileName(
-      this, {.purpose = controls::FileQuestion::Purpose::kSave,
-             .caption = QStringLiteral("Сохранить как"),
-             .start = document_path_.isEmpty() ? LastFolder() : document_path_,
-             .filter = DocumentFilter(),
-             .extension = kDocumentExtension});
-  if (path.isEmpty()) return false;
-  return SaveTo(QFileInfo(path).absoluteFilePath());
-}
-
-bool CalculatorFrame::SaveTo(const QString& path) {
+std::optional<std::string> CalculatorFrame::DocumentText() const {
   const std::optional<document::Document> doc = CurrentDocument();
-  if (!doc) return false;
-  if (const std::optional<QString> message = WriteDocumentFile(path, *doc)) {
-    controls::ShowErrorBox(message->toStdString());
-    return false;
-  }
-  document_path_ = path;
-  saved_ = doc;
-  RememberFolder(path);
-  UpdateCaption();
-  return true;
+  if (!doc) return std::nullopt;
+  return document::Write(*doc);
 }
 
-bool CalculatorFrame::MayLeaveDocument() {
-  return !HasUnsavedChanges() ||
-         MayLeaveChangedDocument(document_path_, [this] { return SaveDocument(); });
-}
-
-void CalculatorFrame::ForgetDocument() {
-  document_path_.clear();
-  saved_.reset();
-  UpdateCaption();
-}
-
-void CalculatorFrame::OpenDocument(QWidget* from, const DocumentWindows& windows) {
-  const QString path =
-      controls::AskFileName(from, {.purpose = controls::FileQuestion::Purpose::kOpen,
-                                   .caption = QStringLiteral("Открыть"),
-                                   .start = LastFolder(),
-                                   .filter = DocumentFilter(),
-                                   .extension = kDocumentExtension});
-  if (!path.isEmpty()) OpenDocumentFile(path, from, windows);
-}
-
-bool CalculatorFrame::OpenDocumentFile(const QString& path, QWidget* from,
-                                       const DocumentWindows& windows) {
-  // Everything is read and checked before any window changes.
-  const ReadOutcome read =
-      ReadDocumentFile(path, controls::CurrentNumberFormat().decimal_separator);
-  if (const QString* message = std::get_if<QString>(&read)) {
-    controls::ShowErrorBox(message->toStdString());
-    return false;
+std::function<void(const QString& path)> CalculatorFrame::ReadDocument(std::string_view text) {
+  document::Document doc = document::WithSeparator(
+      document::Read(text), controls::CurrentNumberFormat().decimal_separator);
+  if (!TakesKind(doc.input)) {
+    // The program gives a window the documents of its kind only.
+    throw document::DocumentError("Это документ другого вида расчёта.");
   }
-  // The calculator window of the document's kind, or none for a die forging by GOST 7505-89,
-  // which its own window shows.
-  CalculatorFrame* target = nullptr;
-  const auto* doc = std::get_if<document::Document>(&read);
-  if (doc != nullptr) {
-    const auto takes =
-        std::find_if(windows.calculators.begin(), windows.calculators.end(),
-                     [&](const CalculatorFrame* f) { return f->TakesKind(doc->input); });
-    if (takes == windows.calculators.end()) return false;
-    target = *takes;
-  } else if (windows.gost7505 == nullptr) {
-    return false;
-  }
-
-  auto* left = qobject_cast<CalculatorFrame*>(from);
-  if (left != nullptr && left != target && !left->MayLeaveDocument()) return false;
-  if (target != nullptr ? !target->MayLeaveDocument() : !windows.gost7505->MayLeaveDocument()) {
-    return false;
-  }
-
-  const QString absolute = QFileInfo(path).absoluteFilePath();
-  if (target != nullptr) target->ShowDocument(*doc, absolute);
-  RememberFolder(absolute);
-  // As the main window's OK does: the window of the kind alone.
-  if (controls::Form* main = controls::Form::MainForm()) main->hide();
-  for (CalculatorFrame* other : windows.calculators) {
-    if (other != target) other->hide();
-  }
-  if (target != nullptr) {
-    target->ShowAndRaise();
-  } else {
-    windows.gost7505->ShowDocument(std::get<document::GostDocument>(read), absolute);
-  }
-  return true;
+  return [this, doc = std::move(doc)](const QString& path) { ShowDocument(doc, path); };
 }
 
 void CalculatorFrame::ShowDocument(const document::Document& doc, const QString& path) {
@@ -186,9 +70,7 @@ void CalculatorFrame::ShowDocument(const document::Document& doc, const QString&
     shown_calculation_.reset();
     PlaceAroundGrid();
   }
-  document_path_ = path;
-  saved_ = doc;
-  UpdateCaption();
+  Session().Opened(path);
 }
 
 }  // namespace frame

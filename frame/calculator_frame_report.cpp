@@ -1,7 +1,6 @@
 // The calculator frame's results on paper: the calculation note printed or saved as PDF, the
 // route table exported as CSV, and the allowance diagram in a window of its own.
 #include <QDate>
-#include <QDir>
 #include <QFileInfo>
 
 #include "controls/error_box.h"
@@ -15,15 +14,6 @@
 #include "report/diagram.h"
 
 namespace frame {
-namespace {
-
-// The folder a PDF or CSV is first offered in: beside the open document, or the home folder.
-QString StartFolder(const QString& document_path) {
-  return document_path.isEmpty() ? QDir::homePath() : QFileInfo(document_path).absolutePath();
-}
-
-}  // namespace
-
 void CalculatorFrame::AddReportActions() {
   File1->addSeparator();
   Print1 = File1->addAction(QStringLiteral("Печать…"), this, &CalculatorFrame::PrintNote);
@@ -66,14 +56,16 @@ void CalculatorFrame::ShowDiagram() {
   if (diagram_window_ == nullptr) diagram_window_ = new DiagramWindow(this);
   const QString title = QString::fromUtf8(report::kDiagramTitle.data(),
                                           static_cast<qsizetype>(report::kDiagramTitle.size()));
-  diagram_window_->ShowDiagram(std::move(diagram), title + QStringLiteral(" — ") + windowTitle(),
-                               StartFolder(document_path_));
+  diagram_window_->ShowDiagram(std::move(diagram),
+                               title + QStringLiteral(" — ") + Session().Caption(),
+                               Session().ReportFolder());
 }
 
 std::optional<report::Note> CalculatorFrame::CurrentNote() const {
   const std::optional<document::Document>& doc = shown_calculation_;
   if (sg1->isHidden() || !doc) return std::nullopt;
-  const QString name = document_path_.isEmpty() ? QString() : QFileInfo(document_path_).fileName();
+  const QString& path = Session().Path();
+  const QString name = path.isEmpty() ? QString() : QFileInfo(path).fileName();
   return report::MakeNote(*doc,
                           QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString(),
                           name.toStdString());
@@ -82,7 +74,7 @@ std::optional<report::Note> CalculatorFrame::CurrentNote() const {
 void CalculatorFrame::PrintNote() {
   const std::optional<report::Note> note = CurrentNote();
   if (!note) return;
-  controls::ShowPrintPreview(this, windowTitle(),
+  controls::ShowPrintPreview(this, Session().Caption(),
                              [&note](QPrinter& printer) { report::PaintNote(*note, printer); });
 }
 
@@ -91,7 +83,7 @@ void CalculatorFrame::SaveNotePdf() {
   if (!note) return;
   const QString path = controls::AskFileName(
       this, {controls::FileQuestion::Purpose::kSave, QStringLiteral("Сохранить расчёт в PDF"),
-             StartFolder(document_path_), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf")});
+             Session().ReportFolder(), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf")});
   if (path.isEmpty()) return;
   QString error;
   if (!report::WriteNotePdf(*note, path, &error)) controls::ShowErrorBox(error.toStdString());
@@ -102,7 +94,7 @@ void CalculatorFrame::ExportTableCsv() {
   if (sg1->isHidden() || !doc) return;
   const QString path = controls::AskFileName(
       this, {controls::FileQuestion::Purpose::kSave, QStringLiteral("Экспорт таблицы в CSV"),
-             StartFolder(document_path_), QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv")});
+             Session().ReportFolder(), QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv")});
   if (path.isEmpty()) return;
   const char separator = document::PartOf(doc->input).format.decimal_separator;
   QString error;

@@ -1,43 +1,34 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <optional>
+#include <string>
 #include <variant>
 
-#include "document/document.h"
-#include "document/gost_document.h"
-
-// A calculation document as a file: read whole or not at all, written atomically, and every
-// failure as one Russian sentence that names the file.
+// A document as a file: read whole or not at all, written atomically, and every failure as one
+// Russian sentence that names the file.
 namespace frame {
 
 // The extension of a document file and the file dialogs' filter.
 inline constexpr char kDocumentExtension[] = ".varelon";
 QString DocumentFilter();
 
-// Reads and checks the document of any kind in the file at `path`: a calculator window's, its
-// texts re-expressed with `separator` (document::WithSeparator), or a die forging's by GOST
-// 7505-89, its texts as saved. A file that cannot be read, is larger than
-// document::kMaxDocumentBytes or is no document this program opens gives the error box text
-// «Файл «вал-12.varelon» не открыт: <reason>».
-using ReadOutcome = std::variant<document::Document, document::GostDocument, QString>;
-ReadOutcome ReadDocumentFile(const QString& path, char separator);
+// The text of the file at `path`, at most document::kMaxDocumentBytes + 1 bytes (one more is
+// enough for a reader to refuse the document as too large), or the error box text when it
+// cannot be read: «Файл «вал-12.varelon» не открыт: такого файла нет.»
+std::variant<std::string, QString> ReadDocumentText(const QString& path);
 
-// Writes the document to `path` with files::WriteWhole (report::WriteWholeFile), so a failed save
-// leaves the old file as it was. Returns the error box text «Файл «вал-12.varelon» не сохранён:
-// <reason>.» on failure.
-std::optional<QString> WriteDocumentFile(const QString& path, const document::Document& doc);
+// The error box text of the file at `path` whose document a reader refused with `reason` (a
+// document::DocumentError's sentence): «Файл «вал-12.varelon» не открыт: <reason>», the reason
+// going on in lower case.
+QString NotOpened(const QString& path, const std::string& reason);
 
-// The same for a document of a die forging by GOST 7505-89 (document/gost_document.h), its texts
-// as saved; a document of another kind is refused by name.
-using GostReadOutcome = std::variant<document::GostDocument, QString>;
-GostReadOutcome ReadGostDocumentFile(const QString& path);
-std::optional<QString> WriteGostDocumentFile(const QString& path,
-                                             const document::GostDocument& doc);
-
-// Before the document open from `path`, changed since last saved or opened, is left: asks whether
-// to save the changes. True to go on (saved by `save`, or discarded), false to stay.
-bool MayLeaveChangedDocument(const QString& path, const std::function<bool()>& save);
+// Writes a document's `text` to `path` with files::WriteWhole (report::WriteWholeFile), so a
+// failed save leaves the old file as it was. Returns the error box text «Файл «вал-12.varelon»
+// не сохранён: <reason>.» on failure.
+std::optional<QString> WriteDocumentText(const QString& path, const std::string& text);
+// The error box text of a document not saved to `path` because its writer refused it with
+// `reason` (a document::DocumentError's sentence).
+QString NotSaved(const QString& path, const std::string& reason);
 
 }  // namespace frame

@@ -1,5 +1,6 @@
 // Arbitrary bytes as a document and as a batch: Read either refuses them with a DocumentError or
-// reads a document that writes, reads back to the same document and writes the same text again;
+// reads a document that writes, reads back to the same document and writes the same text again,
+// and whose kind KindOf names, so that the program takes it to the window of its kind;
 // the batch answers every line that is not blank with one line of JSON, a die forging's document
 // among them, the same with helper threads; JsonText writes the bytes as a string as nlohmann-json
 // does.
@@ -18,6 +19,8 @@
 #include "document/batch.h"
 #include "document/compute.h"
 #include "document/document.h"
+#include "document/document_kind.h"
+#include "document/format_words.h"
 #include "document/gost_document.h"
 #include "document/json_text.h"
 #include "document/separator.h"
@@ -32,6 +35,7 @@ void CheckDocument(std::string_view text) {
     if (std::string_view(e.what()).empty()) std::abort();
     return;
   }
+  if (document::KindOf(text) != document::kKindWords[doc->input.index()]) std::abort();
   // A fuzzer's input is far below the size limit, so a document read is always writable.
   const std::string written = document::Write(*doc);
   const document::Document back = document::Read(written);
@@ -135,6 +139,7 @@ void CheckGost(std::string_view text) {
   const document::GostDocument back = document::ReadGost(written);
   if (!(back == *doc) || document::WriteGost(back) != written) std::abort();
   if (!document::IsGostDocument(written)) std::abort();
+  if (document::KindOf(text) != document::kGostKind) std::abort();
   try {
     const gost7505::Result result = gost7505::Calculate(doc->input);
     doc->result = gost7505::ResultLines(doc->input, result);

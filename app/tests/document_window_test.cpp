@@ -806,6 +806,49 @@ TEST_F(DocumentTest, NoQuestionWithoutUnsavedChanges) {
   EXPECT_FALSE(windows().main->isHidden());
 }
 
+// «*» after the file's name marks what the window would save differing from its file: it comes
+// with a change, goes with the change undone or saved; «Не сохранять» at the close box drops
+// the change, and the window opens again as its file holds it.
+TEST_F(DocumentTest, TheCaptionMarksUnsavedChangesAndNotSavingThemShowsTheFileAgain) {
+  frame::CalculatorFrame* w = windows().rolled;
+  const auto caption = [w] {
+    QApplication::processEvents();  // the caption follows once the change is done
+    return w->windowTitle();
+  };
+  program_testing::Open(windows().main->RB1);
+  Click(windows().rolled->RB1);
+  ClickTicks(windows().rolled->CListB1, {0});
+  Calculate(w->Button2);
+  EXPECT_EQ(caption(), U("Прокат")) << "never saved: nothing to mark";
+  SaveAs(w, Path("вал-12"));
+  EXPECT_EQ(caption(), U("Прокат — вал-12.varelon"));
+
+  TypeOver(w->Edit1, U("250"));
+  EXPECT_EQ(caption(), U("Прокат — вал-12.varelon*"));
+  TypeOver(w->Edit1, U("100"));
+  EXPECT_EQ(caption(), U("Прокат — вал-12.varelon")) << "back as saved";
+  ClickItem(w->RG3, 1);
+  EXPECT_EQ(caption(), U("Прокат — вал-12.varelon*"));
+  w->Save1->trigger();
+  EXPECT_EQ(caption(), U("Прокат — вал-12.varelon"));
+  EXPECT_EQ(ReadJson(Path("вал-12.varelon")).at("allowance"), 1);
+  const std::string saved = Snapshot(w);
+
+  ClickTicks(windows().rolled->CListB1, {5});
+  Calculate(w->Button2);
+  EXPECT_EQ(caption(), U("Прокат — вал-12.varelon*"));
+  {
+    SaveQuestionAnswers answers({SaveAnswer::kDiscard});
+    w->close();
+    EXPECT_EQ(answers.texts().size(), 1u);
+  }
+  EXPECT_TRUE(w->isHidden());
+  EXPECT_EQ(caption(), U("Прокат — вал-12.varelon"));
+  EXPECT_FALSE(w->HasUnsavedChanges());
+  program_testing::Open(windows().main->RB1);
+  EXPECT_EQ(Snapshot(w), saved);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Caption, menus, dialogs.
 

@@ -89,6 +89,9 @@ class CalculatorFrameTest : public ::testing::Test {
     controls::WatchSystemLocale(*qApp, [] { return QStringLiteral(","); });
     controls::CreateForm(main_);
     window_ = std::make_unique<FakeWindow>(kRolledFrame);
+    // What the program does when the window leaves or closes.
+    QObject::connect(window_.get(), &CalculatorFrame::MainMenuAsked, main_, &QWidget::show);
+    QObject::connect(window_.get(), &DocumentForm::Closed, main_, &QWidget::show);
     window_->show();
   }
   void TearDown() override {

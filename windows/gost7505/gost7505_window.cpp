@@ -1,10 +1,6 @@
 #include "windows/gost7505/gost7505_window.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QDate>
-#include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,7 +17,7 @@
 #include "controls/placing.h"
 #include "controls/print_preview.h"
 #include "controls/system_number_format.h"
-#include "frame/document_file.h"
+#include "frame/document_session.h"
 #include "frame/item_texts.h"
 #include "paint/note_files.h"
 #include "paint/note_paint.h"
@@ -112,14 +108,9 @@ QTableWidget* Table(QWidget* parent, const QStringList& titles, const QString& n
   return table;
 }
 
-// The folder a file is first offered in: beside the open document, or the home folder.
-QString StartFolder(const QString& document_path) {
-  return document_path.isEmpty() ? QDir::homePath() : QFileInfo(document_path).absolutePath();
-}
-
 }  // namespace
 
-Gost7505Window::Gost7505Window() : controls::Form(Text(report::kGostTitle)) {
+Gost7505Window::Gost7505Window() : frame::DocumentForm(Text(report::kGostTitle)) {
   // The content scrolls when the window is smaller than it.
   auto* area = new QScrollArea;
   area->setFrameShape(QFrame::NoFrame);
@@ -260,12 +251,10 @@ Gost7505Window::Gost7505Window() : controls::Form(Text(report::kGostTitle)) {
 
   MainMenu1 = menuBar();
   File1 = MainMenu1->addMenu(QStringLiteral("Файл"));
-  Open1 = File1->addAction(QStringLiteral("Открыть…"), this, &Gost7505Window::OpenDocument);
-  Open1->setShortcut(QKeySequence::Open);
-  Save1 = File1->addAction(QStringLiteral("Сохранить"), this, [this] { SaveDocument(); });
-  Save1->setShortcut(QKeySequence::Save);
-  SaveAs1 = File1->addAction(QStringLiteral("Сохранить как…"), this, [this] { SaveDocumentAs(); });
-  SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  MakeSession(File1);
+  Open1 = Session().OpenAction();
+  Save1 = Session().SaveAction();
+  SaveAs1 = Session().SaveAsAction();
   File1->addSeparator();
   Print1 = File1->addAction(QStringLiteral("Печать…"), this, &Gost7505Window::PrintNote);
   Print1->setShortcut(QKeySequence::Print);
@@ -452,7 +441,7 @@ void Gost7505Window::PrintNote() {
   const report::GostNote note = report::MakeGostNote(
       shown_->input, shown_->result,
       QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString());
-  controls::ShowPrintPreview(this, windowTitle(),
+  controls::ShowPrintPreview(this, Session().Caption(),
                              [&note](QPrinter& printer) { report::PaintGostNote(note, printer); });
 }
 
@@ -460,7 +449,7 @@ void Gost7505Window::SaveNotePdf() {
   if (!shown_) return;
   const QString path = controls::AskFileName(
       this, {controls::FileQuestion::Purpose::kSave, QStringLiteral("Сохранить расчёт в PDF"),
-             StartFolder(document_path_), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf")});
+             Session().ReportFolder(), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf")});
   if (path.isEmpty()) return;
   const report::GostNote note = report::MakeGostNote(
       shown_->input, shown_->result,
@@ -473,7 +462,7 @@ void Gost7505Window::ExportTableCsv() {
   if (!shown_) return;
   const QString path = controls::AskFileName(
       this, {controls::FileQuestion::Purpose::kSave, QStringLiteral("Экспорт таблицы в CSV"),
-             StartFolder(document_path_), QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv")});
+             Session().ReportFolder(), QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv")});
   if (path.isEmpty()) return;
   QString error;
   if (!report::WriteGostTableCsv(shown_->input, shown_->result, path, &error)) {
@@ -522,23 +511,11 @@ void Gost7505Window::RestoreInput(const gost7505::Input& in) {
   }
 }
 
-void Gost7505Window::OpenDocument() {
-  const QString path = controls::AskFileName(
-      this, {controls::FileQuestion::Purpose::kOpen, QStringLiteral("Открыть"),
-             StartFolder(document_path_), frame::DocumentFilter(),
-             QString::fromLatin1(frame::kDocumentExtension)});
-  if (!path.isEmpty()) OpenDocumentFile(path);
-}
-
-bool Gost7505Window::OpenDocumentFile(const QString& path) {
-  const frame::GostReadOutcome read = frame::ReadGostDocumentFile(path);
-  if (const QString* error = std::get_if<QString>(&read)) {
-    controls::ShowErrorBox(error->toStdString());
-    return false;
+std::function<void(const QString& path)> Gost7505Window::ReadDocument(std::string_view text) {
+  if (!document::IsGostDocument(text)) {
+    throw document::DocumentError("Это не документ поковки по ГОСТ 7505-89.");
   }
-  if (!MayLeaveDocument()) return false;
-  ShowDocument(std::get<document::GostDocument>(read), QFileInfo(path).absoluteFilePath());
-  return true;
+  return [this, doc = document::ReadGost(text)](const QString& path) { ShowDocument(doc, path); };
 }
 
 void Gost7505Window::ShowDocument(const document::GostDocument& doc, const QString& path) {
@@ -549,13 +526,10 @@ void Gost7505Window::ShowDocument(const document::GostDocument& doc, const QStri
     edit->clear();
   }
   EnableReports(false);
-  document_path_ = path;
-  setWindowTitle(Text(report::kGostTitle) + QStringLiteral(" — ") + QFileInfo(path).fileName());
   // A document saved with a result shows it, calculated again from its inputs.
   if (doc.result) Calculate();
   // Its numbers now carry the system's separator: what is unchanged is compared as shown.
-  saved_ = CurrentDocument();
-  ShowAndRaise();
+  Session().Opened(path);
 }
 
 document::GostDocument Gost7505Window::CurrentDocument() const {
@@ -565,47 +539,6 @@ document::GostDocument Gost7505Window::CurrentDocument() const {
   return doc;
 }
 
-bool Gost7505Window::HasUnsavedChanges() const {
-  return !document_path_.isEmpty() && CurrentDocument() != saved_;
-}
-
-bool Gost7505Window::MayLeaveDocument() {
-  return !HasUnsavedChanges() ||
-         frame::MayLeaveChangedDocument(document_path_, [this] { return SaveDocument(); });
-}
-
-bool Gost7505Window::SaveTo(const QString& path) {
-  const document::GostDocument doc = CurrentDocument();
-  if (const std::optional<QString> failure = frame::WriteGostDocumentFile(path, doc)) {
-    controls::ShowErrorBox(failure->toStdString());
-    return false;
-  }
-  document_path_ = QFileInfo(path).absoluteFilePath();
-  saved_ = doc;
-  setWindowTitle(Text(report::kGostTitle) + QStringLiteral(" — ") + QFileInfo(path).fileName());
-  return true;
-}
-
-void Gost7505Window::closeEvent(QCloseEvent* event) {
-  controls::Form::closeEvent(event);
-  // A calculator window left shown is one to go on from; a help or about window is not.
-  const QWidgetList windows = QApplication::topLevelWidgets();
-  const bool calculator_shown = std::any_of(windows.begin(), windows.end(), [](QWidget* w) {
-    return w->isVisible() && qobject_cast<frame::CalculatorFrame*>(w) != nullptr;
-  });
-  if (!calculator_shown && controls::Form::MainForm() != nullptr) {
-    controls::Form::MainForm()->show();
-  }
-}
-
-bool Gost7505Window::SaveDocument() {
-  return document_path_.isEmpty() ? SaveDocumentAs() : SaveTo(document_path_);
-}
-
-bool Gost7505Window::SaveDocumentAs() {
-  const QString path = controls::AskFileName(
-      this, {controls::FileQuestion::Purpose::kSave, QStringLiteral("Сохранить как"),
-             document_path_.isEmpty() ? StartFolder(document_path_) : document_path_,
-             frame::DocumentFilter(), QString::fromLatin1(frame::kDocumentExtension)});
-  return !path.isEmpty() && SaveTo(path);
+std::optional<std::string> Gost7505Window::DocumentText() const {
+  return document::WriteGost(CurrentDocument());
 }

@@ -14,17 +14,18 @@
 #include "controls/combo_box.h"
 #include "controls/form.h"
 #include "document/gost_document.h"
-#include "frame/calculator_frame.h"
+#include "frame/document_form.h"
 #include "gost7505/gost7505_calculation.h"
 
 // The window «Поковка по ГОСТ 7505-89»: a die forging's inputs at the top with the standard's
 // guidance beside them, the part's dimensions in a table edited from the keyboard, and
 // «Рассчитать», which shows the forging's mass, complexity, starting index and flatness allowance
 // and, for each dimension, its allowances, sizes, tolerance and the size as a forging drawing
-// writes it. The «Файл» menu saves and opens the calculation as a document, prints the
-// calculation note, saves it as PDF and exports the result as CSV. A document of its kind opened
-// by the main window's or a calculator window's «Открыть…» comes to it (frame::GostDocumentWindow).
-class Gost7505Window : public controls::Form, public frame::GostDocumentWindow {
+// writes it. The «Файл» menu saves and opens the calculation as a document (its session's), prints
+// the calculation note, saves it as PDF and exports the result as CSV. A document of its kind
+// opened by any window's «Открыть…» comes to it (frame::DocumentForm); its own «Открыть…» opens
+// documents of its kind only.
+class Gost7505Window : public frame::DocumentForm {
   Q_OBJECT
 
  public:
@@ -45,28 +46,16 @@ class Gost7505Window : public controls::Form, public frame::GostDocumentWindow {
   void AddDimension();
   void RemoveDimension();
 
-  // «Открыть…»: asks for a document of this kind and shows it: its inputs, and its result
-  // calculated again when it was saved with one. A file that is no such document is told in the
-  // error box and nothing on screen changes. Unsaved changes in the open document are asked
-  // about first, and a cancel keeps them. «Сохранить» (to the open document's file, or as
-  // «Сохранить как…») and «Сохранить как…»: the inputs as the controls hold them and the result
-  // on view; a failure is told in the error box, the old file left as it was.
-  void OpenDocument();
-  bool OpenDocumentFile(const QString& path);
-  bool SaveDocument();
-  bool SaveDocumentAs();
-  // The file of the document open in the window, empty when none is.
-  const QString& DocumentPath() const { return document_path_; }
   // The document the window would save now: the inputs as the controls hold them and the result
   // on view.
   document::GostDocument CurrentDocument() const;
-  // A document is open and what the window would save differs from it as last saved or opened.
-  bool HasUnsavedChanges() const;
 
-  // frame::GostDocumentWindow: the question about unsaved changes, and the document shown as
-  // «Открыть…» shows it, the window brought to the front.
-  bool MayLeaveDocument() override;
-  void ShowDocument(const document::GostDocument& doc, const QString& path) override;
+  // frame::DocumentForm: the document as document::WriteGost makes it; a document of the kind
+  // read, shown with its inputs and, when it was saved with a result, the result calculated
+  // again from them.
+  std::optional<std::string> DocumentText() const override;
+  std::function<void(const QString& path)> ReadDocument(std::string_view text) override;
+  bool OpensEveryKind() const override { return false; }
 
   // The file menu, there while a result is on view: the note in the print preview, the note as
   // PDF, the result as CSV.
@@ -114,6 +103,7 @@ class Gost7505Window : public controls::Form, public frame::GostDocumentWindow {
   QTableWidget* Results;
   QMenuBar* MainMenu1;
   QMenu* File1;
+  // The session's document actions.
   QAction* Open1;
   QAction* Save1;
   QAction* SaveAs1;
@@ -123,9 +113,6 @@ class Gost7505Window : public controls::Form, public frame::GostDocumentWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // A document opened from another window leaves this one alone on screen; closing it then shows
-  // the main window, so the program is never left running without a window on screen.
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   // The figure's controls are there when the complexity is found from it; D and L name a
@@ -142,10 +129,8 @@ class Gost7505Window : public controls::Form, public frame::GostDocumentWindow {
     gost7505::Result result;
   };
   std::optional<Shown> shown_;
-  QString document_path_;
-  // The open document as last saved or opened, as CurrentDocument gave it then.
-  std::optional<document::GostDocument> saved_;
-  bool SaveTo(const QString& path);
+  // The window as the document says, the result calculated again when it was saved with one.
+  void ShowDocument(const document::GostDocument& doc, const QString& path);
   // Sets the controls from a document's inputs, its number texts written with the system's
   // separator.
   void RestoreInput(const gost7505::Input& input);

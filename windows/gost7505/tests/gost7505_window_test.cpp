@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <nlohmann/json.hpp>
@@ -711,6 +712,72 @@ TEST_F(GostDocumentElsewhereTest, TheCalculatorWindowLeftIsAskedAboutItsDocument
   EXPECT_EQ(WindowsShown(), "--+--");
   EXPECT_EQ(windows().forging->Edit1->text(), QStringLiteral("77"));
   EXPECT_EQ(Window().EditMass->text(), QString());
+}
+
+// The window's document changed, then the window closed: asked as a calculator window is, where
+// it closed without a word. «*» marks the change meanwhile; a cancel keeps the window open,
+// «Не сохранять» shows the file again, «Сохранить» writes the change.
+TEST_F(GostDocumentElsewhereTest, ClosingAChangedDocumentAsksFirst) {
+  const auto caption = [] {
+    QApplication::processEvents();  // the caption follows once the change is done
+    return Window().windowTitle();
+  };
+  const struct {
+    SaveAnswer answer;
+    bool stays;
+    const char* mass_after;
+    const char* mass_in_file;
+  } cases[] = {
+      {SaveAnswer::kCancel, true, "0,7", "0,62"},
+      {SaveAnswer::kDiscard, false, "0,62", "0,62"},
+      {SaveAnswer::kSave, false, "0,7", "0,7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    Restart();
+    OpenWith(kOpeners[0], saved_);
+    EXPECT_EQ(caption(), QStringLiteral("Поковка по ГОСТ 7505-89 — поковка.varelon"));
+    TypeOver(Window().EditMass, QStringLiteral("0,7"));
+    EXPECT_EQ(caption(), QStringLiteral("Поковка по ГОСТ 7505-89 — поковка.varelon*"));
+
+    SaveQuestionAnswers answers({c.answer});
+    Window().close();
+    EXPECT_EQ(
+        answers.texts(),
+        std::vector<QString>{QStringLiteral("Сохранить изменения в файле «поковка.varelon»?")});
+    EXPECT_EQ(Window().isVisible(), c.stays);
+    EXPECT_EQ(windows().main->isVisible(), !c.stays);
+    EXPECT_EQ(Window().EditMass->text(), QString::fromUtf8(c.mass_after));
+    EXPECT_EQ(caption(), QStringLiteral("Поковка по ГОСТ 7505-89 — поковка.varelon") +
+                             (c.stays ? QStringLiteral("*") : QString()));
+    QFile file(saved_);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(nlohmann::json::parse(file.readAll().toStdString()).at("mass"), c.mass_in_file);
+  }
+}
+
+// Its file dialogs start in the last folder a document was saved to or opened from, whichever
+// window did it, as the calculator windows' do (they started in the home folder), and a folder
+// it saves to is where the others start next.
+TEST_F(GostDocumentElsewhereTest, ItsFileDialogsStartInTheLastFolderUsed) {
+  const QString first = Path("первая");
+  const QString second = Path("вторая");
+  ASSERT_TRUE(QDir().mkpath(first));
+  ASSERT_TRUE(QDir().mkpath(second));
+  program_testing::Open(windows().main->RB1);
+  Click(windows().rolled->RB1);
+  FileDialogAnswers dialog({first + QStringLiteral("/вал.varelon")});
+  windows().rolled->SaveAs1->trigger();
+
+  windows().forging->Gost1->trigger();
+  Window().Open1->trigger();  // cancelled
+  dialog.Add(second + QStringLiteral("/поковка-2.varelon"));
+  Window().SaveAs1->trigger();
+  windows().rolled->Open1->trigger();  // cancelled
+  ASSERT_EQ(dialog.questions().size(), 4u);
+  EXPECT_EQ(dialog.questions()[1].start, first);
+  EXPECT_EQ(dialog.questions()[2].start, first);
+  EXPECT_EQ(dialog.questions()[3].start, second);
 }
 
 }  // namespace

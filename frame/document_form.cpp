@@ -1,0 +1,42 @@
+#include "frame/document_form.h"
+
+#include <QCloseEvent>
+#include <QShowEvent>
+
+#include "controls/change_watch.h"
+#include "frame/document_session.h"
+
+namespace frame {
+
+DocumentForm::DocumentForm(const QString& caption) : controls::Form(caption), caption_(caption) {}
+
+DocumentForm::~DocumentForm() = default;
+
+void DocumentForm::MakeSession(QMenu* file_menu) {
+  session_ = std::make_unique<DocumentSession>(*this, caption_, file_menu);
+}
+
+const QString& DocumentForm::DocumentPath() const { return session_->Path(); }
+
+bool DocumentForm::HasUnsavedChanges() const { return session_->HasUnsavedChanges(); }
+
+void DocumentForm::closeEvent(QCloseEvent* event) {
+  if (!session_->MayLeave(DocumentSession::Leaving::kKept)) {
+    event->ignore();
+    return;
+  }
+  controls::Form::closeEvent(event);
+  emit Closed();
+}
+
+void DocumentForm::showEvent(QShowEvent* event) {
+  controls::Form::showEvent(event);
+  if (!watching_) {
+    watching_ = true;
+    // The session goes first when the window is destroyed, and its controls' last changes with it.
+    DocumentSession* session = session_.get();
+    controls::WatchChanges(Client(), session, [session] { session->Changed(); });
+  }
+}
+
+}  // namespace frame
