@@ -8,11 +8,17 @@ namespace route {
 
 // A text from outside (a document, a batch line, an edit, the command line) as a message quotes
 // it: each control character written as JSON writes it inside a string ("\n", "\t", "\u0000"), so
-// a NUL cannot end the message early and a line break cannot split it. The control characters
-// are C0 and DEL, the C1 block and the line and paragraph separators U+2028 and U+2029; anything
-// else, a byte that is not UTF-8 included, is kept as it is. At most `most_characters`
-// characters are kept (an escape counts as the one character it stands for), the rest shown as
-// "…".
+// a NUL cannot end the message early and a line break cannot split it, and each byte that is not
+// part of a UTF-8 character as "\xff", so that the message is UTF-8 whatever it quotes. The
+// control characters are C0 and DEL, the C1 block and the line and paragraph separators U+2028
+// and U+2029. At most `most_characters` characters are kept (an escape counts as the one
+// character or byte it stands for), the rest shown as "…".
 std::string Visible(std::string_view text, std::size_t most_characters = std::string_view::npos);
+
+// Whether `text` is UTF-8 throughout (no overlong form, no surrogate, nothing above U+10FFFF).
+bool IsUtf8(std::string_view text);
+
+// Whether `text` holds a control character as Visible escapes it.
+bool HoldsControlCharacter(std::string_view text);
 
 }  // namespace route

@@ -19,10 +19,56 @@ TEST(Visible, ControlCharactersAsJsonEscapes) {
       {"\u0085 NEL, \u009f", "\\u0085 NEL, \\u009f"},  // C1 controls
       {"\u2028 and \u2029", "\\u2028 and \\u2029"},    // line and paragraph separators
       {"\u00a0\u2027\u202a", "\u00a0\u2027\u202a"},    // their neighbours are kept
-      {"\xc2\xff\xe2\x80", "\xc2\xff\xe2\x80"},        // bytes that are not UTF-8 are kept
       {"back\\slash", "back\\slash"},
   };
   for (const auto& c : cases) EXPECT_EQ(Visible(c.text), c.shown) << c.shown;
+}
+
+// A message is UTF-8 whatever it quotes: each byte that is not part of a character shows as its
+// hexadecimal escape, and the characters around it stay as they are.
+TEST(Visible, BytesThatAreNotUtf8AsHexEscapes) {
+  const struct {
+    std::string text;
+    const char* shown;
+  } cases[] = {
+      {"a\xff"
+       "b",
+       "a\\xffb"},
+      {"\xc2\xff\xe2\x80", "\\xc2\\xff\\xe2\\x80"},             // lead bytes without their rest
+      {"\x80вал", "\\x80вал"},                                  // a continuation byte alone
+      {"\xc0\xaf \xe0\x80\xaf", "\\xc0\\xaf \\xe0\\x80\\xaf"},  // overlong forms of '/'
+      {"\xed\xa0\x80", "\\xed\\xa0\\x80"},                      // a surrogate
+      {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},             // above U+10FFFF
+      {"\xf0\x9f\x98", "\\xf0\\x9f\\x98"},                      // a character cut short
+      {"\U0001F600 \U0010FFFF \u07ff",
+       "\U0001F600 \U0010FFFF \u07ff"},  // the largest of each length
+      {"\xc2\x85\xc2", "\\u0085\\xc2"},  // a control, then a bad byte
+  };
+  for (const auto& c : cases) EXPECT_EQ(Visible(c.text), c.shown) << c.shown;
+  EXPECT_EQ(Visible("\xff\xfe\xfd", 2), "\\xff\\xfe…");
+}
+
+TEST(Visible, TellsUtf8AndControlCharacters) {
+  const struct {
+    std::string text;
+    bool utf8;
+    bool control;
+  } cases[] = {
+      {"", true, false},
+      {"Ø60 вал", true, false},
+      {"a\tb", true, true},
+      {std::string("\0", 1), true, true},
+      {"\u0085", true, true},
+      {"a\u2029", true, true},
+      {"\u00a0\u202a", true, false},
+      {"\xff", false, false},
+      {"\xff\n", false, true},
+      {"\xed\xa0\x80", false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsUtf8(c.text), c.utf8) << Visible(c.text);
+    EXPECT_EQ(HoldsControlCharacter(c.text), c.control) << Visible(c.text);
+  }
 }
 
 TEST(Visible, CutAfterSoManyCharacters) {
