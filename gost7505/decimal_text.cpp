@@ -1,5 +1,7 @@
 #include "gost7505/decimal_text.h"
 
+#include "route/visible_text.h"
+
 namespace gost7505 {
 namespace {
 
@@ -84,7 +86,8 @@ std::string FormatScaled(__int128 value, int scale, int min_decimals, char separ
 }
 
 std::string ReadFailureReason(std::string_view text, ReadFailure failure) {
-  const std::string quoted = "«" + std::string(text) + "»";
+  // Control characters and stray bytes as escapes, so that the message stays one line of UTF-8.
+  const std::string quoted = "«" + route::Visible(text, 40) + "»";
   switch (failure) {
     case ReadFailure::kNotNumber:
       return quoted + " не является числом";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gost7505/gost7505_tables.h"
+#include "route/visible_text.h"
 
 namespace gost7505 {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 std::string DimensionLabel(const Input& in, int dimension) {
   const std::string& name = in.dimensions[static_cast<std::size_t>(dimension)].name;
   if (name.empty()) return "Размер № " + std::to_string(dimension + 1);
-  return "Размер «" + name + "»";
+  return "Размер «" + route::Visible(name, 40) + "»";
 }
 
 [[noreturn]] void Refuse(const Input& in, Field field, int dimension, const std::string& reason,
@@ -91,14 +92,14 @@ int ComplexityOf(const Input& in, Result& result) {
     ratio.sizes[i] =
         ReadPositive(in, envelope.sizes[i], Field::kEnvelope, -1, std::string(letter) + ": ");
   }
-  // r is shown to two decimals; past a billion the figure cannot be the part's.
-  constexpr std::uint64_t kLargestHundredths = 100'000'000'000;
-  const std::uint64_t hundredths = RatioHundredths(ratio, kLargestHundredths);
-  if (hundredths >= kLargestHundredths) {
+  // The figure encloses the part: one lighter than the forging is not the part's.
+  if (CompareRatio(ratio, 1, 1) > 0) {
     Refuse(in, Field::kEnvelope, -1,
-           "отношение масс поковки и описывающей фигуры больше 1000000000: фигура меньше детали");
+           "масса фигуры меньше расчётной массы поковки " +
+               ForgingMassText(result, in.format.decimal_separator) +
+               " кг: размеры фигуры должны быть габаритами детали");
   }
-  result.ratio_hundredths = hundredths;
+  result.ratio_hundredths = RatioHundredths(ratio, 100);
   if (CompareRatio(ratio, 63, 100) > 0) return 0;
   if (CompareRatio(ratio, 32, 100) > 0) return 1;
   if (CompareRatio(ratio, 16, 100) > 0) return 2;
@@ -151,6 +152,8 @@ std::string_view FieldCaption(Field field) {
       return "Класс точности";
     case Field::kDimensions:
       return "Размеры";
+    case Field::kName:
+      return "Обозначение";
     case Field::kKind:
       return "Вид размера";
     case Field::kSize:
@@ -189,6 +192,11 @@ Result Calculate(const Input& in) {
                  kComplexityShifts[static_cast<std::size_t>(result.complexity)] + accuracy;
 
   if (in.dimensions.empty()) Refuse(in, Field::kDimensions, -1, "нет ни одного размера");
+  if (in.dimensions.size() > kMaxDimensions) {
+    Refuse(in, Field::kDimensions, -1,
+           "размеров " + std::to_string(in.dimensions.size()) + ", а их может быть не больше " +
+               std::to_string(kMaxDimensions));
+  }
   const int count = static_cast<int>(in.dimensions.size());
   result.dimensions.resize(in.dimensions.size());
 
@@ -196,6 +204,13 @@ Result Calculate(const Input& in) {
   for (int d = 0; d < count; ++d) {
     const Dimension& dim = in.dimensions[static_cast<std::size_t>(d)];
     DimensionResult& out = result.dimensions[static_cast<std::size_t>(d)];
+    // The name heads its line in every table, TSV and note.
+    if (!route::IsUtf8(dim.name)) Refuse(in, Field::kName, d, "обозначение не в кодировке UTF-8");
+    if (route::HoldsControlCharacter(dim.name)) {
+      Refuse(in, Field::kName, d,
+             "обозначение содержит управляющий символ (табуляцию, перевод строки или другой), а "
+             "оно пишется в одну строку");
+    }
     const int kind = static_cast<int>(dim.kind);
     if (kind < 0 || kind >= static_cast<int>(kKindNames.size())) {
       Refuse(in, Field::kKind, d, "вид размера не из списка: наружный, внутренний, толщина");

@@ -21,11 +21,16 @@ namespace gost7505 {
 enum class Kind { kOuter, kInner, kThickness };
 inline constexpr std::array<std::string_view, 3> kKindNames = {"наружный", "внутренний", "толщина"};
 
-// The text of a face that is not machined; "-" is read the same way.
+// The text of a face that is not machined; "-" is read the same way, and either with blanks
+// around it.
 inline constexpr std::string_view kNotMachined = "—";
 
+// The most dimensions a forging is calculated with: far more than a forging drawing has, and few
+// enough that its document, note and tables stay small.
+inline constexpr std::size_t kMaxDimensions = 1000;
+
 struct Dimension {
-  std::string name;
+  std::string name;  // one line of UTF-8 text: no control character
   Kind kind = Kind::kOuter;
   std::string size;               // mm
   std::array<std::string, 2> ra;  // µm of each face, or kNotMachined
@@ -68,6 +73,7 @@ enum class Field {
   kEnvelope,
   kClass,
   kDimensions,
+  kName,
   kKind,
   kSize,
   kRa1,
@@ -79,7 +85,9 @@ enum class Field {
 std::string_view FieldCaption(Field field);
 
 // Every refusal of the calculation: the message names the field, and the dimension (from 0 in
-// the input's order; −1 for none) when it is about one. A hole that its allowances close is a
+// the input's order; −1 for none) when it is about one. A text of the input that it quotes shows
+// its control characters and bytes that are not UTF-8 as escapes (route::Visible), so the
+// message is one line of UTF-8. A hole that its allowances close is a
 // calculation error; every other one is an input the tables cannot take.
 class Error : public route::CalcError {
  public:

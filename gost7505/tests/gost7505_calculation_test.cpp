@@ -218,6 +218,54 @@ TEST(Gost7505Calculation, ComplexityFromTheEnclosingFigure) {
   }
 }
 
+// Each bound of the complexity belongs to the lower class, and a millionth of a kg above it is
+// the next one up. A box of 100 × 100 × 100 mm weighs 9,08735625 kg as the figure, one of
+// 400 × 100 × 100 mm 36,349425 kg: a forging as heavy as that figure is the most it may be.
+TEST(Gost7505Calculation, EachBoundOfTheComplexityFromBothSides) {
+  struct Case {
+    const char* mass;
+    const char* box_b;
+    const char* ratio;
+    const char* complexity;
+  };
+  const Case cases[] = {
+      {"2,907954", "100", "0,32", "С3"},  {"2,907955", "100", "0,32", "С2"},
+      {"1,453977", "100", "0,16", "С4"},  {"1,453978", "100", "0,16", "С3"},
+      {"36,349425", "400", "1,00", "С1"},
+  };
+  Input in = WorkedExample();
+  for (const Case& c : cases) {
+    in.mass = c.mass;
+    in.envelope = Envelope{Figure::kBox, {c.box_b, "100", "100"}};
+    const Result result = Calculate(in);
+    EXPECT_EQ(RatioText(result, ','), c.ratio) << c.mass;
+    EXPECT_EQ(ComplexityText(result.complexity), c.complexity) << c.mass;
+  }
+}
+
+// A face is not machined when its text is «—» or "-", blanks around it or not.
+TEST(Gost7505Calculation, ADashWithBlanksIsAFaceNotMachined) {
+  Input in = WorkedExample();
+  for (const char* ra : {"-", "—", "- ", " -", "  —  "}) {
+    in.dimensions = {Dim("Ø60", Kind::kOuter, "60", ra, "6,3")};
+    const Result result = Calculate(in);
+    EXPECT_FALSE(result.dimensions[0].faces[0].machined) << "«" << ra << "»";
+    EXPECT_EQ(AllowanceText(result.dimensions[0].faces[0], ','), "-") << "«" << ra << "»";
+    EXPECT_EQ(SizeText(result.dimensions[0].forging_size, ','), "61") << "«" << ra << "»";
+  }
+  // Anything else on the face is read as its Ra.
+  in.dimensions = {Dim("Ø60", Kind::kOuter, "60", "--", "6,3")};
+  EXPECT_THROW(Calculate(in), Error);
+}
+
+TEST(Gost7505Calculation, TheMostDimensionsAreCalculated) {
+  Input in = WorkedExample();
+  in.dimensions.resize(kMaxDimensions, in.dimensions[2]);
+  const Result result = Calculate(in);
+  ASSERT_EQ(result.dimensions.size(), kMaxDimensions);
+  EXPECT_EQ(SizeText(result.dimensions.back().accepted_size, ','), "33,5");
+}
+
 TEST(Gost7505Calculation, TheLastMassOfTheStandard) {
   Input in = WorkedExample();
   in.mass = "250";
@@ -250,6 +298,13 @@ void IndexOne(Input& in) {
 const Refusal kRefusals[] = {
     {"mass not a number", [](Input& in) { in.mass = "abc"; },
      "Поле «Масса детали, кг»: «abc» не является числом", Field::kMass, -1},
+    // A text quoted shows its control characters and stray bytes as escapes, on one line.
+    {"mass on two lines", [](Input& in) { in.mass = "0,6\n2"; },
+     "Поле «Масса детали, кг»: «0,6\\n2» не является числом", Field::kMass, -1},
+    {"K_р with a TAB and a stray byte", [](Input& in) { in.kr = "1\t\xff"; },
+     "Поле «Коэффициент Kр»: «1\\t\\xff» не является числом", Field::kKr, -1},
+    {"size with a carriage return", [](Input& in) { in.dimensions[0].size = "60\r"; },
+     "Размер «Ø60», поле «Размер детали, мм»: «60\\r» не является числом", Field::kSize, 0},
     {"mass zero", [](Input& in) { in.mass = "0"; },
      "Поле «Масса детали, кг»: значение должно быть больше нуля", Field::kMass, -1},
     {"mass too fine", [](Input& in) { in.mass = "0,0000001"; },
@@ -291,11 +346,41 @@ const Refusal kRefusals[] = {
      [](Input& in) {
        in.envelope = Envelope{Figure::kBox, {"0,000001", "0,000001", "0,000001"}};
      },
-     "Поле «Описывающая фигура»: отношение масс поковки и описывающей фигуры больше 1000000000: "
-     "фигура меньше детали",
+     "Поле «Описывающая фигура»: масса фигуры меньше расчётной массы поковки 0,62 кг: размеры "
+     "фигуры должны быть габаритами детали",
+     Field::kEnvelope, -1},
+    // A box of 400 × 100 × 100 mm weighs exactly 36,349425 kg as the figure.
+    {"figure a millionth of a kg lighter than the forging",
+     [](Input& in) {
+       in.mass = "36,349426";
+       in.envelope = Envelope{Figure::kBox, {"400", "100", "100"}};
+     },
+     "Поле «Описывающая фигура»: масса фигуры меньше расчётной массы поковки 36,349426 кг: "
+     "размеры фигуры должны быть габаритами детали",
+     Field::kEnvelope, -1},
+    {"cylinder lighter than the forging",
+     [](Input& in) {
+       in.mass = "1";
+       in.envelope = Envelope{Figure::kCylinder, {"1", "1", ""}};
+     },
+     "Поле «Описывающая фигура»: масса фигуры меньше расчётной массы поковки 1 кг: размеры "
+     "фигуры должны быть габаритами детали",
      Field::kEnvelope, -1},
     {"no dimension", [](Input& in) { in.dimensions.clear(); },
      "Поле «Размеры»: нет ни одного размера", Field::kDimensions, -1},
+    {"one dimension too many",
+     [](Input& in) { in.dimensions.resize(kMaxDimensions + 1, in.dimensions[0]); },
+     "Поле «Размеры»: размеров 1001, а их может быть не больше 1000", Field::kDimensions, -1},
+    {"name on two lines", [](Input& in) { in.dimensions[1].name = "Ø34\nвал"; },
+     "Размер «Ø34\\nвал», поле «Обозначение»: обозначение содержит управляющий символ "
+     "(табуляцию, перевод строки или другой), а оно пишется в одну строку",
+     Field::kName, 1},
+    {"name with a NUL", [](Input& in) { in.dimensions[2].name = std::string("a\0b", 3); },
+     "Размер «a\\u0000b», поле «Обозначение»: обозначение содержит управляющий символ "
+     "(табуляцию, перевод строки или другой), а оно пишется в одну строку",
+     Field::kName, 2},
+    {"name not UTF-8", [](Input& in) { in.dimensions[0].name = "Ø6\xff"; },
+     "Размер «Ø6\\xff», поле «Обозначение»: обозначение не в кодировке UTF-8", Field::kName, 0},
     {"unknown kind", [](Input& in) { in.dimensions[1].kind = static_cast<Kind>(3); },
      "Размер «Ø34», поле «Вид размера»: вид размера не из списка: наружный, внутренний, толщина",
      Field::kKind, 1},
@@ -370,6 +455,15 @@ const Refusal kRefusals[] = {
     {"flatness over the tables", [](Input& in) { in.dimensions[1].size = "2499"; },
      "Размер «Ø34», поле «Размер детали, мм»: наибольший размер поковки 2503 мм больше 2500 мм: "
      "таблица 5 ГОСТ 7505-89 не содержит таких размеров",
+     Field::kSize, 1},
+    // Of two dimensions tied for the largest size the first is named.
+    {"flatness over the tables for two sizes alike",
+     [](Input& in) {
+       in.dimensions[1] = Dim("Ø2499", Kind::kOuter, "2499", "6,3", "6,3");
+       in.dimensions[3] = Dim("2499", Kind::kOuter, "2499", "6,3", "6,3");
+     },
+     "Размер «Ø2499», поле «Размер детали, мм»: наибольший размер поковки 2502,6 мм больше "
+     "2500 мм: таблица 5 ГОСТ 7505-89 не содержит таких размеров",
      Field::kSize, 1},
     {"empty cell of table 8 at index 1",
      [](Input& in) {

@@ -43,7 +43,7 @@ const QString kClassGuide = QStringLiteral(
     "автомат Т2–Т3; калибровка Т1–Т2; прецизионная штамповка Т1.");
 
 const QStringList kDimensionTitles = {
-    QStringLiteral("Обозначение"),
+    Text(gost7505::FieldCaption(gost7505::Field::kName)),
     Text(gost7505::FieldCaption(gost7505::Field::kKind)),
     Text(gost7505::FieldCaption(gost7505::Field::kSize)),
     Text(gost7505::FieldCaption(gost7505::Field::kRa1)),
@@ -348,8 +348,11 @@ void Gost7505Window::SelectCellOf(const gost7505::Error& error) {
   using gost7505::Field;
   if (error.dimension() >= 0 && error.dimension() < Dimensions->rowCount()) {
     // The column of the field; the size's for one about the whole dimension.
-    const std::pair<Field, int> columns[] = {
-        {Field::kKind, kKind}, {Field::kRa1, kRa1}, {Field::kRa2, kRa2}, {Field::kExtra, kExtra}};
+    const std::pair<Field, int> columns[] = {{Field::kName, kName},
+                                             {Field::kKind, kKind},
+                                             {Field::kRa1, kRa1},
+                                             {Field::kRa2, kRa2},
+                                             {Field::kExtra, kExtra}};
     int column = kSize;
     for (const auto& [field, at] : columns) {
       if (field == error.field()) column = at;
@@ -394,6 +397,12 @@ void Gost7505Window::ShowResult(const gost7505::Input& input, const gost7505::Re
 }
 
 void Gost7505Window::AddDimension() {
+  if (Dimensions->rowCount() >= static_cast<int>(gost7505::kMaxDimensions)) {
+    controls::ShowErrorBox("Размер не добавлен: в таблице уже " +
+                           std::to_string(gost7505::kMaxDimensions) +
+                           " размеров, а больше расчёт не принимает");
+    return;
+  }
   const int at =
       Dimensions->currentRow() < 0 ? Dimensions->rowCount() : Dimensions->currentRow() + 1;
   Dimensions->insertRow(at);

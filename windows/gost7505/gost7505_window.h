@@ -41,8 +41,9 @@ class Gost7505Window : public frame::DocumentForm {
   // cell it is about, and leaves the result on view as it was.
   void Calculate();
   // «Добавить размер» (Insert in the table): a row after the current one, or at the end, its
-  // faces not machined, the cursor on its name. «Удалить размер» (Ctrl+Delete in the table): the
-  // current row removed.
+  // faces not machined, the cursor on its name; refused in the error box when the table has
+  // gost7505::kMaxDimensions rows. «Удалить размер» (Ctrl+Delete in the table): the current row
+  // removed.
   void AddDimension();
   void RemoveDimension();
 

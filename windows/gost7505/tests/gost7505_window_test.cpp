@@ -237,6 +237,33 @@ TEST_F(Gost7505WindowTest, ABadInputShowsTheErrorBoxAndKeepsTheResult) {
     TypeCell(Window().Dimensions, c.row, c.column, before);
     if (std::string(c.what) == "hole closed") ChooseKind(c.row, 2);
   }
+  // A name pasted with a TAB or a line break in it is refused, its cell selected.
+  for (const QString& pasted : {QStringLiteral("Ø34\tвал"), QStringLiteral("Ø34\nвал")}) {
+    QTableWidget* table = Window().Dimensions;
+    table->setFocus();
+    table->setCurrentCell(1, Gost7505Window::kName);
+    QTest::keyClick(table, Qt::Key_F2);
+    QLineEdit* editor = OpenEditor<QLineEdit>(table);
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    editor->insert(pasted);  // as a paste does
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(table->item(1, Gost7505Window::kName)->text(), pasted);
+    Window().EditMass->setFocus();
+    controls::testing::ErrorBoxRecorder boxes;
+    Click(Window().CalculateButton);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text.toStdString(),
+              "Размер «Ø34" + std::string(pasted.contains('\t') ? "\\t" : "\\n") +
+                  "вал», поле «Обозначение»: обозначение содержит управляющий символ (табуляцию, "
+                  "перевод строки или другой), а оно пишется в одну строку.");
+    EXPECT_EQ(table->currentRow(), 1);
+    EXPECT_EQ(table->currentColumn(), Gost7505Window::kName);
+    EXPECT_EQ(Rows(Window().Results), kWorkedExampleRows);
+    TypeCell(table, 1, Gost7505Window::kName, QStringLiteral("Ø34"));
+  }
+
   // A field of the forging: named alone.
   TypeOver(Window().EditMass, QStringLiteral("300"));
   controls::testing::ErrorBoxRecorder boxes;
@@ -280,6 +307,23 @@ TEST_F(Gost7505WindowTest, RowsAddedAndRemovedFromTheKeyboard) {
   EXPECT_EQ(table->rowCount(), 0);
   Click(Window().AddButton);
   EXPECT_EQ(table->rowCount(), 1);
+
+  // The table takes as many rows as a forging is calculated with, and no more.
+  table->setRowCount(static_cast<int>(gost7505::kMaxDimensions) - 1);
+  table->setFocus();
+  table->setCurrentCell(0, Gost7505Window::kName);
+  QTest::keyClick(table, Qt::Key_Insert);
+  EXPECT_EQ(table->rowCount(), static_cast<int>(gost7505::kMaxDimensions));
+  {
+    controls::testing::ErrorBoxRecorder boxes;
+    QTest::keyClick(table, Qt::Key_Insert);
+    Click(Window().AddButton);
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    EXPECT_EQ(boxes.boxes()[0].text.toStdString(),
+              "Размер не добавлен: в таблице уже 1000 размеров, а больше расчёт не принимает.");
+    EXPECT_EQ(table->rowCount(), static_cast<int>(gost7505::kMaxDimensions));
+  }
+  table->setRowCount(0);
 
   // No dimension at all is refused by name.
   Click(Window().RemoveButton);
