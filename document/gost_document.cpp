@@ -11,6 +11,7 @@
 #include "document/json_text.h"
 #include "document/refusals.h"
 #include "route/decimal_separator.h"
+#include "route/visible_text.h"
 
 namespace document {
 namespace {
@@ -92,6 +93,7 @@ gost7505::Dimension ReadDimension(const json& value, const std::string& path) {
   Typed(value, path, &json::is_object, "объектом");
   gost7505::Dimension dim;
   dim.name = Text(Get(value, path, "name"), In(path, "name"));
+  if (route::HoldsControlCharacter(dim.name)) Refuse(refusal::NameNotOneLine(In(path, "name")));
   dim.kind = static_cast<gost7505::Kind>(
       Word(Get(value, path, "kind"), In(path, "kind"), kDimensionKindWords));
   dim.size = Text(Get(value, path, "size"), In(path, "size"));
@@ -161,6 +163,17 @@ class Layout {
   bool first_ = true;
 };
 
+// Whatever the writer writes opens: at the most dimensions a document holds far fewer JSON values
+// than the reader takes (each dimension 8 in its input and 9 in its result row, everything else
+// fewer than 64).
+static_assert(gost7505::kMaxDimensions * (8 + 9) + 64 <= kMaxJsonValues);
+
+void CheckDimensionCount(std::size_t count) {
+  if (count > gost7505::kMaxDimensions) {
+    Refuse(refusal::TooManyDimensions("dimensions", count, gost7505::kMaxDimensions));
+  }
+}
+
 void CheckChoice(int index, int count, std::string_view path) {
   if (index < 0 || index >= count) {
     Refuse(refusal::OutOfRange(path, std::to_string(index + 1), 1, count));
@@ -215,6 +228,7 @@ GostDocument ReadGost(std::string_view text, ResultPart result_part) {
   in.round =
       Typed(Get(root, "", "round"), "round", &json::is_boolean, "логическим значением").get<bool>();
   const json& dimensions = Array(Get(root, "", "dimensions"), "dimensions");
+  CheckDimensionCount(dimensions.size());
   for (std::size_t d = 0; d < dimensions.size(); ++d) {
     in.dimensions.push_back(ReadDimension(dimensions[d], At("dimensions", d)));
   }
@@ -266,6 +280,7 @@ std::string WriteGost(const GostDocument& doc) {
   out.Number(in.accuracy_class + 1);
   out.Key("round");
   out.Raw(in.round ? "true" : "false");
+  CheckDimensionCount(in.dimensions.size());
   out.Key("dimensions");
   out.Raw("[");
   for (std::size_t d = 0; d < in.dimensions.size(); ++d) {
@@ -276,6 +291,7 @@ std::string WriteGost(const GostDocument& doc) {
       Refuse(refusal::NotOneOf(In(path, "kind"), kDimensionKindWords));
     out.Raw(d == 0 ? "\n    {\"name\": " : ",\n    {\"name\": ");
     out.Text(dim.name, In(path, "name"));
+    if (route::HoldsControlCharacter(dim.name)) Refuse(refusal::NameNotOneLine(In(path, "name")));
     out.Raw(", \"kind\": ");
     out.Text(kDimensionKindWords[kind], In(path, "kind"));
     out.Raw(", \"size\": ");

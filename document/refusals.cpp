@@ -137,6 +137,17 @@ std::string RowWidthUnknown(std::string_view path, std::size_t cells) {
          ", а в строке маршрута их 11, или 12 при уточнённом расчёте.";
 }
 
+std::string TooManyDimensions(std::string_view path, std::size_t count, std::size_t most) {
+  return "В значении " + Named(path) + " размеров: " + Number(count) +
+         ", а их может быть не больше " + Number(most) + ".";
+}
+
+std::string NameNotOneLine(std::string_view path) {
+  return "Значение " + Named(path) +
+         " содержит управляющий символ (табуляцию, перевод строки или другой), а обозначение "
+         "размера пишется в одну строку.";
+}
+
 std::string StepKeyNotIndex(std::string_view path, std::string_view key, std::size_t list_size) {
   return "Ключ «" + route::Visible(key) + "» в значении " + Named(path) +
          " должен быть номером пункта используемого списка переходов, от 0 до " +

@@ -40,6 +40,10 @@ std::string RowWidth(std::string_view path, std::size_t cells, std::size_t expec
 std::string RowWidthUnknown(std::string_view path, std::size_t cells);
 std::string StepKeyNotIndex(std::string_view path, std::string_view key, std::size_t list_size);
 std::string RolledHole(std::string_view path);
+// More dimensions of a die forging than it is calculated with (`most`).
+std::string TooManyDimensions(std::string_view path, std::size_t count, std::size_t most);
+// A dimension's name that holds a control character: a name is one line.
+std::string NameNotOneLine(std::string_view path);
 // A negative ε or K_y; `text` is the value as the document holds it.
 std::string NegativeStepText(std::string_view path, std::string_view text);
 

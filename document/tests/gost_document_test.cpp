@@ -96,6 +96,20 @@ TEST(GostDocument, RefusedWithOneSentence) {
       {"/separator", R"("5")",
        "Значение «separator» должно быть одним символом ASCII, кроме цифр, знаков + и -, букв E "
        "и e, пробела и управляющих символов."},
+      // A name is one line: its TSV row and every message show it whole.
+      {"/dimensions/2/name", R"("a\nb\tc")",
+       "Значение «dimensions[2].name» содержит управляющий символ (табуляцию, перевод строки или "
+       "другой), а обозначение размера пишется в одну строку."},
+      {"/dimensions/0/name", R"("\u0000")",
+       "Значение «dimensions[0].name» содержит управляющий символ (табуляцию, перевод строки или "
+       "другой), а обозначение размера пишется в одну строку."},
+      {"/dimensions/0/name", R"("Ø60\r")",
+       "Значение «dimensions[0].name» содержит управляющий символ (табуляцию, перевод строки или "
+       "другой), а обозначение размера пишется в одну строку."},
+      {"/dimensions/0/name", R"("Ø60\u2028")",
+       "Значение «dimensions[0].name» содержит управляющий символ (табуляцию, перевод строки или "
+       "другой), а обозначение размера пишется в одну строку."},
+      {"/dimensions/0/name", R"("Ø60 \"вал\" \u00a0")", nullptr},
       {"/result/rows/5", R"(["Ø60", "1,1"])", nullptr},
       {"/result/rows/6", R"(["Ø60", "1,1", "1,1"])",
        "В значении «result.rows[6]» ячеек: 3, а в строке маршрута их 8."},
@@ -125,12 +139,60 @@ TEST(GostDocument, TheWriterRefusesWhatTheReaderWould) {
   GostDocument doc = Calculated(false);
   doc.input.dimensions[0].name = "\xff";
   EXPECT_THROW(WriteGost(doc), DocumentError);
+  doc.input.dimensions[0].name = "a\tb";
+  try {
+    WriteGost(doc);
+    ADD_FAILURE() << "a name with a TAB was written";
+  } catch (const DocumentError& e) {
+    EXPECT_EQ(
+        std::string(e.what()),
+        "Значение «dimensions[0].name» содержит управляющий символ (табуляцию, перевод строки "
+        "или другой), а обозначение размера пишется в одну строку.");
+  }
   doc = Calculated(false);
   doc.input.accuracy_class = 5;
   EXPECT_THROW(WriteGost(doc), DocumentError);
   doc = Calculated(false);
   (*doc.result)[0].push_back("x");
   EXPECT_THROW(WriteGost(doc), DocumentError);
+}
+
+// The largest document the program writes, in JSON values: the most dimensions, an enclosing box
+// and the result of every dimension. It opens again, and one dimension more is refused by the
+// writer and the reader alike.
+TEST(GostDocument, TheLargestDocumentOpensAgain) {
+  GostDocument doc = Calculated(true);
+  gost7505::Input& in = doc.input;
+  in.envelope = gost7505::Envelope{gost7505::Figure::kBox, {"700", "700", "400"}};
+  const gost7505::Dimension longest = {std::string(200, 'x'),
+                                       gost7505::Kind::kOuter,
+                                       "60,000000",
+                                       {"6,300000", "6,300000"},
+                                       "0,000000"};
+  in.dimensions.assign(gost7505::kMaxDimensions, longest);
+  doc.result = gost7505::ResultLines(in, gost7505::Calculate(in));
+  const std::string text = WriteGost(doc);
+  EXPECT_TRUE(ReadGost(text) == doc);
+  EXPECT_EQ(json::parse(text)["dimensions"].size(), gost7505::kMaxDimensions);
+
+  const std::string reason =
+      "В значении «dimensions» размеров: 1001, а их может быть не больше 1000.";
+  in.dimensions.push_back(longest);
+  doc.result.reset();
+  try {
+    WriteGost(doc);
+    ADD_FAILURE() << "one dimension too many was written";
+  } catch (const DocumentError& e) {
+    EXPECT_EQ(std::string(e.what()), reason);
+  }
+  json file = json::parse(text);
+  file["dimensions"].push_back(file["dimensions"][0]);
+  try {
+    ReadGost(file.dump());
+    ADD_FAILURE() << "one dimension too many was read";
+  } catch (const DocumentError& e) {
+    EXPECT_EQ(std::string(e.what()), reason);
+  }
 }
 
 }  // namespace
