@@ -115,7 +115,7 @@ Arguments Sort(std::span<const std::string> args) {
       sorted.batch = true;
       sorted.batch_file.reset();
       if (i + 1 < args.size() && (args[i + 1] == "-" || !args[i + 1].starts_with("-"))) {
-        if (args[++i] != "-") sorted.batch_file = args[i];
+        if (args[++i] != "-") sorted.batch_file = FileNamed(arg, args[i]);
       }
     } else if (arg == "--open" || arg == "--save" || arg == "--csv" || arg == "--note" ||
                arg == "--diagram") {
@@ -125,7 +125,7 @@ Arguments Sort(std::span<const std::string> args) {
                                          : arg == "--csv"  ? sorted.csv_file
                                          : arg == "--note" ? sorted.note_file
                                                            : sorted.diagram_file;
-      file = args[++i];
+      file = FileNamed(arg, args[++i]);
     } else if (arg == "--refined") {
       sorted.refined = true;
       if (sorted.first_of_case.empty()) sorted.first_of_case = arg;
@@ -355,6 +355,11 @@ casting::Input ReadCasting(const Arguments& args) {
 }
 
 }  // namespace
+
+const std::string& FileNamed(std::string_view option, const std::string& name) {
+  if (name.empty()) throw UsageError(std::string(option) + " \"\": the file name is empty");
+  return name;
+}
 
 Options ParseOptions(std::span<const std::string> args, char default_separator) {
   const Arguments sorted = Sort(args);

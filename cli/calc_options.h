@@ -23,6 +23,9 @@ class UsageError : public std::runtime_error {
   explicit UsageError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// The file an option names: `name` itself, refused when it is empty.
+const std::string& FileNamed(std::string_view option, const std::string& name);
+
 // The words that choose the rolling kind, the forging kind and the material, in the order of
 // the window's radio buttons RB1, RB2 (, RB3): the same words a document file uses.
 inline constexpr const auto& kRollingNames = document::kRollingWords;

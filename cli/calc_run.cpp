@@ -105,7 +105,7 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::istr
   try {
     options = ParseOptions(args, default_separator);
   } catch (const UsageError& e) {
-    err << "varelon-calc: " << e.what() << "\nSee varelon-calc --help.\n";
+    err << "varelon-calc: " << e.what() << '\n';
     return kExitUsage;
   }
   if (options.help) {

@@ -9,6 +9,7 @@
 #include "cli/shown_text.h"
 #include "document/gost_document.h"
 #include "route/decimal_separator.h"
+#include "route/visible_text.h"
 
 namespace cli {
 namespace {
@@ -79,8 +80,9 @@ gost7505::Dimension ReadDimension(const std::string& text) {
   }
   gost7505::Dimension dim;
   dim.name = fields[0];
-  if (std::any_of(dim.name.begin(), dim.name.end(),
-                  [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
+  // The name heads its line of the table, the TSV and the files written: one line of UTF-8.
+  if (!route::IsUtf8(dim.name)) throw UsageError(given + ": the name is not UTF-8 text");
+  if (route::HoldsControlCharacter(dim.name)) {
     throw UsageError(given + ": the name holds a control character (a TAB or a line break)");
   }
   const auto kind = std::find(kDimensionKindWords.begin(), kDimensionKindWords.end(), fields[1]);
@@ -129,11 +131,11 @@ GostOptions ParseGostOptions(std::span<const std::string> args, char default_sep
       if (arg == "--dimension") {
         options.dimension_texts.push_back(args[++i]);
       } else if (arg == "--save") {
-        options.save_file = args[++i];
+        options.save_file = FileNamed(arg, args[++i]);
       } else if (arg == "--csv") {
-        options.csv_file = args[++i];
+        options.csv_file = FileNamed(arg, args[++i]);
       } else if (arg == "--note") {
-        options.note_file = args[++i];
+        options.note_file = FileNamed(arg, args[++i]);
       } else {
         values[arg] = args[++i];
       }
@@ -182,6 +184,11 @@ GostOptions ParseGostOptions(std::span<const std::string> args, char default_sep
   if (envelope) in.envelope = ReadEnvelope(values["--envelope"]);
   if (options.dimension_texts.empty()) {
     throw UsageError("gost7505 needs --dimension, given once for each dimension");
+  }
+  if (options.dimension_texts.size() > gost7505::kMaxDimensions) {
+    throw UsageError("--dimension is given " + std::to_string(options.dimension_texts.size()) +
+                     " times, and a forging has at most " +
+                     std::to_string(gost7505::kMaxDimensions) + " dimensions");
   }
   for (const std::string& text : options.dimension_texts) {
     in.dimensions.push_back(ReadDimension(text));

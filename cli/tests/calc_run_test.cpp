@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/tests/in_process.h"
+#include "route/visible_text.h"
 
 namespace cli {
 namespace {
@@ -186,6 +187,99 @@ TEST(VarelonCalc, WrongCommandLineSaysWhatIsWrong) {
   EXPECT_EQ(Calc({"casting", "--material", "1", "--class", "2", "--steps", "16"}).status, 0);
 }
 
+// Whatever the command line holds, what varelon-calc says about it is one line of UTF-8: a text
+// given is quoted with its control characters and stray bytes as escapes, and no hint follows
+// on a line of its own.
+TEST(VarelonCalc, EveryMessageIsOneLineOfUtf8) {
+  const std::vector<std::string> gost = {
+      "gost7505",      "--mass", "0,62",    "--kr",        "1", "--class",      "3",
+      "--steel-group", "1",      "--round", "--separator", ",", "--complexity", "1"};
+  const auto with = [](std::vector<std::string> args, std::vector<std::string> more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  };
+  const struct {
+    std::vector<std::string> args;
+    const char* line;
+    int status;
+  } cases[] = {
+      {{"GOST7505"}, "varelon-calc: unexpected argument 'GOST7505'", 2},
+      {{"--open", "x.varelon", "--save", "y.varelon"},
+       "varelon-calc: --save cannot be given with --open",
+       2},
+      {{"forging", "--forging", "die", "--steps", "0", "--setup-error", "0=-250"},
+       "varelon-calc: --setup-error 0=-250: the setup error ε cannot be negative",
+       2},
+      {{"rolled", "--rolling", "a\xff\r\nb"},
+       "varelon-calc: --rolling a\\xff\\r\\nb: expected sectional or cross-helical",
+       2},
+      {{"rolled", "--rolling", "sectional", "--size", "3\xff"},
+       "'3\\xff' is not a valid floating point value.",
+       1},
+      {{"--open", "a\xff\n.varelon"},
+       "varelon-calc: a\\xff\\n.varelon: No such file or directory",
+       2},
+      {with(gost, {"--dimension", "Ø60;outer;60;6,3\t;6,3"}),
+       "varelon-calc: --dimension Ø60;outer;60;6,3\\t;6,3: Размер «Ø60», поле «Ra поверхности 1, "
+       "мкм»: «6,3\\t» не является числом",
+       2},
+      {with(gost, {"--dimension", "Ø\xff;outer;60;6,3;6,3"}),
+       "varelon-calc: --dimension Ø\\xff;outer;60;6,3;6,3: the name is not UTF-8 text", 2},
+      {with(gost, {"--dimension", "Ø6\u20280;outer;60;6,3;6,3"}),
+       "varelon-calc: --dimension Ø6\\u20280;outer;60;6,3;6,3: the name holds a control "
+       "character (a TAB or a line break)",
+       2},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Calc(c.args);
+    EXPECT_EQ(run.status, c.status) << c.line;
+    EXPECT_EQ(run.out, "") << c.line;
+    EXPECT_EQ(run.err, std::string(c.line) + "\n");
+    EXPECT_TRUE(route::IsUtf8(run.err)) << c.line;
+  }
+}
+
+// An empty file name names no file: a wrong command line, whichever option it is given to, before
+// anything is calculated or printed.
+TEST(VarelonCalc, AnEmptyFileNameIsAWrongCommandLine) {
+  const std::vector<std::string> rolled = {"rolled", "--rolling", "sectional", "--steps", "0,1"};
+  const std::vector<std::string> gost = {"gost7505",
+                                         "--mass",
+                                         "1",
+                                         "--kr",
+                                         "1",
+                                         "--steel-group",
+                                         "1",
+                                         "--complexity",
+                                         "1",
+                                         "--class",
+                                         "3",
+                                         "--separator",
+                                         ",",
+                                         "--dimension",
+                                         "Ø60;outer;60;6,3;6,3"};
+  std::vector<std::vector<std::string>> runs;
+  for (const char* option : {"--save", "--csv", "--note", "--diagram"}) {
+    std::vector<std::string> args = rolled;
+    args.insert(args.end(), {option, ""});
+    runs.push_back(args);
+    runs.push_back({"--open", "x.varelon", option, ""});
+    if (std::string(option) == "--diagram") continue;
+    args = gost;
+    args.insert(args.end(), {option, ""});
+    runs.push_back(args);
+  }
+  runs.push_back({"--open", ""});
+  runs.push_back({"--batch", ""});
+  for (const std::vector<std::string>& args : runs) {
+    const std::string option = *(std::find(args.begin(), args.end(), "") - 1);
+    const Outcome run = Calc(args);
+    EXPECT_EQ(run.status, 2) << testing::PrintToString(args);
+    EXPECT_EQ(run.out, "") << testing::PrintToString(args);
+    EXPECT_EQ(run.err, "varelon-calc: " + option + " \"\": the file name is empty\n");
+  }
+}
+
 // Each message names the option and the entry at fault, and says what the option takes: the
 // range of the list that kind (and rolling kind) uses.
 TEST(VarelonCalc, UsageMessageNamesTheEntryAndWhatIsAllowed) {
@@ -239,7 +333,7 @@ TEST(VarelonCalc, UsageMessageNamesTheEntryAndWhatIsAllowed) {
     EXPECT_EQ(run.status, 2) << c.message;
     EXPECT_EQ(run.out, "") << c.message;
     EXPECT_TRUE(run.err.starts_with(std::string("varelon-calc: ") + c.message)) << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   }
   // Leading zeros spell the number: item 1, «Точен. черн.».
   const Outcome zeros =

@@ -132,6 +132,11 @@ TEST(VarelonCalcGost7505, EachRefusalIsOneLineNamingTheOption) {
        "line break)"},
       {With(base, "--mass", "0.62"),
        "--mass 0.62: Поле «Масса детали, кг»: «0.62» не является числом"},
+      {With(base, "--mass", "0,6\n2"),
+       "--mass 0,6\\n2: Поле «Масса детали, кг»: «0,6\\n2» не является числом"},
+      {With(With(base, "--complexity", nullptr), "--envelope", "cylinder:1:1"),
+       "--envelope: Поле «Описывающая фигура»: масса фигуры меньше расчётной массы поковки 0,62 "
+       "кг: размеры фигуры должны быть габаритами детали"},
       {With(base, "--kr", "0"), "--kr 0: Поле «Коэффициент Kр»: значение должно быть больше нуля"},
       {With(base, "--mass", "251"),
        "--mass 251: Поле «Масса детали, кг»: расчётная масса поковки 251 кг больше 250 кг: ГОСТ "
@@ -176,6 +181,95 @@ TEST(VarelonCalcGost7505, EachRefusalIsOneLineNamingTheOption) {
     EXPECT_EQ(outcome.err, "varelon-calc: " + c.line + "\n");
     EXPECT_EQ(outcome.out, "") << c.line;
   }
+}
+
+// A name that is not UTF-8, on the command line or in a document, is refused before anything is
+// printed or written: the table, the TSV and the files are promised as UTF-8.
+TEST(VarelonCalcGost7505, ANameThatIsNotUtf8IsRefusedBeforeAnythingIsWritten) {
+  std::string folder = ::testing::TempDir() + "varelon_gost_utf8_XXXXXX";
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  const std::string csv = folder + "/t.csv";
+  const std::string saved = folder + "/t.varelon";
+  for (const bool tsv : {false, true}) {
+    std::vector<std::string> args =
+        WorkedExample({"--dimension", "Ø\xff;outer;60;6,3;6,3", "--csv", csv, "--save", saved});
+    if (tsv) args.push_back("--tsv");
+    const auto run = Calc(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "varelon-calc: --dimension Ø\\xff;outer;60;6,3;6,3: the name is not UTF-8 text\n");
+  }
+  EXPECT_FALSE(std::filesystem::exists(csv));
+  EXPECT_FALSE(std::filesystem::exists(saved));
+
+  // The same name in a document, and one on two lines.
+  ASSERT_EQ(Calc(WorkedExample({"--save", saved})).status, 0);
+  std::string text;
+  {
+    std::ifstream in(saved);
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::string document = folder + "/bad.varelon";
+  const struct {
+    const char* name;  // as the document's text holds it
+    const char* reason;
+  } cases[] = {
+      {"Ø\xff", "Документ не в кодировке UTF-8: неверный байт (строка 12, столбец 16)."},
+      {"Ø\\n60",
+       "Значение «dimensions[0].name» содержит управляющий символ (табуляцию, перевод строки или "
+       "другой), а обозначение размера пишется в одну строку."},
+  };
+  for (const auto& c : cases) {
+    std::string bad = text;
+    const std::string worked_name = "\"Ø60\"";
+    std::string replacement = "\"";
+    replacement += c.name;
+    replacement += '"';
+    bad.replace(bad.find(worked_name), worked_name.size(), replacement);
+    {
+      std::ofstream out(document);
+      out << bad;
+    }
+    const auto run = Calc({"--open", document, "--tsv", "--csv", csv});
+    EXPECT_EQ(run.status, 2) << c.name;
+    EXPECT_EQ(run.out, "") << c.name;
+    EXPECT_EQ(run.err, "varelon-calc: " + document + ": " + c.reason + "\n");
+    EXPECT_FALSE(std::filesystem::exists(csv)) << c.name;
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// One limit on the dimensions: whatever --save writes at it, --open opens and prints the same,
+// and a dimension more is refused before anything is printed.
+TEST(VarelonCalcGost7505, TheMostDimensionsAreSavedAndOpenedAgain) {
+  std::string folder = ::testing::TempDir() + "varelon_gost_most_XXXXXX";
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  const std::string file = folder + "/most.varelon";
+  std::vector<std::string> args = WorkedExample({"--tsv", "--save", file});
+  for (std::size_t d = 4; d < gost7505::kMaxDimensions; ++d) {
+    std::string dimension = std::to_string(d);
+    dimension += ";thickness;31;6,3;-";
+    args.push_back("--dimension");
+    args.push_back(dimension);
+  }
+  const auto saved = Calc(args);
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  EXPECT_EQ(testing::TsvLines(saved.out).size(), 4 + gost7505::kMaxDimensions);
+  const auto opened = Calc({"--open", file, "--tsv"});
+  EXPECT_EQ(opened.status, 0) << opened.err;
+  EXPECT_EQ(opened.out, saved.out);
+
+  std::filesystem::remove(file);
+  args.insert(args.end(), {"--dimension", "h;thickness;31;6,3;-"});
+  const auto refused = Calc(args);
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err,
+            "varelon-calc: --dimension is given 1001 times, and a forging has at most 1000 "
+            "dimensions\n");
+  EXPECT_FALSE(std::filesystem::exists(file));
+  std::filesystem::remove_all(folder);
 }
 
 // --save writes the document of the calculation printed, which --open prints again; read back

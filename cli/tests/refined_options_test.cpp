@@ -96,7 +96,7 @@ TEST(VarelonCalcRefined, RefusalsNameWhatIsWrong) {
     const Outcome run = Calc(c.args);
     EXPECT_EQ(run.status, 2) << c.message;
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, std::string(c.message) + "See varelon-calc --help.\n");
+    EXPECT_EQ(run.err, c.message);
   }
   // Minus zero is no negative number.
   const Outcome zero = Calc(Die({"--setup-error", "0=-0", "--refinement", "0=-0,0"}));
