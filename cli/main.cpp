@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "cli/broken_pipe.h"
 #include "cli/calc_run.h"
 #include "cli/document_files.h"
 #include "cli/note_runner.h"
 #include "route/locale_separator.h"
 
 int main(int argc, char** argv) {
+  cli::TakeBrokenPipeAsWriteFailure();
   const std::vector<std::string> args(argv + 1, argv + argc);
   // Standard input read so that a failed read is told from its end (a batch).
   cli::DescriptorReader input_reader(0, false);

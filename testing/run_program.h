@@ -29,8 +29,10 @@ struct Outcome {
   std::string err;
 };
 
-// Where the program's standard output goes.
-enum class Output { kFile, kFullDisk, kClosed };
+// Where the program's standard output goes: a file, /dev/full, nowhere (closed), or a pipe whose
+// reader takes one byte and closes it, as `| head -c1` does (what the program writes beyond the
+// pipe's 64 KiB then has no reader).
+enum class Output { kFile, kFullDisk, kClosed, kPipeReadOnce };
 
 // Runs `path` with exactly these arguments and environment variables ("NAME=value"), standard
 // error into a file and standard output as `output` says. Standard input is the file
@@ -49,7 +51,12 @@ inline Outcome RunProgram(const char* path, const std::vector<std::string>& argu
   if (!input_file.empty()) {
     posix_spawn_file_actions_addopen(&actions, 0, input_file.c_str(), O_RDONLY, 0);
   }
+  int pipe_fds[2] = {-1, -1};
   switch (output) {
+    case Output::kPipeReadOnce:
+      if (pipe2(pipe_fds, O_CLOEXEC) != 0) return {-1, "", "no pipe"};
+      posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 1);
+      break;
     case Output::kFile:
       posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                        0644);
@@ -73,6 +80,12 @@ inline Outcome RunProgram(const char* path, const std::vector<std::string>& argu
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, path, &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
+  if (output == Output::kPipeReadOnce) {
+    close(pipe_fds[1]);
+    char byte = 0;
+    if (spawned == 0) (void)!read(pipe_fds[0], &byte, 1);
+    close(pipe_fds[0]);
+  }
   int status = 0;
   if (spawned != 0 || waitpid(pid, &status, 0) != pid) return {-1, "", "not started"};
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};

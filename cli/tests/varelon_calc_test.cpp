@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -62,6 +67,34 @@ TEST(VarelonCalcProgram, LostOutputIsAnError) {
       }
     }
   }
+}
+
+// Output into a pipe whose reader has gone (`| head -c1`) is output not written: exit 3 with the
+// one line that says so, never an end by the broken pipe's signal. Each run writes far more than
+// the pipe holds.
+TEST(VarelonCalcProgram, APipeClosedEarlyIsOutputNotWritten) {
+  const std::string batch = ::testing::TempDir() + "pipe_batch_" + std::to_string(getpid());
+  {
+    std::ifstream example(VARELON_EXAMPLE_PATH);
+    std::string line((std::istreambuf_iterator<char>(example)), {});
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    std::ofstream out(batch);
+    for (int i = 0; i < 500; ++i) out << line << '\n';
+  }
+  std::vector<std::string> gost = {
+      "gost7505", "--mass",       "1", "--kr",        "1", "--class", "3", "--steel-group",
+      "1",        "--complexity", "1", "--separator", ","};
+  for (int d = 0; d < 1000; ++d) {
+    gost.push_back("--dimension");
+    gost.push_back("Ø60;outer;60;6,3;6,3");
+  }
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--batch", batch}, gost}) {
+    const Outcome outcome = RunProgram(arguments, {"LC_ALL=C"}, Output::kPipeReadOnce);
+    EXPECT_EQ(outcome.status, 3) << arguments[0];
+    EXPECT_EQ(outcome.err, "varelon-calc: the output could not be written\n") << arguments[0];
+  }
+  std::remove(batch.c_str());
 }
 
 // The default separator follows the locale the environment names, as the program's does, whether
