@@ -6,10 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
+
+#include "route/visible_text.h"
 
 namespace cli {
 namespace {
@@ -35,6 +39,29 @@ struct Descriptor {
 
 namespace {
 
+// What varelon-note wrote to its standard error, as a part of one message: its lines joined by a
+// blank, the blanks around them left out, at most 4 KiB of it read.
+std::string ReasonWritten(int fd) {
+  std::string text(4096, '\0');
+  ssize_t got = 0;
+  do {
+    got = pread(fd, text.data(), text.size(), 0);
+  } while (got < 0 && errno == EINTR);
+  text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+  std::string reason;
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    std::string_view line = rest.substr(0, rest.find('\n'));
+    rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.remove_suffix(1);
+    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+    if (line.empty()) continue;
+    if (!reason.empty()) reason += ' ';
+    reason += line;
+  }
+  return route::Visible(reason);
+}
+
 // Runs varelon-note with `args`, the document's text on its standard input; its standard output.
 std::string RunPainter(const std::string& text, std::vector<std::string> args, const char* what) {
   const std::string program = OwnFolder() + "varelon-note";
@@ -49,6 +76,9 @@ std::string RunPainter(const std::string& text, std::vector<std::string> args, c
       lseek(input.fd, 0, SEEK_SET) != 0) {
     throw std::runtime_error(std::strerror(errno));
   }
+  // Its reason for a failure comes back here, to be told in varelon-calc's own one line.
+  Descriptor errors{memfd_create("varelon-note-errors", MFD_CLOEXEC)};
+  if (errors.fd < 0) throw std::runtime_error(std::strerror(errno));
   int pipe_fds[2];
   if (pipe2(pipe_fds, O_CLOEXEC) != 0) throw std::runtime_error(std::strerror(errno));
   Descriptor output{pipe_fds[0]};
@@ -58,6 +88,7 @@ std::string RunPainter(const std::string& text, std::vector<std::string> args, c
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, input.fd, STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, child_end.fd, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, errors.fd, STDERR_FILENO);
   std::vector<char*> argv = {const_cast<char*>(program.c_str())};
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
@@ -79,8 +110,9 @@ std::string RunPainter(const std::string& text, std::vector<std::string> args, c
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    // varelon-note has said why on the standard error it shares with varelon-calc.
-    throw std::runtime_error(std::string("varelon-note did not paint the ") + what);
+    const std::string reason = ReasonWritten(errors.fd);
+    throw std::runtime_error(std::string("varelon-note did not paint the ") + what +
+                             (reason.empty() ? "" : ": " + reason));
   }
   return pdf;
 }

@@ -97,6 +97,39 @@ TEST(VarelonCalcProgram, APipeClosedEarlyIsOutputNotWritten) {
   std::remove(batch.c_str());
 }
 
+// When varelon-note does not paint the note, what it says is told within varelon-calc's own one
+// line about the file, never on lines of its own. A painter that fails stands in for it beside
+// a copy of varelon-calc.
+TEST(VarelonCalcProgram, ThePaintersReasonIsWithinTheOneLine) {
+  std::string folder = ::testing::TempDir() + "varelon_painter_XXXXXX";
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  const std::string calc = folder + "/varelon-calc";
+  const std::string painter = folder + "/varelon-note";
+  std::filesystem::copy_file(VARELON_CALC_PATH, calc);
+  {
+    std::ofstream out(painter);
+    out << "#!/bin/sh\n"
+           "echo 'В документе больше 65536 значений JSON.' >&2\n"
+           "printf '\\n  and a line more  \\n' >&2\n"
+           "exit 1\n";
+  }
+  std::filesystem::permissions(painter, std::filesystem::perms::owner_all);
+  const std::string note = folder + "/n.pdf";
+  const std::vector<std::string> runs[] = {
+      {"rolled", "--rolling", "sectional", "--steps", "0,1,12", "--note", note},
+      {"gost7505", "--mass", "1", "--kr", "1", "--class", "3", "--steel-group", "1", "--complexity",
+       "1", "--dimension", "Ø60;outer;60;6.3;6.3", "--note", note}};
+  for (const std::vector<std::string>& arguments : runs) {
+    const Outcome outcome = route::testing::RunProgram(calc.c_str(), arguments, {"LC_ALL=C"});
+    EXPECT_EQ(outcome.status, 3) << arguments[0];
+    EXPECT_EQ(outcome.err, "varelon-calc: " + note +
+                               ": not saved: varelon-note did not paint the note: В документе "
+                               "больше 65536 значений JSON. and a line more\n");
+    EXPECT_FALSE(std::filesystem::exists(note));
+  }
+  std::filesystem::remove_all(folder);
+}
+
 // The default separator follows the locale the environment names, as the program's does, whether
 // or not the C library has that locale.
 TEST(VarelonCalcProgram, SeparatorOfTheLocaleTheEnvironmentNames) {
