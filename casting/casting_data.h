@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
@@ -133,6 +134,9 @@ inline constexpr std::array<route::StepItem, 12> kShellMouldSteps = {{
 inline constexpr std::array<std::span<const route::StepItem>, 5> kStepLists = {
     kSandClassISteps, kSandClassIISteps, kSandClassIIISteps, kChillAndCentrifugalSteps,
     kShellMouldSteps};
+
+static_assert(std::all_of(kStepLists.begin(), kStepLists.end(),
+                          [](const auto& list) { return list.size() <= route::kMaxSteps; }));
 
 // The index in kStepLists of the list a method (and, for sand moulds, a class) uses.
 constexpr std::size_t StepListIndex(int method, int accuracy_class) {

@@ -276,6 +276,11 @@ void ReadRefined(const Object& doc, std::size_t list_size, bool has_hole,
   }
 }
 
+// Whatever the writer writes opens: a route at the most steps has far fewer JSON values than the
+// reader takes (each row 13, each step 4 more in its tick and its refined texts, the rest fewer
+// than 64).
+static_assert((route::kMaxSteps + 2) * 13 + route::kMaxSteps * 4 + 64 <= kMaxJsonValues);
+
 ShownResult ReadResult(const Object& result, std::size_t longest_list) {
   ShownResult shown;
   const std::string rows_path = Path(key::kResult, key::kRows);

@@ -79,6 +79,7 @@ inline constexpr std::array<route::StepItem, 10> kDieSteps = {{
     {"Шлиф. тонк.          IT 6",       2.5,    5,  route::GradeRow(6)},
     {"Шлиф. тонк.          IT 5",       2.5,    5,  route::GradeRow(5)},
 }};
+static_assert(kFreeSteps.size() <= route::kMaxSteps && kDieSteps.size() <= route::kMaxSteps);
 // clang-format on
 
 // The labels of Edit2 (the part's minimum size, mm) and Edit3 (its tolerance, µm).

@@ -54,6 +54,7 @@ inline constexpr std::array<route::StepItem, 13> kSteps = {{
     {"Шлиф. тонк.         IT 6",       3.2,    6,  route::GradeRow(6)},
     {"Шлиф. тонк.         IT 5",       0.8,    2,  route::GradeRow(5)},
 }};
+static_assert(kSteps.size() <= route::kMaxSteps);
 // clang-format on
 
 // The labels of Edit2 (the part's minimum size, mm) and Edit3 (its tolerance, µm).

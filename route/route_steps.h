@@ -23,6 +23,11 @@ struct StepItem {
   int grade_row;
 };
 
+// The most machining steps a route has. Every kind's step list holds no more (each checks its
+// own at compile time), and a route of steps given one by one is refused beyond it where they are
+// given (options, a document, a window's rows), so that its table, document and note stay small.
+inline constexpr std::size_t kMaxSteps = 100;
+
 // A check list as the calculation sees it: the items in list order and their tick marks.
 // Ticks missing at the end count as unticked.
 struct CheckList {

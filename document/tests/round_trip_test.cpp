@@ -180,6 +180,21 @@ TEST(RoundTrip, MegabyteEditTextIsAccepted) {
   EXPECT_EQ(back.result->rows, expected);
 }
 
+// The largest document of the route kinds: the longest step list with every step ticked, each
+// with its setup error and refinement coefficient, and its result. It opens as it was written.
+TEST(RoundTrip, TheLongestRouteOpensAgain) {
+  std::initializer_list<int> all = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  casting::Input in = testing::SandClassIII(all, "85,4", "35");
+  ASSERT_EQ(all.size(), casting::kSandClassIIISteps.size());
+  in.part.refined.on = true;
+  for (const int step : all) in.part.refined.steps[step] = {"12,5", "0,05"};
+  const Document doc = Calculated(in);
+  ASSERT_EQ(doc.result->rows.size(), all.size() + 2);
+  const std::string text = Write(doc);
+  EXPECT_EQ(Read(text), doc);
+  EXPECT_EQ(Write(Read(text)), text);
+}
+
 // Write refuses what Read would refuse, with Read's reason: a saved file always opens.
 TEST(RoundTrip, WriteRefusesWhatReadRefuses) {
   const auto refusal = [](const KindInput& input) -> std::string {
