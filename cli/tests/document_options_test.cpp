@@ -457,6 +457,25 @@ TEST_F(DocumentFiles, MessagesShowControlCharactersOnOneLine) {
     EXPECT_EQ(json::parse(lines[0])[c.answer], c.message);
   }
 
+  // A die forging's text in its document, opened and as a batch line.
+  const json gost = json::parse(
+      R"({"format":"varelon","version":"1.2","kind":"gost7505","mass":"0,6\n2","kr":"1",)"
+      R"("steel-group":1,"complexity":1,"class":3,"round":true,"separator":",","dimensions":)"
+      R"([{"name":"Ø60","kind":"outer","size":"60","ra":["6,3","6,3"],"extra":""}]})");
+  const std::string gost_path = Path("gost.varelon");
+  WriteText(gost_path, gost.dump());
+  const std::string reason = "Поле «Масса детали, кг»: «0,6\\n2» не является числом";
+  const Result gost_open = Calc({"--open", gost_path});
+  EXPECT_EQ(gost_open.status, 2);
+  EXPECT_EQ(gost_open.out, "");
+  EXPECT_EQ(gost_open.err, "varelon-calc: " + gost_path + ": " + reason + "\n");
+  {
+    std::istringstream in(gost.dump() + "\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCalc(std::vector<std::string>{"--batch"}, '.', in, out, err), 0);
+    EXPECT_EQ(json::parse(Split(out.str(), '\n').at(0))["error"], reason + ".");
+  }
+
   // The same texts on the command line.
   const std::vector<std::string> rolled = {"rolled", "--rolling", "sectional", "--steps", "0,1"};
   for (const std::vector<std::string>& more :
