@@ -24,15 +24,23 @@
 #include "document/gost_document.h"
 #include "document/json_text.h"
 #include "document/separator.h"
+#include "route/visible_text.h"
 
 namespace {
+
+// A refusal is one sentence on one line of UTF-8, whatever the document held.
+void CheckReason(std::string_view reason) {
+  if (reason.empty() || !route::IsUtf8(reason) || route::HoldsControlCharacter(reason)) {
+    std::abort();
+  }
+}
 
 void CheckDocument(std::string_view text) {
   std::optional<document::Document> doc;
   try {
     doc = document::Read(text);
   } catch (const document::DocumentError& e) {
-    if (std::string_view(e.what()).empty()) std::abort();
+    CheckReason(e.what());
     return;
   }
   if (document::KindOf(text) != document::kKindWords[doc->input.index()]) std::abort();
@@ -127,13 +135,18 @@ std::string Spliced(std::string_view text) {
 
 // The same for a die forging by GOST 7505-89, a document of its own kind: read or refused,
 // written, read back the same and written the same, and calculated or refused by its own error.
+// A document read holds no more dimensions than are calculated, each named on one line.
 void CheckGost(std::string_view text) {
   std::optional<document::GostDocument> doc;
   try {
     doc = document::ReadGost(text);
   } catch (const document::DocumentError& e) {
-    if (std::string_view(e.what()).empty()) std::abort();
+    CheckReason(e.what());
     return;
+  }
+  if (doc->input.dimensions.size() > gost7505::kMaxDimensions) std::abort();
+  for (const gost7505::Dimension& dim : doc->input.dimensions) {
+    if (route::HoldsControlCharacter(dim.name)) std::abort();
   }
   const std::string written = document::WriteGost(*doc);
   const document::GostDocument back = document::ReadGost(written);

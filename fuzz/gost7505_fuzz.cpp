@@ -1,11 +1,14 @@
 // The die-forging calculation by GOST 7505-89 on arbitrary texts, choices and dimension lists:
-// only its own error may escape, and every result reads back as the numbers it shows.
+// only its own error may escape, its message one line of UTF-8 whatever the texts hold, and every
+// result reads back as the numbers it shows, with names of one line and a figure no lighter than
+// the forging.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdlib>
 
 #include "gost7505/gost7505_calculation.h"
 #include "gost7505/gost7505_tables.h"
+#include "route/visible_text.h"
 
 namespace {
 
@@ -61,10 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   try {
     const gost7505::Result result = gost7505::Calculate(in);
     if (result.index < 1 || result.index > gost7505::kMaxIndex) std::abort();
+    if (result.ratio_hundredths && *result.ratio_hundredths > 100) std::abort();
     ExpectDecimal(gost7505::ForgingMassText(result, sep), sep);
     for (std::size_t d = 0; d < result.dimensions.size(); ++d) {
       const gost7505::DimensionResult& dim = result.dimensions[d];
       const gost7505::Kind kind = in.dimensions[d].kind;
+      const std::string& name = in.dimensions[d].name;
+      if (!route::IsUtf8(name) || route::HoldsControlCharacter(name)) std::abort();
       if (dim.accepted_size <= 0) std::abort();
       // Allowances add material: an inner size shrinks, every other one grows.
       if (kind == gost7505::Kind::kInner ? dim.forging_size > dim.part_size
@@ -79,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
       ExpectNumber(gost7505::UpperText(dim, kind, sep), sep);
       ExpectNumber(gost7505::LowerText(dim, kind, sep), sep);
     }
-  } catch (const gost7505::Error&) {
+  } catch (const gost7505::Error& e) {
+    if (!route::IsUtf8(e.what()) || route::HoldsControlCharacter(e.what())) std::abort();
   }
   return 0;
 }

@@ -1,5 +1,5 @@
-// ParseNumber on arbitrary bytes with both separators: only CalcError may escape, and a text
-// it accepts formats and reads back stably.
+// ParseNumber on arbitrary bytes with both separators: only CalcError may escape, its message one
+// line of UTF-8 whatever the bytes, and a text it accepts formats and reads back stably.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "route/number_text.h"
+#include "route/visible_text.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ void Check(std::string_view text, const route::NumberFormat& format) {
   route::Extended value;
   try {
     value = route::ParseNumber(text, format);
-  } catch (const route::CalcError&) {
+  } catch (const route::CalcError& e) {
+    if (!route::IsUtf8(e.what()) || route::HoldsControlCharacter(e.what())) std::abort();
     return;
   }
   if (std::isnan(value) || std::isinf(value)) std::abort();
