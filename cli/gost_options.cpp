@@ -237,16 +237,19 @@ dimension of the part at once
                      the part's overall sizes in mm, from which the complexity is found: the
                      figure is 1,05 times as large and of steel (7,85 g/cm³), and the ratio
                      of the forging's mass to its mass gives С1 above 0,63, С2 above 0,32,
-                     С3 above 0,16, С4 otherwise
+                     С3 above 0,16, С4 otherwise; a figure lighter than the forging is
+                     refused
   --class N          the accuracy class Т1 to Т5
   --round            round the forging's sizes to the nearest 0,5 mm, a tie toward more
                      material (outer sizes and thicknesses up, holes down)
   --dimension "NAME;KIND;SIZE;RA1;RA2[;EXTRA]"
-                     one dimension of the part, given once for each, in order: its name,
-                     KIND outer (a diameter, length or width), inner (a hole or a slot) or
-                     thickness (across the die's parting plane), the part's size in mm, the
-                     roughness Ra in µm of each face or - for a face that is not machined, and
-                     an extra allowance in mm added to each machined face (default 0)
+                     one dimension of the part, given once for each (at most 1000), in
+                     order: its name (one line of UTF-8 text), KIND outer (a diameter,
+                     length or width), inner (a hole or a slot) or thickness (across the
+                     die's parting plane), the part's size in mm, the roughness Ra in µm of
+                     each face or - (or —, with blanks around it or not) for a face that is
+                     not machined, and an extra allowance in mm added to each machined face
+                     (default 0)
   The numbers are typed with the decimal separator (--separator, which here cannot be ; or :).
   Prints the forging's mass, the ratio of the masses (with --envelope), the complexity, the
   starting index and the flatness allowance, then for each dimension its name, the allowance

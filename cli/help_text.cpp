@@ -92,11 +92,14 @@ Documents (.varelon, JSON; docs/document-format.md):
 Exit status: 0 done (a casting that is not made prints its notice on standard error; a batch
 that ran, whatever its lines' answers),
 1 calculation error (the message on standard error, nothing on standard output),
-2 wrong command line, a file to read (--open, --batch) that cannot be read, or an --open
-document that is refused (one line on standard error names the file and says why),
-3 the output could not be written: standard output full, closed or broken (whatever part of
-it arrived is incomplete), or the --save, --csv, --note or --diagram file (a file there is left as it
-was).
+2 wrong command line (an empty file name included), a file to read (--open, --batch) that
+cannot be read, or an --open document that is refused (one line on standard error names the
+file and says why),
+3 the output could not be written: standard output full, closed or broken (a pipe whose reader
+has gone; whatever part of it arrived is incomplete), or the --save, --csv, --note or --diagram
+file (a file there is left as it was).
+Every message is one line on standard error; a text it quotes shows control characters as
+escapes (\n, \t, \u0000) and bytes that are not UTF-8 as \xff.
 )";
 
 // kUsage with each "{name}" replaced by the window's text it stands for.
