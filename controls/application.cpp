@@ -1,6 +1,9 @@
 #include "controls/application.h"
 
+#include <QLocale>
+
 #include "controls/fonts.h"
+#include "controls/qt_translation.h"
 #include "controls/system_number_format.h"
 
 namespace controls {
@@ -16,6 +19,11 @@ void SetUpApplication(QApplication& app) {
   // end the program.
   app.setQuitOnLastWindowClosed(false);
   WatchSystemLocale(app);
+  InstallQtTranslation(app);
+  // What Qt's dialogs say in the words of a language rather than of its translation (the type of
+  // a file in the file dialog, the units of a page) is said in Russian too. The system's locale,
+  // which gives the decimal separator, the sizes and the dates, stays the user's.
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 }
 
 }  // namespace controls

@@ -8,6 +8,7 @@ packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
   qt6-svg-dev  # Qt SVG (libqt6svg6-dev elsewhere): the allowance diagram saved as SVG
+  qt6-translations-l10n  # Qt's own texts in Russian: file and print dialogs, context menus, buttons
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   clang libclang-rt-14-dev clang-format

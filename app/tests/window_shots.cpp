@@ -2,20 +2,27 @@
 // window, each calculator with a long route, the casting window's frames, the chooser, the
 // notice, the error box, the file menus open, a calculator window under the caption of its
 // document and the window of a die forging by GOST 7505-89, also with a document opened by the
-// forging window. Not a test: it asserts nothing.
+// forging window; Qt's file dialog, print preview, print dialog and an edit's context menu. Not a
+// test: it asserts nothing.
 // With --readme it makes only the README's pictures (docs/images/): calculator.png, a calculator
 // window with a computed route, and diagram.png, that calculation's allowance diagram.
 // Usage: window_shots [--readme] DIRECTORY   (offscreen platform unless a QT_QPA_PLATFORM is set)
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionTitleBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -25,8 +32,10 @@
 #include "controls/application.h"
 #include "controls/error_box.h"
 #include "controls/file_dialog.h"
+#include "controls/print_preview.h"
 #include "controls/system_number_format.h"
 #include "frame/diagram_window.h"
+#include "frame/document_file.h"
 #include "windows/casting/casting_window.h"
 #include "windows/casting/class_chooser.h"
 #include "windows/casting/not_made_notice.h"
@@ -128,6 +137,54 @@ void ShootReadme() {
   ShootWithCaption(diagram, "diagram");
   diagram->close();
   Click(windows().casting->Button1);
+}
+
+// Qt's own dialogs and menus as the program shows them, their texts in Russian: the file dialog
+// to open and to save, a calculation note in the print preview, the print dialog, an edit's
+// context menu.
+void ShootQtDialogs(frame::CalculatorFrame* calculated) {
+  QTemporaryDir folder;
+  QDir(folder.path()).mkdir(QString::fromUtf8("архив"));
+  for (const char* name : {"вал-12.varelon", "втулка.varelon"}) {
+    QFile file(folder.filePath(QString::fromUtf8(name)));
+    if (file.open(QIODevice::WriteOnly)) file.write("{}");
+  }
+  const auto shoot_dialog = [calculated, &folder](QFileDialog::AcceptMode mode, const char* caption,
+                                                  const char* name) {
+    QFileDialog dialog(calculated, QString::fromUtf8(caption), folder.path(),
+                       frame::DocumentFilter());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.show();
+    QTest::qWait(300);  // the folder is listed by a thread of its own
+    Shoot(&dialog, name);
+  };
+  shoot_dialog(QFileDialog::AcceptOpen, "Открыть", "qt-file-dialog-open");
+  shoot_dialog(QFileDialog::AcceptSave, "Сохранить как", "qt-file-dialog-save");
+
+  // The preview the window's «Печать…» opens, shown without waiting for it to close.
+  controls::SetPrintPreviewHook([calculated](const controls::PaintPages& paint) {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, calculated);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
+                     [&paint](QPrinter* pages) { paint(*pages); });
+    preview.resize(1000, 720);
+    Shoot(&preview, "qt-print-preview");
+    // The tool bar shows pictures; what it says is in the buttons' tips.
+    for (const QAction* action : preview.findChildren<QAction*>()) {
+      if (!action->toolTip().isEmpty()) std::printf("  %s\n", qPrintable(action->toolTip()));
+    }
+    QPrintDialog dialog(&printer, calculated);
+    Shoot(&dialog, "qt-print-dialog");
+  });
+  calculated->Print1->trigger();
+  controls::SetPrintPreviewHook({});
+
+  const std::unique_ptr<QMenu> menu(calculated->Edit1->createStandardContextMenu());
+  menu->adjustSize();
+  const QString path = directory + "/qt-edit-context-menu.png";
+  menu->grab().save(path);
+  std::printf("%s\n", qPrintable(path));
 }
 
 // Every window worth a look, for checking a change.
@@ -270,6 +327,8 @@ void ShootAll() {
   gost.Calculate();
   Shoot(&gost, "gost7505-by-figure");
   ShootMenuOpen(windows().main, windows().main->file1, "main-file-menu-gost");
+
+  ShootQtDialogs(windows().casting);
 
   controls::ErrorBox box(QStringLiteral("Varelon"),
                          QStringLiteral("'пятьсот' is not a valid floating point value."));

@@ -26,9 +26,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(dpkg-deb -f "$deb" Description | head -n 1)" = "machining allowance calculator" ] ||
   fail "Description: $(field Description)"
 [ "$(field Description | wc -l)" -gt 5 ] || fail "no long description"
-# dpkg-shlibdeps found the libraries: Qt's widgets, the C++ library, the C library.
+# dpkg-shlibdeps found the libraries: Qt's widgets, the C++ library, the C library; the font and
+# Qt's Russian texts are named.
 depends=$(field Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-liberation2; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-liberation2 \
+  qt6-translations-l10n; do
   [[ ", $depends," == *", $library "* || ", $depends," == *", $library,"* ]] ||
     fail "Depends lacks $library: $depends"
 done
