@@ -26,7 +26,7 @@ void SetVisible(std::initializer_list<QWidget*> controls, bool visible) {
   for (QWidget* control : controls) control->setVisible(visible);
 }
 
-void SetTabOrder(std::initializer_list<QWidget*> order) {
+void SetTabOrder(const std::vector<QWidget*>& order) {
   QWidget* previous = nullptr;
   auto follow = [&previous](QWidget* stop) {
     if (previous != nullptr) QWidget::setTabOrder(previous, stop);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <initializer_list>
+#include <vector>
 
 namespace controls {
 
@@ -27,6 +28,6 @@ void NameAfter(QLabel* label, std::initializer_list<QWidget*> controls);
 void SetVisible(std::initializer_list<QWidget*> controls, bool visible);
 
 // Tab order, first to last; a radio group stands for its items.
-void SetTabOrder(std::initializer_list<QWidget*> order);
+void SetTabOrder(const std::vector<QWidget*>& order);
 
 }  // namespace controls

@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 
+#include "controls/radio_button.h"
+
 namespace controls {
 
 RadioGroup::RadioGroup(QWidget* parent, const QString& caption, const QStringList& items)
@@ -12,8 +14,11 @@ RadioGroup::RadioGroup(QWidget* parent, const QString& caption, const QStringLis
     buttons_.push_back(button);
   }
   if (!buttons_.empty()) buttons_.front()->setChecked(true);
+  KeepTabOnChecked({buttons_.begin(), buttons_.end()});
   connect(&group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-    if (checked) Selected(id);
+    if (!checked) return;
+    KeepTabOnChecked({buttons_.begin(), buttons_.end()});
+    Selected(id);
   });
 }
 

@@ -10,7 +10,8 @@ namespace controls {
 
 // A titled box of radio buttons with one selected item. Click runs whenever the selected item
 // changes, whether the user picks another item or the program calls SetItemIndex, and whether the
-// box is shown or hidden. Picking the item already selected runs nothing.
+// box is shown or hidden. Picking the item already selected runs nothing. Tab stops at the
+// selected item.
 class RadioGroup : public QGroupBox {
   Q_OBJECT
 

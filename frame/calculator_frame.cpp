@@ -116,11 +116,6 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l) : DocumentForm(Text(l.cap
   hole1 =
       N1->addAction(QStringLiteral("D - размеры отверстия: D(max) расчётный, D(min) предельный"));
 
-  // The shared controls' order is set before the refined method's controls are made, so that
-  // the chain of focus the windows build on is the one it was without them; the method's
-  // controls then go in after RG4.
-  controls::SetTabOrder({Button1, Button2, sg1, Edit1, Edit2, RG3, Edit3, Edit4, Edit5, RG4});
-
   CheckRefined = new QCheckBox(Text(route::kRefinedCaption), client);
   CheckRefined->move(l.refined.left, l.refined.top);
   CheckRefined->adjustSize();
@@ -161,7 +156,6 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l) : DocumentForm(Text(l.cap
   }
   connect(CheckRefined, &QCheckBox::toggled, this, &CalculatorFrame::ShowRefinedControls);
 
-  SetRefinedTabOrder();
 
   // Of the shared controls only "Главное меню" is there at the start.
   controls::SetVisible({RG3, RG4, Button2}, false);
@@ -312,17 +306,6 @@ bool CalculatorFrame::eventFilter(QObject* watched, QEvent* event) {
     FillRefinedSteps();
   }
   return controls::Form::eventFilter(watched, event);
-}
-
-void CalculatorFrame::SetRefinedTabOrder() {
-  std::vector<QWidget*> order = {RG4, CheckRefined};
-  if (RGSurface != nullptr) order.push_back(RGSurface);
-  order.push_back(RefinedSteps);
-  QWidget* previous = nullptr;
-  for (QWidget* widget : order) {
-    if (previous != nullptr) controls::SetTabOrder({previous, widget});
-    previous = widget;
-  }
 }
 
 const controls::CheckListBox* CalculatorFrame::StepsInUse() const {

@@ -165,9 +165,12 @@ class CalculatorFrame : public DocumentForm {
   // The window's step lists: the one shown is the list in use, whose ticked steps the refined
   // method's table lists. Called once by each window after making its lists.
   void SetStepLists(std::vector<controls::CheckListBox*> lists);
-  // Puts the refined method's controls in the tab order after RG4; each window calls it after
-  // setting its own order.
-  void SetRefinedTabOrder();
+  // The window's Tab order, the order it is read in: its own controls as given (they stand above
+  // and left of the part's data), then the frame's: the part's data, «Уточнённый расчёт», the
+  // allowance kind and the fixing method, the refined method's band, the grid, "Главное меню",
+  // "Занести в таблицу и рассчитать" and the totals. Each window calls it once, after making its
+  // controls.
+  void SetWindowTabOrder(const std::vector<QWidget*>& own);
 
   // The middle of Button1Click, between the return to the main window and hiding Button2. The
   // frame's own part is ResetSharedGroups and HideSharedControls; a window overrides this to mix

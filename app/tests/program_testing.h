@@ -288,7 +288,8 @@ inline void ExpectRefused(const frame::CalculatorFrame* window, const StateOf& s
 }
 
 // After a calculation with each kind: no layout fault (layout_testing.h) and Tab going round in
-// the order given for that kind, Shift+Tab the other way. The window must be active.
+// the order given for that kind from its button, Shift+Tab the other way. The window must be
+// active.
 struct KindTabCycle {
   QAbstractButton* kind;
   const char* tab_cycle;
@@ -302,7 +303,7 @@ inline void ExpectFitAndTabCycles(const frame::CalculatorFrame* window,
     Click(k.kind);
     Calculate(window->Button2);
     EXPECT_EQ(controls::testing::LayoutFaults(window->Client()), std::vector<std::string>{});
-    ExpectTabCycles(controls, window->Button1, k.tab_cycle);
+    ExpectTabCycles(controls, k.kind, k.tab_cycle);
   }
 }
 

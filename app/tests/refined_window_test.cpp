@@ -282,32 +282,33 @@ TEST_F(RefinedWindowTest, TypedValuesFollowTheStepsAndTheMainMenuResetsThem) {
             row(step0, "0", "0") + row(step3, "0", "0") + row(step5, "0", "0"));
 }
 
-// Tab goes from the fixing method to «Уточнённый расчёт», the surface and the table, and each
-// is named for a screen reader by its visible label.
+// Tab goes from the tolerance to «Уточнённый расчёт» above the groups and, past them, to the
+// table and the surface beside it, and each is named for a screen reader by its visible label.
 TEST_F(RefinedWindowTest, TheKeysReachTheMethodsControlsAndAReaderNamesThem) {
   program_testing::Open(windows().main->RB2);
   ForgingWindow& w = *windows().forging;
   Click(w.RB1);
   ClickTicks(w.CListB1, {0, 1});
   ASSERT_TRUE(QTest::qWaitForWindowActive(windows().forging));
-  QWidget* fixing = w.RG4->Item(0);
-  fixing->setFocus();
-  QTest::keyClick(fixing, Qt::Key_Tab);
+  w.Edit3->setFocus();
+  QTest::keyClick(w.Edit3, Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), w.CheckRefined);
   QTest::keyClick(w.CheckRefined, Qt::Key_Space);
   EXPECT_TRUE(w.CheckRefined->isChecked());
   QTest::keyClick(w.CheckRefined, Qt::Key_Tab);
-  EXPECT_TRUE(w.RGSurface->isAncestorOf(QApplication::focusWidget()));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // the hole, by the keys
-  EXPECT_EQ(w.RGSurface->ItemIndex(), 1);
+  EXPECT_TRUE(w.RG3->isAncestorOf(QApplication::focusWidget()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_TRUE(w.RG4->isAncestorOf(QApplication::focusWidget()));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), w.RefinedSteps);
   QTest::keyClick(w.RefinedSteps, '3');  // typing starts in the first ε cell
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QApplication::processEvents();
   EXPECT_EQ(w.RefinedSteps->item(0, frame::CalculatorFrame::kSetupErrorColumn)->text(), U("3"));
-  QTest::keyClick(w.RefinedSteps, Qt::Key_Tab);
-  EXPECT_NE(QApplication::focusWidget(), w.RefinedSteps);  // Tab leaves the table
+  QTest::keyClick(w.RefinedSteps, Qt::Key_Tab);  // Tab leaves the table
+  EXPECT_TRUE(w.RGSurface->isAncestorOf(QApplication::focusWidget()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // the hole, by the keys
+  EXPECT_EQ(w.RGSurface->ItemIndex(), 1);
 
   EXPECT_EQ(w.CheckRefined->accessibleName(), w.CheckRefined->text());
   EXPECT_EQ(w.RefinedSteps->accessibleName(), w.LabelRefined->text());

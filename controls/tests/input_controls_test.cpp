@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -67,6 +68,45 @@ TEST(RadioButton, ClickRunsOnlyWhenCheckedAndTheProgramUnchecksSilently) {
   rb1.SetChecked(true);
   EXPECT_EQ(clicks, (std::vector<std::string>{"RB1", "RB2", "RB2", "RB1"}));
   EXPECT_FALSE(rb2.isChecked());
+}
+
+// A set of radio buttons is one stop for Tab, at its checked button whoever checked it (the
+// user's click that gave another button the focus before, or the program), at the first when
+// none is checked.
+TEST(RadioButtons, TabStopsAtTheCheckedOneWhateverCheckedIt) {
+  QWidget window;
+  QLineEdit before(&window);
+  RadioButton rb1(&window, QStringLiteral("Сортовой"));
+  RadioButton rb2(&window, QStringLiteral("Поперечно-винтовой"));
+  RadioGroup group(&window, QStringLiteral("Вид припуска"),
+                   {QStringLiteral("первый"), QStringLiteral("второй"), QStringLiteral("третий")});
+  rb1.setGeometry(0, 30, 113, 17);
+  rb2.setGeometry(0, 50, 129, 17);
+  group.setGeometry(0, 70, 153, 65);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  // Tab's stops from the edit before the buttons, once round.
+  const auto stops = [&] {
+    std::vector<QWidget*> seen;
+    before.setFocus();
+    for (QWidget* focus = &before; seen.size() < 10;) {
+      QTest::keyClick(focus, Qt::Key_Tab);
+      focus = QApplication::focusWidget();
+      if (focus == &before) break;
+      seen.push_back(focus);
+    }
+    return seen;
+  };
+
+  EXPECT_EQ(stops(), (std::vector<QWidget*>{&rb1, group.Item(0)}));
+  Click(&rb1);
+  Click(group.Item(0));
+  rb2.SetChecked(true);
+  group.SetItemIndex(2);
+  EXPECT_EQ(stops(), (std::vector<QWidget*>{&rb2, group.Item(2)}));
+  rb2.SetChecked(false);
+  EXPECT_EQ(stops(), (std::vector<QWidget*>{&rb1, group.Item(2)}));
 }
 
 TEST(CheckListBox, TicksAreReadAndSetByIndexAndToggledWithTheSpaceBar) {

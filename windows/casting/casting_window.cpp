@@ -66,9 +66,10 @@ CastingWindow::CastingWindow() : frame::CalculatorFrame(frame::kCastingFrame) {
   connect(RG2, &controls::RadioGroup::Click, this, &CastingWindow::RG2Click);
   connect(Memo1, &controls::Memo::Click, this, &CastingWindow::Memo1Click);
 
-  controls::SetTabOrder(
-      {RB1, RB2, RB3, RG1, RG2, Memo1, CB1, CListB1, CListB2, CListB3, CListB4, CListB5, Button1});
-  SetRefinedTabOrder();
+  // The method's column (the method, the size range under it), then the class's beside it (the
+  // class, the link under it), then the steps.
+  SetWindowTabOrder(
+      {RB1, RB2, RB3, RG1, CB1, RG2, Memo1, CListB1, CListB2, CListB3, CListB4, CListB5});
   SetStepLists({CListB1, CListB2, CListB3, CListB4, CListB5});
 
   // No material yet: only the material choice, its label and "Главное меню".

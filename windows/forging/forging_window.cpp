@@ -45,11 +45,8 @@ ForgingWindow::ForgingWindow() : frame::CalculatorFrame(frame::kForgingFrame) {
   connect(RB1, &controls::RadioButton::Click, this, &ForgingWindow::RB1Click);
   connect(RB2, &controls::RadioButton::Click, this, &ForgingWindow::RB2Click);
 
-  // As in the rolled-stock window: the blank, top to bottom, then the frame's order with the step
-  // list after the grid.
-  controls::SetTabOrder({Button1, RB1, RB2, RG1, CB2, CB1, Button2, sg1, CListB1, clistb2, Edit1,
-                         Edit2, RG3, Edit3, Edit4, Edit5, RG4});
-  SetRefinedTabOrder();
+  // The blank top to bottom (RG1 and CB2 share a place), then the steps.
+  SetWindowTabOrder({RB1, RB2, RG1, CB2, CB1, CListB1, clistb2});
   SetStepLists({CListB1, clistb2});
   // Only the choice of forging kind is there at the start.
   controls::SetVisible({RG1, Label10, CB2, Label2, CB1, Label5, CListB1, clistb2}, false);

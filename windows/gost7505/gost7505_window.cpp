@@ -243,11 +243,12 @@ Gost7505Window::Gost7505Window() : frame::DocumentForm(Text(report::kGostTitle))
   connect(RemoveButton, &QPushButton::clicked, this, &Gost7505Window::RemoveDimension);
   connect(CalculateButton, &QPushButton::clicked, this, &Gost7505Window::Calculate);
 
+  // As the window is read: the result's figures row by row.
   controls::SetTabOrder({EditMass,        EditKr,          SteelBox,        ClassBox,
                          ComplexityBox,   FigureBox,       EditEnvelope[0], EditEnvelope[1],
                          EditEnvelope[2], RoundCheck,      Dimensions,      AddButton,
-                         RemoveButton,    CalculateButton, EditForgingMass, EditComplexity,
-                         EditIndex,       EditRatio,       EditFlatness,    Results});
+                         RemoveButton,    CalculateButton, EditForgingMass, EditRatio,
+                         EditComplexity,  EditFlatness,    EditIndex,       Results});
 
   MainMenu1 = menuBar();
   File1 = MainMenu1->addMenu(QStringLiteral("Файл"));

@@ -39,9 +39,7 @@ RolledWindow::RolledWindow() : frame::CalculatorFrame(frame::kRolledFrame) {
   connect(RB1, &controls::RadioButton::Click, this, &RolledWindow::RB1Click);
   connect(RB2, &controls::RadioButton::Click, this, &RolledWindow::RB2Click);
 
-  controls::SetTabOrder({Button1, RB1, RB2, RG1, RG2, CB1, CB2, Button2, sg1, CListB1, Edit1, Edit2,
-                         RG3, Edit3, Edit4, Edit5, RG4});
-  SetRefinedTabOrder();
+  SetWindowTabOrder({RB1, RB2, RG1, RG2, CB1, CB2, CListB1});
   SetStepLists({CListB1});
   // Only the choice of rolling kind is there at the start.
   controls::SetVisible({RG1, RG2, Label2, CB1, CB2, Label5, CListB1}, false);

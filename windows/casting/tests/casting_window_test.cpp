@@ -260,7 +260,7 @@ TEST_F(CastingWindowTest, TheClassLinkWorksFromTheKeyboard) {
 
   controls::testing::TypeText(link, QStringLiteral("Класс"));
   QTest::keyClick(link, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), windows().casting->CB1);
+  EXPECT_EQ(QApplication::focusWidget(), windows().casting->CListB1);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(QApplication::focusWidget(), link);
   EXPECT_EQ(link->toPlainText(), U("Выбор класса\nточности ?"));
@@ -274,22 +274,23 @@ TEST_F(CastingWindowTest, TheClassLinkWorksFromTheKeyboard) {
   EXPECT_EQ(link->toPlainText(), U("Выбор класса\nточности ?"));
 }
 
-// Tab and Shift+Tab go round the casting window in each material, with the link among the
-// method's controls, and round the chooser and the notice, never stopping in a text.
+// Tab and Shift+Tab go round the casting window in each material as it is read, the method's
+// column (the method, the size range) before the class's (the class, the link), and round the
+// chooser and the notice, never stopping in a text.
 TEST_F(CastingWindowTest, EveryControlFitsItsPlaceAndTabGoesRoundEachWindowBothWays) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(windows().casting));
   program_testing::ExpectFitAndTabCycles(
       windows().casting, Controls(*windows().casting),
       {
           {windows().casting->RB1,
-           "Button1 Edit1 Edit2 RG3 Edit3 Edit4 Edit5 RG4 "
-           "CheckRefined Button2 sg1 RB1 RG1 RG2 Memo1 CB1 CListB1"},
+           "RB1 RG1 CB1 RG2 Memo1 CListB1 Edit1 Edit2 Edit3 CheckRefined RG3 RG4 sg1 Button1 "
+           "Button2 Edit4 Edit5"},
           {windows().casting->RB2,
-           "Button1 Edit1 Edit2 RG3 Edit3 Edit4 Edit5 RG4 "
-           "CheckRefined Button2 sg1 RB2 RG1 RG2 Memo1 CB1 CListB1"},
+           "RB2 RG1 CB1 RG2 Memo1 CListB1 Edit1 Edit2 Edit3 CheckRefined RG3 RG4 sg1 Button1 "
+           "Button2 Edit4 Edit5"},
           {windows().casting->RB3,
-           "Button1 Edit1 Edit2 RG3 Edit3 Edit4 Edit5 RG4 "
-           "CheckRefined Button2 sg1 RB3 RG1 RG2 Memo1 CB1 CListB1"},
+           "RB3 RG1 CB1 RG2 Memo1 CListB1 Edit1 Edit2 Edit3 CheckRefined RG3 RG4 sg1 Button1 "
+           "Button2 Edit4 Edit5"},
       });
 
   const struct {

@@ -106,18 +106,19 @@ TEST_F(ForgingWindowTest, OpensWithOnlyTheChoiceOfForgingKind) {
       << "every control of the window is named above";
 }
 
-// Tab visits the checked kind alone, as for radio buttons on one window, and its choices, then
-// the frame's controls with the kind's step list after the grid.
+// Tab visits the checked kind alone, as for radio buttons on one window, then the window as it
+// is read: the kind's choices, its steps, the part's data, the groups, the grid, the buttons and
+// the totals.
 TEST_F(ForgingWindowTest, EveryControlFitsItsPlaceAndTabFollowsTheWindowInEachKind) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(windows().forging));
   program_testing::ExpectFitAndTabCycles(windows().forging, Controls(),
                                          {
                                              {windows().forging->RB1,
-                                              "Button1 RB1 RG1 CB1 Button2 sg1 CListB1 Edit1 Edit2 "
-                                              "RG3 Edit3 Edit4 Edit5 RG4 CheckRefined"},
+                                              "RB1 RG1 CB1 CListB1 Edit1 Edit2 Edit3 CheckRefined "
+                                              "RG3 RG4 sg1 Button1 Button2 Edit4 Edit5"},
                                              {windows().forging->RB2,
-                                              "Button1 RB2 CB2 Button2 sg1 clistb2 Edit1 Edit2 RG3 "
-                                              "Edit3 Edit4 Edit5 RG4 CheckRefined"},
+                                              "RB2 CB2 clistb2 Edit1 Edit2 Edit3 CheckRefined RG3 "
+                                              "RG4 sg1 Button1 Button2 Edit4 Edit5"},
                                          });
 }
 

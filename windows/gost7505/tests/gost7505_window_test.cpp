@@ -335,7 +335,8 @@ TEST_F(Gost7505WindowTest, RowsAddedAndRemovedFromTheKeyboard) {
   EXPECT_EQ(boxes.boxes()[0].text.toStdString(), "Поле «Размеры»: нет ни одного размера.");
 }
 
-// Tab goes from the inputs through the table and the buttons to the result; nothing is cut.
+// Tab goes from the inputs through the table and the buttons to the result, its figures row by
+// row; nothing is cut.
 TEST_F(Gost7505WindowTest, TabFollowsTheWindowAndNothingIsCut) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
   Gost7505Window& w = Window();
@@ -364,12 +365,12 @@ TEST_F(Gost7505WindowTest, TabFollowsTheWindowAndNothingIsCut) {
   program_testing::ExpectTabCycles(
       controls, w.EditMass,
       "EditMass EditKr SteelBox ClassBox ComplexityBox RoundCheck Dimensions AddButton "
-      "RemoveButton CalculateButton EditForgingMass EditComplexity EditIndex EditRatio "
-      "EditFlatness Results");
+      "RemoveButton CalculateButton EditForgingMass EditRatio EditComplexity EditFlatness "
+      "EditIndex Results");
   ChooseItem(w.ComplexityBox, Gost7505Window::kByFigure);
   EXPECT_EQ(program_testing::TabCycle(controls, w.ComplexityBox),
             "ComplexityBox FigureBox D L RoundCheck Dimensions AddButton RemoveButton "
-            "CalculateButton EditForgingMass EditComplexity EditIndex EditRatio EditFlatness "
+            "CalculateButton EditForgingMass EditRatio EditComplexity EditFlatness EditIndex "
             "Results EditMass EditKr SteelBox ClassBox");
   // Every label ends before the control beside it and every text is whole at the default size.
   TypeWorkedExample();

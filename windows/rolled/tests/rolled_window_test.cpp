@@ -109,18 +109,19 @@ TEST_F(RolledWindowTest, OpensWithOnlyTheChoiceOfRollingKind) {
   EXPECT_EQ(scroll->value(), std::min(192, scroll->maximum()));
 }
 
-// Tab visits the checked kind alone, as for radio buttons on one window, and its choices, then
-// the frame's controls with the step list after the grid.
+// Tab visits the checked kind alone, as for radio buttons on one window, then the window as it
+// is read: the rolling's choices, the steps, the part's data, the groups, the grid, the buttons
+// and the totals.
 TEST_F(RolledWindowTest, EveryControlFitsItsPlaceAndTabFollowsTheWindowInEachKind) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(windows().rolled));
   program_testing::ExpectFitAndTabCycles(windows().rolled, Controls(),
                                          {
                                              {windows().rolled->RB1,
-                                              "Button1 RB1 RG1 CB1 Button2 sg1 CListB1 Edit1 Edit2 "
-                                              "RG3 Edit3 Edit4 Edit5 RG4 CheckRefined"},
+                                              "RB1 RG1 CB1 CListB1 Edit1 Edit2 Edit3 CheckRefined "
+                                              "RG3 RG4 sg1 Button1 Button2 Edit4 Edit5"},
                                              {windows().rolled->RB2,
-                                              "Button1 RB2 RG2 CB2 Button2 sg1 CListB1 Edit1 Edit2 "
-                                              "RG3 Edit3 Edit4 Edit5 RG4 CheckRefined"},
+                                              "RB2 RG2 CB2 CListB1 Edit1 Edit2 Edit3 CheckRefined "
+                                              "RG3 RG4 sg1 Button1 Button2 Edit4 Edit5"},
                                          });
 }
 
