@@ -2,6 +2,7 @@
 
 #include "app/road_sign.h"
 #include "controls/fonts.h"
+#include "controls/keys.h"
 #include "controls/placing.h"
 
 using controls::Placed;
@@ -45,4 +46,5 @@ AboutWindow::AboutWindow() : controls::Form(QStringLiteral("?")) {
   QPalette red = Label1->palette();
   red.setColor(QPalette::WindowText, Qt::red);
   Label1->setPalette(red);
+  controls::CloseOnEscape(this);
 }

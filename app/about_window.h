@@ -6,7 +6,7 @@
 #include "controls/memo.h"
 
 // The about window: the program's title and what it does, its picture, and the environment it
-// was built with.
+// was built with. Escape closes it.
 class AboutWindow : public controls::Form {
   Q_OBJECT
 

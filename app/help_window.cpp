@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "controls/colors.h"
+#include "controls/keys.h"
 
 const char* const kHelpText =
     "   Припуск - слой материала, удаляемый с поверхности заготовки в целях достижения\n"
@@ -39,4 +40,5 @@ HelpWindow::HelpWindow() : controls::Form(QStringLiteral("Справка")) {
   auto* layout = new QVBoxLayout(Client());  // the memo follows the window's size
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(Memo1);
+  controls::CloseOnEscape(this);
 }

@@ -4,7 +4,7 @@
 #include "controls/memo.h"
 
 // The help window: what an allowance is and how the program determines it. The user reads,
-// selects and copies the text; typing and pasting leave it as it is.
+// selects and copies the text; typing and pasting leave it as it is. Escape closes it.
 class HelpWindow : public controls::Form {
   Q_OBJECT
 

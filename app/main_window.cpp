@@ -49,6 +49,16 @@ void MainWindow::Button1Click() {
   }
 }
 
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  // A key the focused control leaves alone comes here: a radio button and «OK» leave Enter.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    Button1->click();
+    return;
+  }
+  controls::Form::keyPressEvent(event);
+}
+
 void MainWindow::Open1Click() {
   emit WindowsNeeded();
   emit OpenAsked();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -39,6 +40,11 @@ class MainWindow : public controls::Form {
   QMenu* Help1;
   QAction* N1;
   QAction* N2;
+
+ protected:
+  // Enter (the main keyboard's or the keypad's) presses «OK», whichever of the window's controls
+  // has the focus; the radio buttons keep their own keys (the arrows, Space).
+  void keyPressEvent(QKeyEvent* event) override;
 
  signals:
   // Sent first by every handler that needs the other windows: the program makes those not made

@@ -156,6 +156,7 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l) : DocumentForm(Text(l.cap
   }
   connect(CheckRefined, &QCheckBox::toggled, this, &CalculatorFrame::ShowRefinedControls);
 
+  SetUpKeys();
 
   // Of the shared controls only "Главное меню" is there at the start.
   controls::SetVisible({RG3, RG4, Button2}, false);

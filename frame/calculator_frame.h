@@ -250,6 +250,11 @@ class CalculatorFrame : public DocumentForm {
   const controls::CheckListBox* StepsInUse() const;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+  // Enter in an edit of the part's data or the totals, F9 and Ctrl+Enter anywhere in the window
+  // run "Занести в таблицу и рассчитать" while it is there (calculator_frame_keys.cpp).
+  void SetUpKeys();
+  void CalculateFromKeys();
+
   void MakeFileMenu();
   // The note and table items of the file menu, after the document items.
   void AddReportActions();

@@ -1,6 +1,7 @@
 #include "windows/casting/class_chooser.h"
 
 #include "casting/casting_data.h"
+#include "controls/keys.h"
 #include "controls/placing.h"
 #include "frame/item_texts.h"
 
@@ -45,6 +46,7 @@ ClassChooser::ClassChooser() : controls::Form(frame::Text(kClassChooserCaption))
   connect(Memo1, &controls::Memo::Click, this, &ClassChooser::Memo1Click);
   connect(Memo2, &controls::Memo::Click, this, &ClassChooser::Memo2Click);
   connect(Memo3, &controls::Memo::Click, this, &ClassChooser::Memo3Click);
+  controls::CloseOnEscape(this);  // no class chosen
 }
 
 void ClassChooser::Memo1Click() { ChooseClass(0); }

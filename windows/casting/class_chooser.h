@@ -7,7 +7,7 @@
 
 // The accuracy-class chooser of the casting window: three descriptions of the sand-mould classes;
 // a click on one emits its class (the program selects it in the casting window's RG2) and closes
-// the chooser.
+// the chooser; Escape closes it with no class chosen.
 class ClassChooser : public controls::Form {
   Q_OBJECT
 

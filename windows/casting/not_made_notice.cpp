@@ -1,6 +1,7 @@
 #include "windows/casting/not_made_notice.h"
 
 #include "casting/casting_data.h"
+#include "controls/keys.h"
 #include "controls/placing.h"
 #include "frame/item_texts.h"
 
@@ -21,6 +22,7 @@ NotMadeNotice::NotMadeNotice() : controls::Form(frame::Text(casting::kNotMadeCap
   // OK takes the keys when the notice opens, and Enter presses it, as in a message box.
   Button1->setAutoDefault(true);
   Button1->setFocus();
+  controls::CloseOnEscape(this);
 }
 
 void NotMadeNotice::Button1Click() { close(); }

@@ -264,6 +264,7 @@ Gost7505Window::Gost7505Window() : frame::DocumentForm(Text(report::kGostTitle))
   Csv1 = File1->addAction(QStringLiteral("Экспорт таблицы в CSV…"), this,
                           &Gost7505Window::ExportTableCsv);
   EnableReports(false);
+  SetUpKeys();
 
   AddDimension();
   ShowFigure();

@@ -67,6 +67,11 @@ class Gost7505Window : public frame::DocumentForm {
   // The inputs as the controls hold them, with the system's number format.
   gost7505::Input ReadInput() const;
 
+  // From the keyboard: Enter in an edit of the inputs, Ctrl+Enter and F9 anywhere in the window
+  // run «Рассчитать», what is being typed into a cell of the dimensions counting as typed; Enter in
+  // a cell of the table only ends its editing, as in a spreadsheet (gost7505_window_keys.cpp).
+  void CalculateFromKeys();
+
   QLabel* LabelMass;
   QLineEdit* EditMass;
   QLabel* LabelKr;
@@ -116,6 +121,7 @@ class Gost7505Window : public frame::DocumentForm {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void SetUpKeys();
   // The figure's controls are there when the complexity is found from it; D and L name a
   // cylinder's sizes, B, H and L a box's.
   void ShowFigure();

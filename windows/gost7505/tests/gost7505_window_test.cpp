@@ -275,6 +275,53 @@ TEST_F(Gost7505WindowTest, ABadInputShowsTheErrorBoxAndKeepsTheResult) {
   EXPECT_EQ(Rows(Window().Results), kWorkedExampleRows);
 }
 
+// Enter in a cell of the dimensions ends its editing and calculates nothing, as in a
+// spreadsheet; Ctrl+Enter calculates with what is being typed into a cell; Enter in an edit of
+// the inputs and F9 anywhere calculate too.
+TEST_F(Gost7505WindowTest, EnterEndsACellsEditingCtrlEnterAndF9Calculate) {
+  Gost7505Window& w = Window();
+  TypeWorkedExample();  // every cell ended with Enter
+  EXPECT_EQ(w.Results->rowCount(), 0) << "Enter in a cell calculated";
+  EXPECT_EQ(Row(w.Dimensions, 3), "21 | толщина | 21 | 6,3 | 6,3 | 0");
+
+  w.Dimensions->setFocus();
+  w.Dimensions->setCurrentCell(0, Gost7505Window::kName);
+  controls::testing::TypeText(w.Dimensions, QStringLiteral("D"));
+  QLineEdit* editor = OpenEditor<QLineEdit>(w.Dimensions);
+  ASSERT_NE(editor, nullptr);
+  controls::testing::TypeText(editor, QStringLiteral("60"));
+  QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+  QApplication::processEvents();
+  std::vector<std::string> rows = kWorkedExampleRows;
+  rows[0].replace(0, std::string("Ø60").size(), "D60");
+  EXPECT_EQ(Rows(w.Results), rows);
+  EXPECT_EQ(w.Dimensions->item(0, Gost7505Window::kName)->text(), QStringLiteral("D60"));
+  EXPECT_EQ(OpenEditor<QLineEdit>(w.Dimensions), nullptr) << "the cell's editing ended";
+
+  // Each key below calculates: a mass too large for the standard says so in an error box.
+  TypeOver(w.EditMass, QStringLiteral("300"));
+  const struct {
+    QWidget* focus;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } keys[] = {
+      {w.EditMass, Qt::Key_Return, Qt::NoModifier},
+      {w.EditKr, Qt::Key_Enter, Qt::KeypadModifier},
+      {w.ClassBox, Qt::Key_F9, Qt::NoModifier},
+      {w.Results, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier},
+  };
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.focus->accessibleName().toStdString());
+    controls::testing::ErrorBoxRecorder boxes;
+    k.focus->setFocus();
+    QTest::keyClick(k.focus, k.key, k.modifiers);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text.toStdString(),
+              "Поле «Масса детали, кг»: расчётная масса поковки 300 кг больше 250 кг: ГОСТ "
+              "7505-89 не распространяется на такие поковки.");
+  }
+}
+
 // Insert adds a row after the current one, Ctrl+Delete removes the current one, and the buttons
 // do the same; every row of the table reaches the calculation in its order.
 TEST_F(Gost7505WindowTest, RowsAddedAndRemovedFromTheKeyboard) {
