@@ -36,18 +36,6 @@ constexpr int kButtonHeight = 25;
 // What a screen reader calls the grid.
 constexpr std::string_view kGridName = "Таблица маршрута";
 
-// The band the refined method opens above the grid's titles, and what it holds.
-constexpr int kBandHeight = 172;
-constexpr int kRefinedTableTop = 18;
-constexpr int kRefinedTableWidth = 412;
-constexpr int kRefinedTableHeight = 146;
-constexpr int kRefinedRowHeight = 20;
-constexpr int kSurfaceLeft = 472;
-constexpr int kSurfaceWidth = 190;
-const QString kRefinedStepsCaption =
-    QStringLiteral("Погрешность установки ε и коэффициент уточнения K_y по переходам");
-const QString kSurfaceCaption = QStringLiteral("Обрабатываемая поверхность");
-
 // The findings start under the totals and buttons, as far in from the sides as Button1.
 constexpr int kFindingsMargin = 24;
 constexpr int kFindingsGap = 8;
@@ -56,8 +44,28 @@ constexpr int kFindingsGap = 8;
 
 CalculatorFrame::CalculatorFrame(const FrameLayout& l) : DocumentForm(Text(l.caption)), layout_(l) {
   scroll_area_ = ScrollClient(l.content_width, l.content_height);
-  QWidget* client = Client();
+  MakePartInputs();
+  MakeResultControls();
+  MakeButtons();
+  MakeMenus();
+  MakeRefinedBand();
+  SetUpKeys();
 
+  // Of the shared controls only "Главное меню" is there at the start.
+  controls::SetVisible({RG3, RG4, Button2}, false);
+  HideSharedControls();
+  refined_band_->Reset();
+
+  FollowScrolling();
+  // Like every calculator window, it fills the desktop's work area: maximised where a window
+  // manager does that, and sized to the work area where none does.
+  setGeometry(screen()->availableGeometry());
+  setWindowState(Qt::WindowMaximized);
+}
+
+void CalculatorFrame::MakePartInputs() {
+  const FrameLayout& l = layout_;
+  QWidget* client = Client();
   Label6 = controls::MakeLabel(client, Text(route::kPartLengthLabel), l.label6.left, l.label6.top);
   Edit1 = Placed(controls::MakeEdit(client, Text(l.edit1_text)), l.edit1.left, l.edit1.top,
                  kPartEditWidth, kEditHeight);
@@ -73,6 +81,15 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l) : DocumentForm(Text(l.cap
   RG4 = Placed(new controls::RadioGroup(client, Text(route::kFixingMethodCaption),
                                         ItemTexts(route::kFixingMethods)),
                l.rg4.left, l.rg4.top, kFixingGroupWidth, 65);
+  // A screen reader names each control as the user sees it: the part data by their labels.
+  controls::NameAfter(Label6, {Edit1});
+  controls::NameAfter(Label7, {Edit2});
+  controls::NameAfter(Label8, {Edit3});
+}
+
+void CalculatorFrame::MakeResultControls() {
+  const FrameLayout& l = layout_;
+  QWidget* client = Client();
   Label3 =
       controls::MakeLabel(client, QStringLiteral("Расчётные данные"), l.label3.left, l.label3.top);
   Label4 = controls::MakeLabel(client, QStringLiteral("Окончательно принятые данные для детали"),
@@ -83,23 +100,26 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l) : DocumentForm(Text(l.cap
   Edit4 = Placed(new QLineEdit(client), l.edit4.left, l.edit4.top, kTotalEditWidth, kEditHeight);
   Edit5 = Placed(new QLineEdit(client), l.edit5.left, l.edit5.top, kTotalEditWidth, kEditHeight);
   findings_view_ = new FindingsView(client);
-  Button1 = Placed(new QPushButton(QStringLiteral("Главное меню"), client), l.button1.left,
-                   l.button1.top, 89, kButtonHeight);
-  Button2 = Placed(new QPushButton(QStringLiteral("Занести в таблицу и рассчитать"), client),
-                   l.button2.left, l.button2.top, 177, kButtonHeight);
-  // A screen reader names each control as the user sees it: the part data by their labels, the
-  // totals by what they sum (one label stands left of both), the grid by what it holds.
-  controls::NameAfter(Label6, {Edit1});
-  controls::NameAfter(Label7, {Edit2});
-  controls::NameAfter(Label8, {Edit3});
+  // The totals are named by what they sum (one label stands left of both), the grid by what it
+  // holds.
   Edit4->setAccessibleName(Text(report::kTotalMaximumLabel));
   Edit5->setAccessibleName(Text(report::kTotalMinimumLabel));
   sg1->setAccessibleName(Text(kGridName));
+}
+
+void CalculatorFrame::MakeButtons() {
+  const FrameLayout& l = layout_;
+  Button1 = Placed(new QPushButton(QStringLiteral("Главное меню"), Client()), l.button1.left,
+                   l.button1.top, 89, kButtonHeight);
+  Button2 = Placed(new QPushButton(QStringLiteral("Занести в таблицу и рассчитать"), Client()),
+                   l.button2.left, l.button2.top, 177, kButtonHeight);
   Button1->setCursor(Qt::PointingHandCursor);
   Button2->setCursor(Qt::PointingHandCursor);
   connect(Button1, &QPushButton::clicked, this, &CalculatorFrame::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &CalculatorFrame::Button2Click);
+}
 
+void CalculatorFrame::MakeMenus() {
   MainMenu1 = menuBar();
   MakeFileMenu();
   // The notation menu only explains the table's titles: its items do nothing.
@@ -115,66 +135,29 @@ CalculatorFrame::CalculatorFrame(const FrameLayout& l) : DocumentForm(Text(l.cap
   round1 = N1->addAction(QStringLiteral("окр. - к большему металлу: вал вверх, отверстие вниз"));
   hole1 =
       N1->addAction(QStringLiteral("D - размеры отверстия: D(max) расчётный, D(min) предельный"));
+}
 
-  CheckRefined = new QCheckBox(Text(route::kRefinedCaption), client);
-  CheckRefined->move(l.refined.left, l.refined.top);
-  CheckRefined->adjustSize();
-  CheckRefined->setAccessibleName(Text(route::kRefinedCaption));
-  const int band_top = l.label3.top - 4;
-  LabelRefined = controls::MakeLabel(client, kRefinedStepsCaption, l.button1.left, band_top);
-  RefinedSteps = Placed(new QTableWidget(0, 3, client), l.button1.left, band_top + kRefinedTableTop,
-                        kRefinedTableWidth, kRefinedTableHeight);
-  RefinedSteps->setHorizontalHeaderLabels({QStringLiteral("Переход"),
-                                           Text(route::kSetupErrorCaption),
-                                           Text(route::kRefinementCaption)});
-  RefinedSteps->setAccessibleName(kRefinedStepsCaption);
-  RefinedSteps->verticalHeader()->hide();
-  RefinedSteps->verticalHeader()->setDefaultSectionSize(kRefinedRowHeight);
-  RefinedSteps->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  RefinedSteps->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  RefinedSteps->setColumnWidth(kStepColumn, 200);
-  RefinedSteps->setColumnWidth(kSetupErrorColumn, 95);
-  RefinedSteps->setColumnWidth(kRefinementColumn, 95);
-  // Six whole rows under the titles; more scroll.
-  RefinedSteps->resize(kRefinedTableWidth, RefinedSteps->horizontalHeader()->sizeHint().height() +
-                                               6 * kRefinedRowHeight +
-                                               2 * RefinedSteps->frameWidth());
-  RefinedSteps->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  RefinedSteps->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  RefinedSteps->setSelectionMode(QAbstractItemView::SingleSelection);
-  RefinedSteps->setTabKeyNavigation(false);  // Tab moves on; the arrows move between cells
-  RefinedSteps->setEditTriggers(QAbstractItemView::AnyKeyPressed |
-                                QAbstractItemView::DoubleClicked |
-                                QAbstractItemView::EditKeyPressed);
-  connect(RefinedSteps, &QTableWidget::itemChanged, this, &CalculatorFrame::RefinedCellChanged);
-  if (!l.label7_hole_text.empty()) {
-    RGSurface =
-        Placed(new controls::RadioGroup(client, kSurfaceCaption, ItemTexts(route::kSurfaces)),
-               kSurfaceLeft, band_top + kRefinedTableTop, kSurfaceWidth, 57);
-    RGSurface->setAccessibleName(kSurfaceCaption);
-    connect(RGSurface, &controls::RadioGroup::Click, this, &CalculatorFrame::ShowRefinedControls);
-  }
-  connect(CheckRefined, &QCheckBox::toggled, this, &CalculatorFrame::ShowRefinedControls);
+void CalculatorFrame::MakeRefinedBand() {
+  const FrameLayout& l = layout_;
+  // The check box stands in a gap of the drawn layout, so nothing moves while it is off; the
+  // band opens above the grid's titles.
+  refined_band_ =
+      new RefinedBand(Client(), QPoint(l.refined.left, l.refined.top),
+                      QPoint(l.button1.left, l.label3.top - 4), !l.label7_hole_text.empty());
+  CheckRefined = refined_band_->Check;
+  LabelRefined = refined_band_->Caption;
+  RefinedSteps = refined_band_->Steps;
+  RGSurface = refined_band_->Surface;
+  connect(refined_band_, &RefinedBand::Changed, this, &CalculatorFrame::PlaceRefinedBand);
+}
 
-  SetUpKeys();
-
-  // Of the shared controls only "Главное меню" is there at the start.
-  controls::SetVisible({RG3, RG4, Button2}, false);
-  HideSharedControls();
-  ResetRefined();
-
+void CalculatorFrame::FollowScrolling() {
   // The grid never scrolls itself: moving through it with the keys scrolls the window.
   connect(sg1->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &CalculatorFrame::ShowCurrentCell);
-
   QScrollBar* scroll_bar = scroll_area_->verticalScrollBar();
   connect(scroll_bar, &QScrollBar::rangeChanged, this, &CalculatorFrame::ApplyInitialScroll);
   connect(scroll_bar, &QScrollBar::actionTriggered, this, [this] { initial_scroll_.reset(); });
-
-  // Like every calculator window, it fills the desktop's work area: maximised where a window
-  // manager does that, and sized to the work area where none does.
-  setGeometry(screen()->availableGeometry());
-  setWindowState(Qt::WindowMaximized);
 }
 
 CalculatorFrame::~CalculatorFrame() = default;
@@ -227,7 +210,7 @@ void CalculatorFrame::ShowResult(document::KindInput input, route::RouteTable ta
 int CalculatorFrame::PlaceGridUnderBand() {
   const FrameLayout& l = layout_;
   // The refined method's band pushes the grid and its titles down while it is open.
-  const int band = RefinedSteps->isHidden() ? 0 : kBandHeight;
+  const int band = RefinedSteps->isHidden() ? 0 : RefinedBand::kHeight;
   Label3->move(l.label3.left, l.label3.top + band);
   Label4->move(l.label4.left, l.label4.top + band);
   sg1->move(l.sg1.left, l.sg1.top + band);
@@ -288,71 +271,16 @@ route::PartInput CalculatorFrame::ReadPartInput() const {
   input.allowance_kind = RG3->ItemIndex();
   input.fixing_method = RG4->ItemIndex();
   input.format = controls::CurrentNumberFormat();
-  input.refined = ReadRefined();
+  input.refined = refined_band_->Read();
   return input;
 }
 
 void CalculatorFrame::SetStepLists(std::vector<controls::CheckListBox*> lists) {
-  step_lists_ = std::move(lists);
-  for (controls::CheckListBox* list : step_lists_) {
-    connect(list, &QListWidget::itemChanged, this, &CalculatorFrame::FillRefinedSteps);
-    // Showing another list (another kind or method) changes the steps listed.
-    list->installEventFilter(this);
-  }
+  refined_band_->SetStepLists(std::move(lists));
 }
 
-bool CalculatorFrame::eventFilter(QObject* watched, QEvent* event) {
-  if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) &&
-      std::find(step_lists_.begin(), step_lists_.end(), watched) != step_lists_.end()) {
-    FillRefinedSteps();
-  }
-  return controls::Form::eventFilter(watched, event);
-}
-
-const controls::CheckListBox* CalculatorFrame::StepsInUse() const {
-  for (const controls::CheckListBox* list : step_lists_) {
-    if (!list->isHidden()) return list;
-  }
-  return nullptr;
-}
-
-route::Refined CalculatorFrame::ReadRefined() const {
-  route::Refined refined;
-  // Off, the part carries nothing of the method: a calculation and a document as without it.
-  if (!CheckRefined->isChecked()) return refined;
-  refined.on = true;
-  if (RGSurface != nullptr && RGSurface->ItemIndex() == 1) refined.surface = route::Surface::kHole;
-  for (int item : refined_rows_) {
-    if (const auto typed = refinements_.find(item); typed != refinements_.end()) {
-      refined.steps.insert(*typed);
-    }
-  }
-  return refined;
-}
-
-void CalculatorFrame::RestoreRefined(const route::Refined& refined) {
-  refinements_ = refined.steps;
-  if (RGSurface != nullptr) RGSurface->SetItemIndex(static_cast<int>(refined.surface));
-  CheckRefined->setChecked(refined.on);
-  FillRefinedSteps();
-  ShowRefinedControls();
-}
-
-void CalculatorFrame::ResetRefined() {
-  CheckRefined->setChecked(false);
-  if (RGSurface != nullptr) RGSurface->SetItemIndex(0);
-  refinements_.clear();
-  CheckRefined->hide();
-  FillRefinedSteps();
-  ShowRefinedControls();
-}
-
-void CalculatorFrame::ShowRefinedControls() {
-  const bool open = !CheckRefined->isHidden() && CheckRefined->isChecked();
-  const bool hole = open && RGSurface != nullptr && RGSurface->ItemIndex() == 1;
-  controls::SetVisible({LabelRefined, RefinedSteps}, open);
-  if (RGSurface != nullptr) RGSurface->setVisible(open);
-  Label7->setText(Text(hole ? layout_.label7_hole_text : layout_.label7_text));
+void CalculatorFrame::PlaceRefinedBand() {
+  Label7->setText(Text(refined_band_->IsHole() ? layout_.label7_hole_text : layout_.label7_text));
   Label7->adjustSize();
   if (sg1->isHidden()) {
     // No table on view: the controls below it stay where they were drawn, under the inputs.
@@ -361,48 +289,6 @@ void CalculatorFrame::ShowRefinedControls() {
   } else {
     PlaceAroundGrid();
   }
-}
-
-void CalculatorFrame::FillRefinedSteps() {
-  const controls::CheckListBox* list = StepsInUse();
-  const QSignalBlocker quiet(RefinedSteps);
-  const QModelIndex current = RefinedSteps->currentIndex();
-  refined_rows_.clear();
-  if (list != nullptr) {
-    for (int i = 0; i < list->count(); ++i) {
-      if (list->Checked(i)) refined_rows_.push_back(i);
-    }
-  }
-  RefinedSteps->setRowCount(static_cast<int>(refined_rows_.size()));
-  for (int row = 0; row < RefinedSteps->rowCount(); ++row) {
-    const int item = refined_rows_[static_cast<std::size_t>(row)];
-    const auto typed = refinements_.find(item);
-    const route::StepRefinement values =
-        typed == refinements_.end() ? route::StepRefinement{} : typed->second;
-    auto* step = new QTableWidgetItem(list->item(item)->text());
-    step->setFlags(Qt::ItemIsEnabled);  // the step's text is shown, not typed
-    RefinedSteps->setItem(row, kStepColumn, step);
-    RefinedSteps->setItem(row, kSetupErrorColumn,
-                          new QTableWidgetItem(QString::fromStdString(values.setup_error)));
-    RefinedSteps->setItem(row, kRefinementColumn,
-                          new QTableWidgetItem(QString::fromStdString(values.refinement)));
-  }
-  if (RefinedSteps->rowCount() > 0) {
-    // The keys start in the first cell that takes typing.
-    const int row =
-        std::clamp(current.isValid() ? current.row() : 0, 0, RefinedSteps->rowCount() - 1);
-    const int column =
-        current.isValid() && current.column() != kStepColumn ? current.column() : kSetupErrorColumn;
-    RefinedSteps->setCurrentCell(row, column);
-  }
-}
-
-void CalculatorFrame::RefinedCellChanged(QTableWidgetItem* cell) {
-  const std::size_t row = static_cast<std::size_t>(cell->row());
-  if (row >= refined_rows_.size() || cell->column() == kStepColumn) return;
-  route::StepRefinement& values = refinements_[refined_rows_[row]];
-  (cell->column() == kSetupErrorColumn ? values.setup_error : values.refinement) =
-      cell->text().toStdString();
 }
 
 void CalculatorFrame::ResetControls() {
@@ -434,13 +320,13 @@ void CalculatorFrame::HideResultTable() {
 
 void CalculatorFrame::HidePartInputsAndTotals() {
   controls::SetVisible({Label6, Edit1, Label7, Edit2, Label8, Edit3, Label9, Edit4, Edit5}, false);
-  ResetRefined();
+  refined_band_->Reset();
   EnableSaving(false);
 }
 
 void CalculatorFrame::ShowPartInputs() {
-  controls::SetVisible({Label6, Edit1, Label7, Edit2, Label8, Edit3, CheckRefined}, true);
-  ShowRefinedControls();
+  controls::SetVisible({Label6, Edit1, Label7, Edit2, Label8, Edit3}, true);
+  refined_band_->ShowCheck();
   EnableSaving(true);
 }
 

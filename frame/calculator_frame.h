@@ -22,6 +22,7 @@
 #include "frame/document_session.h"
 #include "frame/findings_view.h"
 #include "frame/frame_layout.h"
+#include "frame/refined_band.h"
 #include "report/note.h"
 #include "route/number_text.h"
 #include "route/part_input.h"
@@ -119,20 +120,19 @@ class CalculatorFrame : public DocumentForm {
   QAction* Csv1 = nullptr;
   QAction* Diagram1 = nullptr;
 
-  // The refined method: «Уточнённый расчёт», shown with the part's data. Ticked, it opens a band
-  // above the grid with the table of the ticked steps' setup errors and refinement coefficients
-  // (RefinedSteps: the step, «ε, мкм», «K_y»; typed from the keyboard, "0" until typed) and, for
-  // forgings and castings, the surface (RGSurface: shaft or hole; a hole's Label7 asks for its
-  // maximum diameter).
+  // The refined method (RefinedBand): «Уточнённый расчёт», shown with the part's data. Ticked, it
+  // opens a band above the grid with the table of the ticked steps' setup errors and refinement
+  // coefficients (RefinedSteps) and, for forgings and castings, the surface (RGSurface; a hole's
+  // Label7 asks for its maximum diameter).
   QCheckBox* CheckRefined;
   QLabel* LabelRefined;
   QTableWidget* RefinedSteps;
   controls::RadioGroup* RGSurface = nullptr;
 
   // The columns of RefinedSteps.
-  static constexpr int kStepColumn = 0;
-  static constexpr int kSetupErrorColumn = 1;
-  static constexpr int kRefinementColumn = 2;
+  static constexpr int kStepColumn = RefinedBand::kStepColumn;
+  static constexpr int kSetupErrorColumn = RefinedBand::kSetupErrorColumn;
+  static constexpr int kRefinementColumn = RefinedBand::kRefinementColumn;
 
  signals:
   // "Главное меню" leaves the window: the main window is to be shown.
@@ -233,29 +233,24 @@ class CalculatorFrame : public DocumentForm {
   void ShowCurrentCell();
   void ApplyInitialScroll();
 
-  // The refined method's inputs as the window holds them: off, or on with the surface and the
-  // typed values of the ticked steps of the list in use.
-  route::Refined ReadRefined() const;
-  // Sets the refined method's controls from a part's.
-  void RestoreRefined(const route::Refined& refined);
-  // «Уточнённый расчёт» unticked, the surface a shaft, nothing typed, all of it hidden.
-  void ResetRefined();
-  // Shows the band while the box is shown and ticked, and the hole's Label7; moves what lies
-  // below the band.
-  void ShowRefinedControls();
-  // Rows of RefinedSteps for the ticked steps of the list in use, with what was typed for them.
-  void FillRefinedSteps();
-  // A cell of RefinedSteps typed into: kept for its step's item index.
-  void RefinedCellChanged(QTableWidgetItem* cell);
-  const controls::CheckListBox* StepsInUse() const;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  // The refined method's band opened, closed or changed: the hole's Label7, and what lies below
+  // the band moved.
+  void PlaceRefinedBand();
 
   // Enter in an edit of the part's data or the totals, F9 and Ctrl+Enter anywhere in the window
   // run "Занести в таблицу и рассчитать" while it is there (calculator_frame_keys.cpp).
   void SetUpKeys();
   void CalculateFromKeys();
 
+  // The parts the constructor makes, in the order it makes them.
+  void MakePartInputs();
+  void MakeResultControls();
+  void MakeButtons();
+  void MakeMenus();
   void MakeFileMenu();
+  void MakeRefinedBand();
+  // The grid's current cell kept in view, and the initial scroll applied until the user scrolls.
+  void FollowScrolling();
   // The note and table items of the file menu, after the document items.
   void AddReportActions();
   // They are there while a result is shown.
@@ -279,11 +274,7 @@ class CalculatorFrame : public DocumentForm {
   // Set by the running calculation when it reports the casting not made.
   bool not_made_reported_ = false;
   DiagramWindow* diagram_window_ = nullptr;
-  // The refined method: the step lists, what was typed for each item index (kept when a step is
-  // unticked), and the item index of each row of RefinedSteps.
-  std::vector<controls::CheckListBox*> step_lists_;
-  std::map<int, route::StepRefinement> refinements_;
-  std::vector<int> refined_rows_;
+  RefinedBand* refined_band_;
 };
 
 }  // namespace frame

@@ -59,7 +59,7 @@ void CalculatorFrame::ShowDocument(const document::Document& doc, const QString&
   Edit3->setText(QString::fromStdString(part.tolerance));
   RG3->SetItemIndex(part.allowance_kind);
   RG4->SetItemIndex(part.fixing_method);
-  RestoreRefined(part.refined);
+  refined_band_->Restore(part.refined);
   if (doc.result) {
     // As a calculation shows it; the notice is an event of the calculation, not of its result.
     ShowResult(doc.input, doc.result->Table(), {doc.result->totals, doc.result->FinalRow()},

@@ -13,13 +13,39 @@ using frame::ItemTexts;
 using frame::Text;
 
 CastingWindow::CastingWindow() : frame::CalculatorFrame(frame::kCastingFrame) {
-  QWidget* client = Client();
+  MakeMaterials();
+  MakeMethodAndClass();
+  MakeCastingRange();
+  MakeStepLists();
+  connect(RB1, &controls::RadioButton::Click, this, &CastingWindow::RB1Click);
+  connect(RB2, &controls::RadioButton::Click, this, &CastingWindow::RB2Click);
+  connect(RB3, &controls::RadioButton::Click, this, &CastingWindow::RB3Click);
+  connect(RG1, &controls::RadioGroup::Click, this, &CastingWindow::RG1Click);
+  connect(RG2, &controls::RadioGroup::Click, this, &CastingWindow::RG2Click);
+  connect(Memo1, &controls::Memo::Click, this, &CastingWindow::Memo1Click);
 
+  // The method's column (the method, the size range under it), then the class's beside it (the
+  // class, the link under it), then the steps.
+  SetWindowTabOrder(
+      {RB1, RB2, RB3, RG1, CB1, RG2, Memo1, CListB1, CListB2, CListB3, CListB4, CListB5});
+  SetStepLists({CListB1, CListB2, CListB3, CListB4, CListB5});
+
+  // No material yet: only the material choice, its label and "Главное меню".
+  controls::SetVisible(
+      {RG1, RG2, Memo1, Label2, CB1, Label5, CListB1, CListB2, CListB3, CListB4, CListB5}, false);
+}
+
+void CastingWindow::MakeMaterials() {
+  QWidget* client = Client();
   Label1 = controls::MakeLabel(client, QStringLiteral("Материал отливки:"), 24, 8,
                                controls::SansSerifPixels(13));
   RB1 = Placed(new controls::RadioButton(client, Text(casting::kMaterials[0])), 24, 24, 113, 17);
   RB2 = Placed(new controls::RadioButton(client, Text(casting::kMaterials[1])), 24, 40, 129, 17);
   RB3 = Placed(new controls::RadioButton(client, Text(casting::kMaterials[2])), 24, 56, 145, 17);
+}
+
+void CastingWindow::MakeMethodAndClass() {
+  QWidget* client = Client();
   RG1 = Placed(
       new controls::RadioGroup(client, Text(casting::kMethodCaption), ItemTexts(casting::kMethods)),
       24, 80, 181, 81);
@@ -38,13 +64,19 @@ CastingWindow::CastingWindow() : frame::CalculatorFrame(frame::kCastingFrame) {
   Memo1->SetCursorShape(Qt::WhatsThisCursor);
   // Named by what it opens, not by its text.
   Memo1->setAccessibleName(Text(kClassChooserCaption));
+}
 
-  Label2 = controls::MakeLabel(client, Text(casting::kCastingRangeLabel), 24, 168);
-  CB1 =
-      Placed(new controls::ComboBox(client, ItemTexts(casting::kCastingRanges)), 40, 184, 145, 21);
+void CastingWindow::MakeCastingRange() {
+  Label2 = controls::MakeLabel(Client(), Text(casting::kCastingRangeLabel), 24, 168);
+  CB1 = Placed(new controls::ComboBox(Client(), ItemTexts(casting::kCastingRanges)), 40, 184, 145,
+               21);
   CB1->setCursor(Qt::PointingHandCursor);
-  Label5 = controls::MakeLabel(client, Text(route::kStepListLabel), 320, 24);
+  controls::NameAfter(Label2, {CB1});
+}
 
+void CastingWindow::MakeStepLists() {
+  QWidget* client = Client();
+  Label5 = controls::MakeLabel(client, Text(route::kStepListLabel), 320, 24);
   // The five lists share one place; at most one is shown.
   const auto step_list = [client](std::size_t list) {
     return Placed(new controls::CheckListBox(client, ItemTexts(casting::kStepLists[list])), 312, 40,
@@ -55,26 +87,7 @@ CastingWindow::CastingWindow() : frame::CalculatorFrame(frame::kCastingFrame) {
   CListB3 = step_list(2);
   CListB4 = step_list(3);
   CListB5 = step_list(4);
-
-  controls::NameAfter(Label2, {CB1});
   controls::NameAfter(Label5, {CListB1, CListB2, CListB3, CListB4, CListB5});
-
-  connect(RB1, &controls::RadioButton::Click, this, &CastingWindow::RB1Click);
-  connect(RB2, &controls::RadioButton::Click, this, &CastingWindow::RB2Click);
-  connect(RB3, &controls::RadioButton::Click, this, &CastingWindow::RB3Click);
-  connect(RG1, &controls::RadioGroup::Click, this, &CastingWindow::RG1Click);
-  connect(RG2, &controls::RadioGroup::Click, this, &CastingWindow::RG2Click);
-  connect(Memo1, &controls::Memo::Click, this, &CastingWindow::Memo1Click);
-
-  // The method's column (the method, the size range under it), then the class's beside it (the
-  // class, the link under it), then the steps.
-  SetWindowTabOrder(
-      {RB1, RB2, RB3, RG1, CB1, RG2, Memo1, CListB1, CListB2, CListB3, CListB4, CListB5});
-  SetStepLists({CListB1, CListB2, CListB3, CListB4, CListB5});
-
-  // No material yet: only the material choice, its label and "Главное меню".
-  controls::SetVisible(
-      {RG1, RG2, Memo1, Label2, CB1, Label5, CListB1, CListB2, CListB3, CListB4, CListB5}, false);
 }
 
 void CastingWindow::RB1Click() { MaterialClick(); }

@@ -60,6 +60,13 @@ class CastingWindow : public frame::CalculatorFrame {
   void RestoreInput(const document::KindInput& input) override;
 
  private:
+  // The parts the constructor makes: the choice of material, the casting method and accuracy
+  // class with the link to the chooser, the casting's size range, the five step lists (one
+  // place).
+  void MakeMaterials();
+  void MakeMethodAndClass();
+  void MakeCastingRange();
+  void MakeStepLists();
   void MaterialClick();
   bool MaterialChosen() const;
   // CListB1 to CListB5, in the order of casting::kStepLists.

@@ -14,34 +14,10 @@ using frame::Text;
 ForgingWindow::ForgingWindow() : frame::CalculatorFrame(frame::kForgingFrame) {
   // This window was drawn with a font of 11 pixels rather than of 8 points.
   setFont(controls::SansSerifPixels(11));
-  QWidget* client = Client();
-  Label1 = controls::MakeLabel(client, QStringLiteral("Введите способ поковки:"), 64, 3,
-                               controls::SansSerifPixels(13));
-  RB1 = Placed(new controls::RadioButton(client, Text(forging::kForgingKinds[0])), 72, 27, 89, 17);
-  RB2 = Placed(new controls::RadioButton(client, Text(forging::kForgingKinds[1])), 72, 43, 89, 17);
-  // RG1 (free forging) and Label10 with CB2 (die forging) share one place, as do the two lists.
-  RG1 = Placed(
-      new controls::RadioGroup(client, Text(forging::kMethodCaption), ItemTexts(forging::kMethods)),
-      72, 67, 161, 81);
-  Label10 = controls::MakeLabel(client, Text(forging::kMassClassLabel), 64, 74);
-  CB2 = Placed(new controls::ComboBox(client, ItemTexts(forging::kMassClasses)), 64, 91, 121, 21);
-  Label2 = controls::MakeLabel(client, Text(forging::kSizeClassLabel), 72, 155);
-  CB1 = Placed(new controls::ComboBox(client, ItemTexts(forging::kSizeClasses)), 72, 171, 137, 21);
-  CB1->setCursor(Qt::PointingHandCursor);
-  Label5 = controls::MakeLabel(client, Text(route::kStepListLabel), 304, 19);
-  CListB1 =
-      Placed(new controls::CheckListBox(client, ItemTexts(forging::kFreeSteps)), 280, 35, 169, 145);
-  clistb2 =
-      Placed(new controls::CheckListBox(client, ItemTexts(forging::kDieSteps)), 280, 35, 169, 145);
-
-  File1->addSeparator();
-  Gost1 = File1->addAction(Text(report::kGostTitle) + QStringLiteral("…"), this,
-                           [this] { emit Gost7505Asked(); });
-
-  controls::NameAfter(Label10, {CB2});
-  controls::NameAfter(Label2, {CB1});
-  controls::NameAfter(Label5, {CListB1, clistb2});
-
+  MakeForgingKinds();
+  MakeMethodAndClasses();
+  MakeStepLists();
+  MakeGostItem();
   connect(RB1, &controls::RadioButton::Click, this, &ForgingWindow::RB1Click);
   connect(RB2, &controls::RadioButton::Click, this, &ForgingWindow::RB2Click);
 
@@ -50,6 +26,46 @@ ForgingWindow::ForgingWindow() : frame::CalculatorFrame(frame::kForgingFrame) {
   SetStepLists({CListB1, clistb2});
   // Only the choice of forging kind is there at the start.
   controls::SetVisible({RG1, Label10, CB2, Label2, CB1, Label5, CListB1, clistb2}, false);
+}
+
+void ForgingWindow::MakeForgingKinds() {
+  QWidget* client = Client();
+  Label1 = controls::MakeLabel(client, QStringLiteral("Введите способ поковки:"), 64, 3,
+                               controls::SansSerifPixels(13));
+  RB1 = Placed(new controls::RadioButton(client, Text(forging::kForgingKinds[0])), 72, 27, 89, 17);
+  RB2 = Placed(new controls::RadioButton(client, Text(forging::kForgingKinds[1])), 72, 43, 89, 17);
+}
+
+void ForgingWindow::MakeMethodAndClasses() {
+  QWidget* client = Client();
+  // RG1 (free forging) and Label10 with CB2 (die forging) share one place.
+  RG1 = Placed(
+      new controls::RadioGroup(client, Text(forging::kMethodCaption), ItemTexts(forging::kMethods)),
+      72, 67, 161, 81);
+  Label10 = controls::MakeLabel(client, Text(forging::kMassClassLabel), 64, 74);
+  CB2 = Placed(new controls::ComboBox(client, ItemTexts(forging::kMassClasses)), 64, 91, 121, 21);
+  Label2 = controls::MakeLabel(client, Text(forging::kSizeClassLabel), 72, 155);
+  CB1 = Placed(new controls::ComboBox(client, ItemTexts(forging::kSizeClasses)), 72, 171, 137, 21);
+  CB1->setCursor(Qt::PointingHandCursor);
+  controls::NameAfter(Label10, {CB2});
+  controls::NameAfter(Label2, {CB1});
+}
+
+void ForgingWindow::MakeStepLists() {
+  QWidget* client = Client();
+  // The two kinds' lists share one place.
+  Label5 = controls::MakeLabel(client, Text(route::kStepListLabel), 304, 19);
+  CListB1 =
+      Placed(new controls::CheckListBox(client, ItemTexts(forging::kFreeSteps)), 280, 35, 169, 145);
+  clistb2 =
+      Placed(new controls::CheckListBox(client, ItemTexts(forging::kDieSteps)), 280, 35, 169, 145);
+  controls::NameAfter(Label5, {CListB1, clistb2});
+}
+
+void ForgingWindow::MakeGostItem() {
+  File1->addSeparator();
+  Gost1 = File1->addAction(Text(report::kGostTitle) + QStringLiteral("…"), this,
+                           [this] { emit Gost7505Asked(); });
 }
 
 void ForgingWindow::RB1Click() {

@@ -49,6 +49,13 @@ class ForgingWindow : public frame::CalculatorFrame {
   void RestoreInput(const document::KindInput& input) override;
 
  private:
+  // The parts the constructor makes: the choice of forging kind, the free forging's method and
+  // size class with the die forging's mass class (one place), the two step lists (one place),
+  // and the file menu's item of the die forging by GOST 7505-89.
+  void MakeForgingKinds();
+  void MakeMethodAndClasses();
+  void MakeStepLists();
+  void MakeGostItem();
   // What both kinds do after showing their own controls: both class boxes at their first items,
   // the kind's step list shown and the other hidden, the part's data shown, the totals emptied,
   // Button2 shown, every tick of both lists removed.

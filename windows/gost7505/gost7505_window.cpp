@@ -5,9 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QScrollArea>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -22,6 +20,7 @@
 #include "paint/note_files.h"
 #include "paint/note_paint.h"
 #include "report/gost7505_note.h"
+#include "windows/gost7505/dimension_table.h"
 
 using frame::ItemTexts;
 using frame::Text;
@@ -42,38 +41,8 @@ const QString kClassGuide = QStringLiteral(
     "выдавливание Т3–Т4; ГКМ, гидравлический или винтовой пресс, молот Т4–Т5; горячештамповочный "
     "автомат Т2–Т3; калибровка Т1–Т2; прецизионная штамповка Т1.");
 
-const QStringList kDimensionTitles = {
-    Text(gost7505::FieldCaption(gost7505::Field::kName)),
-    Text(gost7505::FieldCaption(gost7505::Field::kKind)),
-    Text(gost7505::FieldCaption(gost7505::Field::kSize)),
-    Text(gost7505::FieldCaption(gost7505::Field::kRa1)),
-    Text(gost7505::FieldCaption(gost7505::Field::kRa2)),
-    Text(gost7505::FieldCaption(gost7505::Field::kExtra)),
-};
 const QString kNotMachined = Text(gost7505::kNotMachined);
-const QString kDimensionsName = QStringLiteral("Размеры детали");
 const QString kResultsName = QStringLiteral("Размеры поковки");
-
-// The kind of a dimension is chosen from the three in a drop-down list while its cell is edited.
-class KindDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                        const QModelIndex&) const override {
-    auto* box = new controls::ComboBox(parent, ItemTexts(gost7505::kKindNames));
-    box->setAccessibleName(Text(gost7505::FieldCaption(gost7505::Field::kKind)));
-    return box;
-  }
-  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-    auto* box = static_cast<controls::ComboBox*>(editor);
-    box->SetItemIndex(std::max(0, box->findText(index.data().toString())));
-  }
-  void setModelData(QWidget* editor, QAbstractItemModel* model,
-                    const QModelIndex& index) const override {
-    model->setData(index, static_cast<controls::ComboBox*>(editor)->currentText());
-  }
-};
 
 QLineEdit* ResultEdit(QWidget* parent) {
   auto* edit = new QLineEdit(parent);
@@ -91,23 +60,6 @@ QLabel* Guide(QWidget* parent, const QString& text) {
   return label;
 }
 
-QTableWidget* Table(QWidget* parent, const QStringList& titles, const QString& name) {
-  auto* table = new QTableWidget(0, static_cast<int>(titles.size()), parent);
-  table->setHorizontalHeaderLabels(titles);
-  table->setAccessibleName(name);
-  table->verticalHeader()->setDefaultSectionSize(20);
-  table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::AlignVCenter);
-  table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  table->horizontalHeader()->setStretchLastSection(true);
-  table->setSelectionMode(QAbstractItemView::SingleSelection);
-  table->setTabKeyNavigation(false);  // Tab moves on; the arrows move between cells
-  // At least five rows on view; the page asks for room for all of them and scrolls as a whole
-  // when the window has less.
-  table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() + 5 * 20 + 4);
-  table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-  return table;
-}
-
 }  // namespace
 
 Gost7505Window::Gost7505Window() : frame::DocumentForm(Text(report::kGostTitle)) {
@@ -118,11 +70,31 @@ Gost7505Window::Gost7505Window() : frame::DocumentForm(Text(report::kGostTitle))
   area->setWidgetResizable(true);
   area->setWidget(takeCentralWidget());
   setCentralWidget(area);
-  QWidget* client = Client();
-  auto* page = new QVBoxLayout(client);
+  auto* page = new QVBoxLayout(Client());
+  MakeInputs(page);
+  MakeDimensions(page);
+  MakeResult(page);
+  ConnectControls();
 
+  // As the window is read: the result's figures row by row.
+  controls::SetTabOrder({EditMass,        EditKr,          SteelBox,        ClassBox,
+                         ComplexityBox,   FigureBox,       EditEnvelope[0], EditEnvelope[1],
+                         EditEnvelope[2], RoundCheck,      Dimensions,      AddButton,
+                         RemoveButton,    CalculateButton, EditForgingMass, EditRatio,
+                         EditComplexity,  EditFlatness,    EditIndex,       Results});
+  MakeMenus();
+  SetUpKeys();
+
+  // A new window: one dimension to type into.
+  AddDimension();
+  ShowFigure();
+  Dimensions->setCurrentCell(0, kName);
+  resize(1000, 780);
+}
+
+void Gost7505Window::MakeInputs(QVBoxLayout* page) {
   // The inputs, each with the standard's guidance beside it.
-  auto* inputs = new QGroupBox(QStringLiteral("Исходные данные"), client);
+  auto* inputs = new QGroupBox(QStringLiteral("Исходные данные"), Client());
   auto* grid = new QGridLayout(inputs);
   int row = 0;
   const auto add = [&](QLabel* label, QWidget* control, QLabel* guide = nullptr) {
@@ -177,18 +149,26 @@ Gost7505Window::Gost7505Window() : frame::DocumentForm(Text(report::kGostTitle))
   grid->setColumnStretch(2, 1);
   page->addWidget(inputs);
 
+  controls::NameAfter(LabelMass, {EditMass});
+  controls::NameAfter(LabelKr, {EditKr});
+  controls::NameAfter(LabelSteel, {SteelBox});
+  controls::NameAfter(LabelClass, {ClassBox});
+  controls::NameAfter(LabelComplexity, {ComplexityBox});
+  controls::NameAfter(LabelFigure, {FigureBox});
+}
+
+void Gost7505Window::MakeDimensions(QVBoxLayout* page) {
+  QWidget* client = Client();
   // The dimensions, edited in the table; the buttons beside it add and remove rows.
+  dimension_table_ = new DimensionTable(client);
+  Dimensions = dimension_table_;
   LabelDimensions =
-      new QLabel(kDimensionsName + QStringLiteral(" (Insert — добавить, Ctrl+Delete — удалить; «") +
+      new QLabel(Dimensions->accessibleName() +
+                     QStringLiteral(" (Insert — добавить, Ctrl+Delete — удалить; «") +
                      kNotMachined + QStringLiteral("» или «-» — поверхность не обрабатывается):"),
                  client);
   page->addWidget(LabelDimensions);
   auto* dimensions_row = new QHBoxLayout;
-  Dimensions = Table(client, kDimensionTitles, kDimensionsName);
-  Dimensions->setItemDelegateForColumn(kKind, new KindDelegate(Dimensions));
-  Dimensions->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                              QAbstractItemView::EditKeyPressed);
-  Dimensions->installEventFilter(this);
   dimensions_row->addWidget(Dimensions, 1);
   auto* buttons = new QVBoxLayout;
   AddButton = new QPushButton(QStringLiteral("Добавить размер"), client);
@@ -202,9 +182,11 @@ Gost7505Window::Gost7505Window() : frame::DocumentForm(Text(report::kGostTitle))
   buttons->addStretch();
   dimensions_row->addLayout(buttons);
   page->addLayout(dimensions_row);
+}
 
+void Gost7505Window::MakeResult(QVBoxLayout* page) {
   // The result: the forging's figures, then a row per dimension.
-  auto* result = new QGroupBox(QStringLiteral("Результат"), client);
+  auto* result = new QGroupBox(QStringLiteral("Результат"), Client());
   auto* result_page = new QVBoxLayout(result);
   auto* figures = new QGridLayout;
   const auto figure = [&](QLabel*& label, QLineEdit*& edit, std::string_view text, int at_row,
@@ -225,31 +207,22 @@ Gost7505Window::Gost7505Window() : frame::DocumentForm(Text(report::kGostTitle))
   result_page->addLayout(figures);
   LabelResults = new QLabel(kResultsName + QStringLiteral(":"), result);
   result_page->addWidget(LabelResults);
-  Results = Table(result, ItemTexts(report::kGostTableTitles), kResultsName);
+  Results = new QTableWidget(result);
+  SetUpGostTable(Results, ItemTexts(report::kGostTableTitles), kResultsName);
   Results->setEditTriggers(QAbstractItemView::NoEditTriggers);
   result_page->addWidget(Results);
   page->addWidget(result, 1);
+}
 
-  controls::NameAfter(LabelMass, {EditMass});
-  controls::NameAfter(LabelKr, {EditKr});
-  controls::NameAfter(LabelSteel, {SteelBox});
-  controls::NameAfter(LabelClass, {ClassBox});
-  controls::NameAfter(LabelComplexity, {ComplexityBox});
-  controls::NameAfter(LabelFigure, {FigureBox});
-
+void Gost7505Window::ConnectControls() {
   connect(ComplexityBox, &QComboBox::currentIndexChanged, this, &Gost7505Window::ShowFigure);
   connect(FigureBox, &QComboBox::currentIndexChanged, this, &Gost7505Window::ShowFigure);
   connect(AddButton, &QPushButton::clicked, this, &Gost7505Window::AddDimension);
   connect(RemoveButton, &QPushButton::clicked, this, &Gost7505Window::RemoveDimension);
   connect(CalculateButton, &QPushButton::clicked, this, &Gost7505Window::Calculate);
+}
 
-  // As the window is read: the result's figures row by row.
-  controls::SetTabOrder({EditMass,        EditKr,          SteelBox,        ClassBox,
-                         ComplexityBox,   FigureBox,       EditEnvelope[0], EditEnvelope[1],
-                         EditEnvelope[2], RoundCheck,      Dimensions,      AddButton,
-                         RemoveButton,    CalculateButton, EditForgingMass, EditRatio,
-                         EditComplexity,  EditFlatness,    EditIndex,       Results});
-
+void Gost7505Window::MakeMenus() {
   MainMenu1 = menuBar();
   File1 = MainMenu1->addMenu(QStringLiteral("Файл"));
   MakeSession(File1);
@@ -264,12 +237,6 @@ Gost7505Window::Gost7505Window() : frame::DocumentForm(Text(report::kGostTitle))
   Csv1 = File1->addAction(QStringLiteral("Экспорт таблицы в CSV…"), this,
                           &Gost7505Window::ExportTableCsv);
   EnableReports(false);
-  SetUpKeys();
-
-  AddDimension();
-  ShowFigure();
-  Dimensions->setCurrentCell(0, kName);
-  resize(1000, 780);
 }
 
 void Gost7505Window::ShowFigure() {
@@ -313,22 +280,7 @@ gost7505::Input Gost7505Window::ReadInput() const {
     in.complexity = ComplexityBox->currentIndex();
   }
   in.round = RoundCheck->isChecked();
-  for (int r = 0; r < Dimensions->rowCount(); ++r) {
-    const auto cell = [&](int column) {
-      const QTableWidgetItem* item = Dimensions->item(r, column);
-      return item != nullptr ? item->text().toStdString() : std::string();
-    };
-    gost7505::Dimension dim;
-    dim.name = cell(kName);
-    // A kind not of the three (pasted over) is refused by the calculation, named.
-    const auto kind = std::find(gost7505::kKindNames.begin(), gost7505::kKindNames.end(),
-                                std::string_view(cell(kKind)));
-    dim.kind = static_cast<gost7505::Kind>(kind - gost7505::kKindNames.begin());
-    dim.size = cell(kSize);
-    dim.ra = {cell(kRa1), cell(kRa2)};
-    dim.extra = cell(kExtra);
-    in.dimensions.push_back(std::move(dim));
-  }
+  in.dimensions = dimension_table_->Read();
   in.format = controls::CurrentNumberFormat();
   return in;
 }
@@ -349,18 +301,7 @@ void Gost7505Window::Calculate() {
 void Gost7505Window::SelectCellOf(const gost7505::Error& error) {
   using gost7505::Field;
   if (error.dimension() >= 0 && error.dimension() < Dimensions->rowCount()) {
-    // The column of the field; the size's for one about the whole dimension.
-    const std::pair<Field, int> columns[] = {{Field::kName, kName},
-                                             {Field::kKind, kKind},
-                                             {Field::kRa1, kRa1},
-                                             {Field::kRa2, kRa2},
-                                             {Field::kExtra, kExtra}};
-    int column = kSize;
-    for (const auto& [field, at] : columns) {
-      if (field == error.field()) column = at;
-    }
-    Dimensions->setCurrentCell(error.dimension(), column);
-    Dimensions->setFocus();
+    dimension_table_->SelectCell(error.dimension(), error.field());
     return;
   }
   const std::pair<Field, QWidget*> controls[] = {{Field::kMass, EditMass},
@@ -398,50 +339,9 @@ void Gost7505Window::ShowResult(const gost7505::Input& input, const gost7505::Re
   EnableReports(true);
 }
 
-void Gost7505Window::AddDimension() {
-  if (Dimensions->rowCount() >= static_cast<int>(gost7505::kMaxDimensions)) {
-    controls::ShowErrorBox("Размер не добавлен: в таблице уже " +
-                           std::to_string(gost7505::kMaxDimensions) +
-                           " размеров, а больше расчёт не принимает");
-    return;
-  }
-  const int at =
-      Dimensions->currentRow() < 0 ? Dimensions->rowCount() : Dimensions->currentRow() + 1;
-  Dimensions->insertRow(at);
-  const QString cells[kDimensionColumns] = {QString(),    Text(gost7505::kKindNames[0]),
-                                            QString(),    kNotMachined,
-                                            kNotMachined, QStringLiteral("0")};
-  for (int c = 0; c < kDimensionColumns; ++c) {
-    Dimensions->setItem(at, c, new QTableWidgetItem(cells[c]));
-  }
-  Dimensions->setCurrentCell(at, kName);
-}
+void Gost7505Window::AddDimension() { dimension_table_->AddRow(); }
 
-void Gost7505Window::RemoveDimension() {
-  const int row = Dimensions->currentRow();
-  if (row < 0) return;
-  Dimensions->removeRow(row);
-  if (Dimensions->rowCount() > 0) {
-    Dimensions->setCurrentCell(std::min(row, Dimensions->rowCount() - 1),
-                               std::max(0, Dimensions->currentColumn()));
-  }
-}
-
-bool Gost7505Window::eventFilter(QObject* watched, QEvent* event) {
-  // While a cell is edited its editor has the keys, so these are the table's own.
-  if (watched == Dimensions && event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier) {
-      AddDimension();
-      return true;
-    }
-    if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ControlModifier) {
-      RemoveDimension();
-      return true;
-    }
-  }
-  return controls::Form::eventFilter(watched, event);
-}
+void Gost7505Window::RemoveDimension() { dimension_table_->RemoveRow(); }
 
 void Gost7505Window::EnableReports(bool enabled) {
   for (QAction* action : {Print1, Pdf1, Csv1}) action->setEnabled(enabled);
@@ -505,21 +405,8 @@ void Gost7505Window::RestoreInput(const gost7505::Input& in) {
   }
   ShowFigure();
   RoundCheck->setChecked(in.round);
-  Dimensions->setRowCount(0);
-  for (const gost7505::Dimension& d : in.dimensions) {
-    const int row = Dimensions->rowCount();
-    Dimensions->insertRow(row);
-    const QString cells[kDimensionColumns] = {
-        QString::fromStdString(d.name),
-        Text(gost7505::kKindNames[static_cast<std::size_t>(d.kind)]),
-        number(d.size),
-        number(d.ra[0]),
-        number(d.ra[1]),
-        number(d.extra)};
-    for (int c = 0; c < kDimensionColumns; ++c) {
-      Dimensions->setItem(row, c, new QTableWidgetItem(cells[c]));
-    }
-  }
+  dimension_table_->Restore(in.dimensions,
+                            [&number](const std::string& text) { return number(text); });
 }
 
 std::function<void(const QString& path)> Gost7505Window::ReadDocument(std::string_view text) {

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <array>
 #include <optional>
 
@@ -16,6 +17,7 @@
 #include "document/gost_document.h"
 #include "frame/document_form.h"
 #include "gost7505/gost7505_calculation.h"
+#include "windows/gost7505/dimension_table.h"
 
 // The window «Поковка по ГОСТ 7505-89»: a die forging's inputs at the top with the standard's
 // guidance beside them, the part's dimensions in a table edited from the keyboard, and
@@ -32,7 +34,12 @@ class Gost7505Window : public frame::DocumentForm {
   Gost7505Window();
 
   // The columns of Dimensions, as gost7505::Dimension holds them.
-  enum DimensionColumn { kName, kKind, kSize, kRa1, kRa2, kExtra, kDimensionColumns };
+  static constexpr int kName = DimensionTable::kName;
+  static constexpr int kKind = DimensionTable::kKind;
+  static constexpr int kSize = DimensionTable::kSize;
+  static constexpr int kRa1 = DimensionTable::kRa1;
+  static constexpr int kRa2 = DimensionTable::kRa2;
+  static constexpr int kExtra = DimensionTable::kExtra;
   // The item of ComplexityBox that has the complexity found from the enclosing figure.
   static constexpr int kByFigure = 4;
 
@@ -91,6 +98,7 @@ class Gost7505Window : public frame::DocumentForm {
   std::array<QLineEdit*, 3> EditEnvelope;
   QCheckBox* RoundCheck;
   QLabel* LabelDimensions;
+  // The part's dimensions (dimension_table_).
   QTableWidget* Dimensions;
   QPushButton* AddButton;
   QPushButton* RemoveButton;
@@ -117,10 +125,14 @@ class Gost7505Window : public frame::DocumentForm {
   QAction* Pdf1;
   QAction* Csv1;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
+  // The parts the constructor makes, in the order it makes them: the inputs with the standard's
+  // guidance, the dimensions with their buttons, the result, the handlers, the menus.
+  void MakeInputs(QVBoxLayout* page);
+  void MakeDimensions(QVBoxLayout* page);
+  void MakeResult(QVBoxLayout* page);
+  void ConnectControls();
+  void MakeMenus();
   void SetUpKeys();
   // The figure's controls are there when the complexity is found from it; D and L name a
   // cylinder's sizes, B, H and L a box's.
@@ -136,6 +148,7 @@ class Gost7505Window : public frame::DocumentForm {
     gost7505::Result result;
   };
   std::optional<Shown> shown_;
+  DimensionTable* dimension_table_;
   // The window as the document says, the result calculated again when it was saved with one.
   void ShowDocument(const document::GostDocument& doc, const QString& path);
   // Sets the controls from a document's inputs, its number texts written with the system's

@@ -11,11 +11,29 @@ using frame::ItemTexts;
 using frame::Text;
 
 RolledWindow::RolledWindow() : frame::CalculatorFrame(frame::kRolledFrame) {
+  MakeRollingKinds();
+  MakeAccuracyAndDiameter();
+  MakeStepList();
+  connect(RB1, &controls::RadioButton::Click, this, &RolledWindow::RB1Click);
+  connect(RB2, &controls::RadioButton::Click, this, &RolledWindow::RB2Click);
+
+  SetWindowTabOrder({RB1, RB2, RG1, RG2, CB1, CB2, CListB1});
+  SetStepLists({CListB1});
+  // Only the choice of rolling kind is there at the start.
+  controls::SetVisible({RG1, RG2, Label2, CB1, CB2, Label5, CListB1}, false);
+  SetInitialScroll(192);
+}
+
+void RolledWindow::MakeRollingKinds() {
   QWidget* client = Client();
   Label1 = controls::MakeLabel(client, QStringLiteral("Введите вид проката:"), 56, 8,
                                controls::SansSerif(10));
   RB1 = Placed(new controls::RadioButton(client, Text(rolled::kRollingKinds[0])), 64, 32, 113, 17);
   RB2 = Placed(new controls::RadioButton(client, Text(rolled::kRollingKinds[1])), 64, 48, 129, 17);
+}
+
+void RolledWindow::MakeAccuracyAndDiameter() {
+  QWidget* client = Client();
   // RG1 and RG2 share one place, as do CB1 and CB2: the rolling kind shows one of each.
   RG1 = Placed(new controls::RadioGroup(client, Text(rolled::kAccuracyCaption),
                                         ItemTexts(rolled::kSectionalAccuracies)),
@@ -29,21 +47,14 @@ RolledWindow::RolledWindow() : frame::CalculatorFrame(frame::kRolledFrame) {
   CB1->setCursor(Qt::PointingHandCursor);
   CB2 = Placed(new controls::ComboBox(client, ItemTexts(rolled::kCrossHelicalDiameters)), 64, 176,
                113, 21);
-  Label5 = controls::MakeLabel(client, Text(route::kStepListLabel), 264, 24);
-  CListB1 =
-      Placed(new controls::CheckListBox(client, ItemTexts(rolled::kSteps)), 256, 40, 153, 145);
-
   controls::NameAfter(Label2, {CB1, CB2});
+}
+
+void RolledWindow::MakeStepList() {
+  Label5 = controls::MakeLabel(Client(), Text(route::kStepListLabel), 264, 24);
+  CListB1 =
+      Placed(new controls::CheckListBox(Client(), ItemTexts(rolled::kSteps)), 256, 40, 153, 145);
   controls::NameAfter(Label5, {CListB1});
-
-  connect(RB1, &controls::RadioButton::Click, this, &RolledWindow::RB1Click);
-  connect(RB2, &controls::RadioButton::Click, this, &RolledWindow::RB2Click);
-
-  SetWindowTabOrder({RB1, RB2, RG1, RG2, CB1, CB2, CListB1});
-  SetStepLists({CListB1});
-  // Only the choice of rolling kind is there at the start.
-  controls::SetVisible({RG1, RG2, Label2, CB1, CB2, Label5, CListB1}, false);
-  SetInitialScroll(192);
 }
 
 void RolledWindow::RB1Click() {

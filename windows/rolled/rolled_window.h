@@ -42,6 +42,11 @@ class RolledWindow : public frame::CalculatorFrame {
   void RestoreInput(const document::KindInput& input) override;
 
  private:
+  // The parts the constructor makes: the choice of rolling kind, the accuracy groups and
+  // diameter boxes of the two kinds (one place each), the step list.
+  void MakeRollingKinds();
+  void MakeAccuracyAndDiameter();
+  void MakeStepList();
   // What both kinds do after showing their own accuracy group and diameter box: both boxes at
   // their first items, the step list and the part's data shown, the totals emptied, Button2 shown.
   void FinishChoiceOfKind();
