@@ -100,6 +100,12 @@ int ComplexityOf(const Input& in, Result& result) {
                " кг: размеры фигуры должны быть габаритами детали");
   }
   result.ratio_hundredths = RatioHundredths(ratio, 100);
+  EnvelopeResult figure;
+  for (std::size_t i = 0; i < count; ++i) {
+    figure.sizes[i] = static_cast<__int128>(ratio.sizes[i]) * 105;
+  }
+  figure.mass = FigureMass(ratio);
+  result.envelope = figure;
   if (CompareRatio(ratio, 63, 100) > 0) return 0;
   if (CompareRatio(ratio, 32, 100) > 0) return 1;
   if (CompareRatio(ratio, 16, 100) > 0) return 2;
@@ -342,6 +348,18 @@ std::string ForgingMassText(const Result& result, char sep) {
 std::string RatioText(const Result& result, char sep) {
   if (!result.ratio_hundredths) return "";
   return FormatScaled(static_cast<__int128>(*result.ratio_hundredths), 2, 2, sep);
+}
+
+std::string EnvelopeSizeText(const Result& result, std::size_t i, char sep) {
+  if (!result.envelope) return "";
+  // Millionths × 105 are hundred-millionths × 1,05.
+  return FormatScaled(result.envelope->sizes.at(i), kMicroDecimals + 2, 0, sep);
+}
+
+std::string EnvelopeMassText(const Result& result, char sep) {
+  if (!result.envelope) return "";
+  const RoundedDecimal& mass = result.envelope->mass;
+  return FormatScaled(mass.digits, mass.decimals, mass.decimals, sep);
 }
 
 std::string ComplexityText(int complexity) { return "С" + std::to_string(complexity + 1); }

@@ -127,9 +127,17 @@ struct DimensionResult {
   int tolerance_row = 0;  // the row of kDeviations, from 0
 };
 
+// The enclosing figure the complexity was found from.
+struct EnvelopeResult {
+  // The part's overall sizes × 1,05 in 10⁻⁸ mm: D, L for a cylinder (the third 0); B, H, L.
+  std::array<__int128, 3> sizes{};
+  RoundedDecimal mass;  // G_ф in kg, to four significant digits
+};
+
 struct Result {
   __int128 forging_mass = 0;                      // G in millionths of millionths of a kg
   std::optional<std::uint64_t> ratio_hundredths;  // r rounded, with an envelope
+  std::optional<EnvelopeResult> envelope;         // with an envelope
   int complexity = 0;                             // 0…3
   int base = 0;                                   // table 2's
   int index = 0;
@@ -145,7 +153,11 @@ Result Calculate(const Input& in);
 
 // The texts shown, with the separator `sep`.
 std::string ForgingMassText(const Result& result, char sep);
-std::string RatioText(const Result& result, char sep);            // "0,57"; empty without one
+std::string RatioText(const Result& result, char sep);  // "0,57"; empty without one
+// With an envelope: the figure's size `i` ("105", "65,625") and its mass G_ф ("9,087", to four
+// significant digits).
+std::string EnvelopeSizeText(const Result& result, std::size_t i, char sep);
+std::string EnvelopeMassText(const Result& result, char sep);
 std::string ComplexityText(int complexity);                       // "С1"
 std::string SizeText(Micros size, char sep);                      // "33,5", "62"
 std::string AllowanceText(const FaceResult& face, char sep);      // "1,2"; "-" if not machined

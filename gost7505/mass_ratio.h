@@ -37,4 +37,17 @@ int CompareRatio(const MassRatio& ratio, std::uint64_t p, std::uint64_t q);
 // r in hundredths, rounded half up; saturates at `cap` hundredths.
 std::uint64_t RatioHundredths(const MassRatio& ratio, std::uint64_t cap);
 
+// A decimal: digits × 10^−decimals.
+struct RoundedDecimal {
+  __int128 digits = 0;
+  int decimals = 0;
+
+  bool operator==(const RoundedDecimal&) const = default;
+};
+
+// G_ф in kg rounded half up to four significant digits (a whole number's further digits zeros).
+// It never has fewer: 1,05³ · 7,85 = 3³ · 5⁴ · 7³ · 157 × 10⁻⁸ leaves a box's mass a decimal of
+// more digits, and a cylinder's holds π. `mass` is not read.
+RoundedDecimal FigureMass(const MassRatio& ratio);
+
 }  // namespace gost7505

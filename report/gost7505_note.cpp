@@ -71,7 +71,8 @@ std::vector<Field> Inputs(const gost7505::Input& in) {
     std::string sizes = e.sizes[0] + " × " + e.sizes[1];
     if (!cylinder) sizes += " × " + e.sizes[2];
     fields.push_back({std::string(gost7505::FieldCaption(gost7505::Field::kEnvelope)),
-                      Name(kFigureNames, static_cast<int>(e.figure)) + " = " + sizes + " мм"});
+                      Name(kFigureNames, static_cast<int>(e.figure)) +
+                          " по габаритным размерам детали " + sizes + " мм"});
   } else {
     fields.push_back({std::string(gost7505::FieldCaption(gost7505::Field::kComplexity)),
                       Name(kComplexityNames, in.complexity) + " (задана)"});
@@ -80,13 +81,44 @@ std::vector<Field> Inputs(const gost7505::Input& in) {
   return fields;
 }
 
+// The figure's sizes, the part's × 1,05, and its mass G_ф of steel, 7,85 · 10⁻⁶ kg/mm³.
+std::vector<Field> EnvelopeLines(const gost7505::Input& in, const gost7505::Result& result) {
+  const char sep = in.format.decimal_separator;
+  const gost7505::Envelope& e = *in.envelope;
+  const bool cylinder = e.figure == gost7505::Figure::kCylinder;
+  const std::array<std::string_view, 3> letters =
+      cylinder ? std::array<std::string_view, 3>{"D", "L", ""}
+               : std::array<std::string_view, 3>{"B", "H", "L"};
+  const std::size_t count = cylinder ? 2 : 3;
+  const std::string factor = FormatScaled(105, 2, 2, sep);
+  std::string sizes;
+  std::vector<std::string> enlarged;
+  for (std::size_t i = 0; i < count; ++i) {
+    enlarged.push_back(gost7505::EnvelopeSizeText(result, i, sep));
+    if (i > 0) sizes += "; ";
+    sizes += std::string(letters[i]) + " = " + factor + " · " + e.sizes[i] + " = " + enlarged[i];
+  }
+  const std::string density = FormatScaled(785, 2, 2, sep) + " · 10⁻⁶";
+  const std::string formula = cylinder ? density + " · π/4 · D² · L" : density + " · B · H · L";
+  const std::string values =
+      cylinder ? density + " · π/4 · " + enlarged[0] + "² · " + enlarged[1]
+               : density + " · " + enlarged[0] + " · " + enlarged[1] + " · " + enlarged[2];
+  return {
+      {"Описывающая фигура (габариты детали × " + factor + ")", sizes + " мм"},
+      {"Масса описывающей фигуры", "Gф = " + formula + " = " + values + " ≈ " +
+                                       gost7505::EnvelopeMassText(result, sep) + " кг"},
+  };
+}
+
 std::vector<Field> IndexLines(const gost7505::Input& in, const gost7505::Result& result) {
   const char sep = in.format.decimal_separator;
   const std::string mass = gost7505::ForgingMassText(result, sep);
   std::vector<Field> lines = {
       {"Расчётная масса поковки", "G = " + in.mass + " · " + in.kr + " = " + mass + " кг"},
   };
-  if (result.ratio_hundredths) {
+  if (result.ratio_hundredths && result.envelope && in.envelope) {
+    const std::vector<Field> figure = EnvelopeLines(in, result);
+    lines.insert(lines.end(), figure.begin(), figure.end());
     // The bounds of rule 2, in hundredths.
     const std::string r = gost7505::RatioText(result, sep);
     const std::string hundredths[] = {FormatScaled(16, 2, 2, sep), FormatScaled(32, 2, 2, sep),
@@ -105,7 +137,10 @@ std::vector<Field> IndexLines(const gost7505::Input& in, const gost7505::Result&
       default:
         why = "r ≤ " + hundredths[0];
     }
-    lines.push_back({"Степень сложности", "r = G / Gф = " + r + ": " + why + " → " +
+    // G_ф is shown rounded, so the quotient of the numbers shown is r only nearly.
+    lines.push_back({"Степень сложности", "r = G / Gф = " + mass + " / " +
+                                              gost7505::EnvelopeMassText(result, sep) + " ≈ " + r +
+                                              ": " + why + " → " +
                                               gost7505::ComplexityText(result.complexity)});
   } else {
     lines.push_back(

@@ -23,6 +23,10 @@ inline constexpr std::array<std::string_view, 4> kComplexityNames = {"С1", "С2
 inline constexpr std::array<std::string_view, 5> kClassNames = {"Т1", "Т2", "Т3", "Т4", "Т5"};
 inline constexpr std::array<std::string_view, 2> kFigureNames = {"цилиндр D × L",
                                                                  "параллелепипед B × H × L"};
+// The label of the figure's choice and sizes in the window: its sizes are the part's overall
+// sizes, which the calculation takes 1,05 times as large.
+inline constexpr std::string_view kEnvelopeLabel =
+    "Описывающая фигура:\nгабаритные размеры детали\n(программа увеличит их в 1,05 раза)";
 
 std::vector<Field> GostSummary(const gost7505::Input& in, const gost7505::Result& result);
 

@@ -104,5 +104,38 @@ TEST(Gost7505MassRatio, PiTimesARatioIsDecidedBeyondADoublesDigits) {
   EXPECT_EQ(RoundHalfUp({BigUnsigned(24999), BigUnsigned(10000000), 0}, 1000, 1000), 2u);
 }
 
+// G_ф = 1,05³ · 7,85 · 10⁻⁶ · V kg (π/4 · D² · L for a cylinder), rounded half up to four
+// significant digits.
+TEST(Gost7505MassRatio, TheFiguresMassIsRoundedFromItsExactValue) {
+  struct Case {
+    Figure figure;
+    std::array<Micros, 3> sizes;
+    const char* mass;
+  };
+  const Case cases[] = {
+      // 9,08735625 kg.
+      {Figure::kBox, {100 * kOne, 100 * kOne, 100 * kOne}, "9,087"},
+      // π/4 · 9,08735625 = 7,13719290…
+      {Figure::kCylinder, {100 * kOne, 100 * kOne, 0}, "7,137"},
+      // 9,08735625 · 10⁻²⁴: the last of 27 decimals.
+      {Figure::kBox, {1, 1, 1}, "0,000000000000000000000009087"},
+      // 908735625 kg: the further whole digits zeros.
+      {Figure::kBox, {100'000 * kOne, 100'000 * kOne, 10'000 * kOne}, "908700000"},
+      // 9087,35625 kg: four whole digits.
+      {Figure::kBox, {100 * kOne, 100 * kOne, 100'000 * kOne}, "9087"},
+      // 1100425 mm³ weigh 9,999955… kg, which four digits round up to 10,00.
+      {Figure::kBox, {1'100'425 * kOne, kOne, kOne}, "10,00"},
+      // The largest sizes: (10¹² − 10⁻⁶)³ mm³ · 1,157625 · 7,85 · 10⁻⁶ kg/mm³.
+      {Figure::kBox,
+       {kMaxWholePart * kOne + 999'999, kMaxWholePart * kOne + 999'999,
+        kMaxWholePart * kOne + 999'999},
+       "9087000000000000000000000000000"},
+  };
+  for (const Case& c : cases) {
+    const RoundedDecimal mass = FigureMass({0, c.figure, c.sizes});
+    EXPECT_EQ(FormatScaled(mass.digits, mass.decimals, mass.decimals, ','), c.mass) << c.mass;
+  }
+}
+
 }  // namespace
 }  // namespace gost7505

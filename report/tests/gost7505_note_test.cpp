@@ -50,7 +50,11 @@ TEST(Gost7505NoteTest, TheIndexAndEachDimensionWorkedOut) {
 
   const std::map<std::string, std::string> index = Lines(note.index);
   EXPECT_EQ(index.at("Расчётная масса поковки"), "G = 1 · 1,5 = 1,5 кг");
-  EXPECT_EQ(index.at("Степень сложности"), "r = G / Gф = 0,17: 0,16 < r ≤ 0,32 → С3");
+  EXPECT_EQ(index.at("Описывающая фигура (габариты детали × 1,05)"),
+            "B = 1,05 · 100 = 105; H = 1,05 · 100 = 105; L = 1,05 · 100 = 105 мм");
+  EXPECT_EQ(index.at("Масса описывающей фигуры"),
+            "Gф = 7,85 · 10⁻⁶ · B · H · L = 7,85 · 10⁻⁶ · 105 · 105 · 105 ≈ 9,087 кг");
+  EXPECT_EQ(index.at("Степень сложности"), "r = G / Gф = 1,5 / 9,087 ≈ 0,17: 0,16 < r ≤ 0,32 → С3");
   EXPECT_EQ(index.at("Базовый индекс (табл. 2)"), "1,0 < G ≤ 1,8 кг → 3");
   EXPECT_EQ(index.at("Исходный индекс"), "3 + 1 (М2) + 2 (С3) + 2 (Т2) = 8");
   EXPECT_EQ(index.at("Припуск на плоскостность (табл. 5)"),
@@ -87,13 +91,37 @@ TEST(Gost7505NoteTest, TheIndexAndEachDimensionWorkedOut) {
   EXPECT_EQ(note.rows, rows);
   EXPECT_EQ(Lines(note.summary).at("Отношение масс поковки и описывающей фигуры"), "0,17");
   EXPECT_EQ(Lines(note.inputs).at("Описывающая фигура"),
-            "параллелепипед B × H × L = 100 × 100 × 100 мм");
+            "параллелепипед B × H × L по габаритным размерам детали 100 × 100 × 100 мм");
 
   gost7505::Input unrounded = in;
   unrounded.round = false;
   const report::GostNote plain =
       report::MakeGostNote(unrounded, gost7505::Calculate(unrounded), "16.12.2026");
   EXPECT_EQ(Lines(plain.dimensions[1].lines).at("Принятый размер"), "121,625 мм (без округления)");
+}
+
+// A cylinder's figure holds π: its mass is shown rounded, and r from it. Without a figure the
+// note has no lines of one.
+TEST(Gost7505NoteTest, TheCylindersSizesAndMass) {
+  gost7505::Input in = Forging(',');
+  in.mass = std::string("0,62");
+  in.kr = std::string("1");
+  in.envelope = gost7505::Envelope{gost7505::Figure::kCylinder, {"60", "120", ""}};
+  const std::map<std::string, std::string> index =
+      Lines(report::MakeGostNote(in, gost7505::Calculate(in), "16.12.2026").index);
+  EXPECT_EQ(index.at("Описывающая фигура (габариты детали × 1,05)"),
+            "D = 1,05 · 60 = 63; L = 1,05 · 120 = 126 мм");
+  EXPECT_EQ(index.at("Масса описывающей фигуры"),
+            "Gф = 7,85 · 10⁻⁶ · π/4 · D² · L = 7,85 · 10⁻⁶ · π/4 · 63² · 126 ≈ 3,083 кг");
+  EXPECT_EQ(index.at("Степень сложности"),
+            "r = G / Gф = 0,62 / 3,083 ≈ 0,20: 0,16 < r ≤ 0,32 → С3");
+
+  in.envelope.reset();
+  in.complexity = 1;
+  const std::map<std::string, std::string> chosen =
+      Lines(report::MakeGostNote(in, gost7505::Calculate(in), "16.12.2026").index);
+  EXPECT_EQ(chosen.count("Масса описывающей фигуры"), 0u);
+  EXPECT_EQ(chosen.at("Степень сложности"), "задана: С2");
 }
 
 // With the point as the separator the fields are separated by commas, and a text holding one is

@@ -124,7 +124,7 @@ void Gost7505Window::MakeInputs(QVBoxLayout* page) {
   complexities << QStringLiteral("по описывающей фигуре");
   ComplexityBox = new controls::ComboBox(inputs, complexities);
   add(LabelComplexity, ComplexityBox);
-  LabelFigure = new QLabel(caption(gost7505::Field::kEnvelope), inputs);
+  LabelFigure = new QLabel(Text(report::kEnvelopeLabel), inputs);
   FigureBox = new controls::ComboBox(inputs, ItemTexts(report::kFigureNames));
   // The figure's sizes stand in one row after it.
   auto* sizes = new QHBoxLayout;
