@@ -170,6 +170,13 @@ std::vector<Field> IndexLines(const gost7505::Input& in, const gost7505::Result&
   return lines;
 }
 
+// What rounding to 0,5 mm does: to the nearest multiple, a size halfway between two toward more
+// material (an outer size and a thickness up, a hole down).
+std::string RoundingRule(bool inner) {
+  return std::string("до ближайшего кратного 0,5 мм; ровно посередине — к большему металлу, ") +
+         (inner ? "вниз" : "вверх");
+}
+
 GostDimensionWorking DimensionWorking(const gost7505::Input& in, const gost7505::Result& result,
                                       std::size_t d) {
   const char sep = in.format.decimal_separator;
@@ -212,10 +219,9 @@ GostDimensionWorking DimensionWorking(const gost7505::Input& in, const gost7505:
   }
   w.lines.push_back({"Размер поковки", sum + " = " + Mm(out.forging_size, sep) + " мм"});
   if (in.round) {
-    w.lines.push_back({"Принятый размер",
-                       Mm(out.forging_size, sep) + " → " + Mm(out.accepted_size, sep) +
-                           " мм (кратно 0,5 мм, к большему металлу: " + (inner ? "вниз" : "вверх") +
-                           ")"});
+    w.lines.push_back({"Принятый размер", Mm(out.forging_size, sep) + " → " +
+                                              Mm(out.accepted_size, sep) + " мм (" +
+                                              RoundingRule(inner) + ")"});
   } else {
     w.lines.push_back({"Принятый размер", Mm(out.accepted_size, sep) + " мм (без округления)"});
   }
