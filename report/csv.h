@@ -1,21 +1,46 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "document/document.h"
+#include "route/route_steps.h"
 
 // The route table of a shown result as CSV text (RFC 4180): rows 0 to the final row in the
-// columns shown (12 with «ε, мкм» by the refined method, route::ShownColumns), the column
-// titles of row 0 first, then the line of the totals («Суммарные припуски, мкм» and the two
-// totals under the limit-allowance columns). UTF-8, CRLF after every line. No Qt.
+// columns shown (12 with «ε, мкм» by the refined method, route::ShownColumns) under a heading row
+// over the column groups (kColumnGroups), then the line of the totals («Суммарные припуски, мкм»
+// and the two totals under the limit-allowance columns). UTF-8 after a byte-order mark, without
+// which a spreadsheet on Windows reads the Cyrillic in another code page; CRLF after every line.
+// No Qt.
 namespace report {
+
+// The three bytes a CSV text starts with.
+inline constexpr std::string_view kCsvByteOrderMark = "\xEF\xBB\xBF";
+
+// A group of the route table's columns under one heading: the columns from `first` to `last`
+// (route::Column), which stand side by side in every order shown.
+struct ColumnGroup {
+  std::string_view title;
+  int first;
+  int last;
+};
+inline constexpr std::array<ColumnGroup, 3> kColumnGroups = {{
+    {"Расчётные", route::kMinAllowance, route::kCalculatedSize},
+    {"Предельный размер, мм", route::kMaxSize, route::kAcceptedSize},
+    {"Предельные значения припусков, мкм", route::kMaxLimitAllowance, route::kMinLimitAllowance},
+}};
 
 // Fields are separated by ';' when numbers use the comma, by ',' otherwise, so a spreadsheet
 // of the same locale splits the lines into the grid's columns.
 char CsvFieldSeparator(char decimal_separator);
 
-// One field: quoted when it holds the separator, a quote, CR or LF, its quotes doubled.
-std::string CsvField(const std::string& text, char field_separator);
+// One field: quoted when it holds the field separator, a quote, CR or LF, its quotes doubled. A
+// text that begins with '=', '+', '-' or '@' and is no number (ParseNumber with
+// `decimal_separator`) would be run by a spreadsheet as a formula: it is quoted after a TAB,
+// which the spreadsheets show as nothing and which keeps the cell a text. A number («-0,3») stays
+// as it is.
+std::string CsvField(std::string_view text, char field_separator, char decimal_separator);
 
 std::string CsvText(const document::ShownResult& result, char decimal_separator);
 

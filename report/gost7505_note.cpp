@@ -274,13 +274,14 @@ std::vector<GostRow> GostTableRows(const gost7505::Input& in, const gost7505::Re
 }
 
 std::string GostCsvText(const gost7505::Input& in, const gost7505::Result& result) {
-  const char field_separator = CsvFieldSeparator(in.format.decimal_separator);
-  std::string text;
+  const char decimal_separator = in.format.decimal_separator;
+  const char field_separator = CsvFieldSeparator(decimal_separator);
+  std::string text(kCsvByteOrderMark);
   const auto line = [&](const auto& fields) {
     bool first = true;
     for (const auto& field : fields) {
       if (!first) text += field_separator;
-      text += CsvField(std::string(field), field_separator);
+      text += CsvField(field, field_separator, decimal_separator);
       first = false;
     }
     text += "\r\n";

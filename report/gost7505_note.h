@@ -46,8 +46,8 @@ inline constexpr std::array<std::string_view, 8> kGostTableTitles = {"Разме
 using GostRow = std::array<std::string, kGostTableTitles.size()>;
 std::vector<GostRow> GostTableRows(const gost7505::Input& in, const gost7505::Result& result);
 
-// The summary's lines (label, value), an empty line, then the table with its titles. UTF-8,
-// CRLF after every line, the fields separated as report::CsvFieldSeparator says.
+// The summary's lines (label, value), an empty line, then the table with its titles. UTF-8
+// after a byte-order mark, CRLF after every line, each field as report::CsvField writes it.
 std::string GostCsvText(const gost7505::Input& in, const gost7505::Result& result);
 
 // One dimension's working: a heading and its lines, label and text.

@@ -86,12 +86,17 @@ TEST_F(ReportWindowTest, TheCsvHoldsTheGridsCellsAndTheTotals) {
   QFile file(Path("отливка.csv"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   // The comma is the decimal separator here, so the fields are separated by semicolons.
+  const std::string bytes = file.readAll().toStdString();
+  EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBF"));
   const report::testing::CsvRecords records =
-      report::testing::ReadCsv(file.readAll().toStdString(), ';');
+      report::testing::AsShown(report::testing::ReadCsv(bytes, ';'));
   const auto rows = GridRows(windows().casting);
   ASSERT_EQ(rows.size(), 19u);
-  ASSERT_EQ(records.size(), rows.size() + 1);
-  for (std::size_t row = 0; row < rows.size(); ++row) EXPECT_EQ(records[row], rows[row]) << row;
+  ASSERT_EQ(records.size(), rows.size() + 2);
+  EXPECT_EQ(records[0], report::testing::ColumnGroupHeadings());
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    EXPECT_EQ(records[row + 1], rows[row]) << row;
+  }
   const std::vector<std::string>& totals = records.back();
   EXPECT_EQ(totals[0], "Суммарные припуски, мкм");
   EXPECT_EQ(totals[9], windows().casting->Edit4->text().toStdString());

@@ -32,8 +32,9 @@ std::string TempPath(const std::string& name) {
 // The rows varelon-calc prints with --tsv, each split into its cells; the last is the totals.
 using cli::testing::TsvLines;
 
-// The CSV holds the printed table cell for cell, its totals under columns 9 and 10; fields are
-// separated by ";" where numbers have a comma and by "," where they have a point.
+// The CSV holds the printed table cell for cell under the heading of the column groups, its
+// totals under columns 9 and 10; fields are separated by ";" where numbers have a comma and by ","
+// where they have a point.
 TEST(VarelonCalcReports, TheCsvHoldsThePrintedTable) {
   const struct {
     std::vector<std::string> args;
@@ -51,11 +52,12 @@ TEST(VarelonCalcReports, TheCsvHoldsThePrintedTable) {
     const Outcome run = RunProgram(args);
     ASSERT_EQ(run.status, 0) << run.err;
     const auto printed = TsvLines(run.out);
-    const report::testing::CsvRecords records =
-        report::testing::ReadCsv(route::testing::ReadFile(csv), c.field_separator);
-    ASSERT_EQ(records.size(), printed.size());
+    const report::testing::CsvRecords records = report::testing::AsShown(
+        report::testing::ReadCsv(route::testing::ReadFile(csv), c.field_separator));
+    ASSERT_EQ(records.size(), printed.size() + 1);
+    EXPECT_EQ(records[0], report::testing::ColumnGroupHeadings());
     for (std::size_t row = 0; row + 1 < printed.size(); ++row) {
-      EXPECT_EQ(records[row], printed[row]) << row;
+      EXPECT_EQ(records[row + 1], printed[row]) << row;
     }
     EXPECT_EQ(records.back()[0], "Суммарные припуски, мкм");
     EXPECT_EQ(records.back()[9], printed.back()[1]);
@@ -96,6 +98,7 @@ TEST(VarelonCalcReports, TheDieForgingsCsvHoldsThePrintedLines) {
   ASSERT_FALSE(HasFailure());
   const std::string text = route::testing::ReadFile(csv[0]);
   EXPECT_EQ(route::testing::ReadFile(csv[1]), text);
+  EXPECT_TRUE(text.starts_with("\xEF\xBB\xBF")) << text;
 
   const auto printed = TsvLines(printed_text);
   ASSERT_EQ(printed.size(), 9u);

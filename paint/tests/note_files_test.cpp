@@ -285,11 +285,13 @@ TEST(TableCsvFile, ReadsBackAsTheGrid) {
   ASSERT_TRUE(WriteTableCsv(*doc.result, '.', path, nullptr));
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const testing::CsvRecords records = testing::ReadCsv(file.readAll().toStdString(), ',');
-  ASSERT_EQ(records.size(), doc.result->rows.size() + 1);
+  const testing::CsvRecords records =
+      testing::AsShown(testing::ReadCsv(file.readAll().toStdString(), ','));
+  ASSERT_EQ(records.size(), doc.result->rows.size() + 2);
+  EXPECT_EQ(records[0], testing::ColumnGroupHeadings());
   for (std::size_t r = 0; r < doc.result->rows.size(); ++r) {
-    EXPECT_EQ(records[r], std::vector<std::string>(doc.result->rows[r].begin(),
-                                                   doc.result->rows[r].begin() + 11));
+    EXPECT_EQ(records[r + 1], std::vector<std::string>(doc.result->rows[r].begin(),
+                                                       doc.result->rows[r].begin() + 11));
   }
   EXPECT_EQ(records.back()[0], "Суммарные припуски, мкм");
   EXPECT_EQ(records.back()[9], doc.result->totals.max_allowance);

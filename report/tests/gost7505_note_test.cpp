@@ -127,11 +127,13 @@ TEST(Gost7505NoteTest, TheCylindersSizesAndMass) {
 }
 
 // With the point as the separator the fields are separated by commas, and a text holding one is
-// quoted.
+// quoted; the text starts with the byte-order mark, and a name a spreadsheet would run stands
+// after a TAB.
 TEST(Gost7505NoteTest, TheCsvWithThePoint) {
-  const gost7505::Input in = Forging('.');
+  gost7505::Input in = Forging('.');
+  in.dimensions[1].name = "-L";
   EXPECT_EQ(report::GostCsvText(in, gost7505::Calculate(in)),
-            "\"Расчётная масса поковки, кг\",1.5\r\n"
+            "\xEF\xBB\xBF\"Расчётная масса поковки, кг\",1.5\r\n"
             "Отношение масс поковки и описывающей фигуры,0.17\r\n"
             "Степень сложности,С3\r\n"
             "Исходный индекс,8\r\n"
@@ -140,7 +142,7 @@ TEST(Gost7505NoteTest, TheCsvWithThePoint) {
             "Размер,Вид,\"Припуск 1, мм\",\"Припуск 2, мм\",\"Размер поковки, мм\",\"Принятый "
             "размер, мм\",\"Допуск, мм\",На чертеже\r\n"
             "Отв,внутренний,1.625,1.625,16.75,16.5,1.0,16.5 +0.3 −0.7\r\n"
-            "L,наружный,—,1.625,121.625,121.5,1.4,121.5 +0.9 −0.5\r\n");
+            "\"\t-L\",наружный,—,1.625,121.625,121.5,1.4,121.5 +0.9 −0.5\r\n");
 }
 
 }  // namespace
