@@ -13,6 +13,7 @@
 
 #include "casting/casting_data.h"
 #include "paint/diagram_paint.h"
+#include "report/csv.h"
 #include "route/route_steps.h"
 
 namespace report {
@@ -205,10 +206,19 @@ class Composer {
     return fitted;
   }
 
+  // A heading over the titles of the columns `first` to `last` (positions in the table).
+  struct TitleGroup {
+    int first;
+    int last;
+    QString title;
+  };
+
   // A table of texts under its titles, which repeat on every page it runs onto; the font shrinks
   // until the columns fit the width, and each column is wide enough for the bold text
   // `bold_below` gives it too (what a row added after the table shows there). `right` says which
-  // columns read from the right. Returns how it was laid out, for such a row.
+  // columns read from the right. With `groups`, a row of headings stands over the titles, each
+  // heading broken at blanks to the width of its columns (which take its longest word); a title
+  // outside the groups has the room of both rows. Returns how it was laid out, for such a row.
   struct TableLayout {
     std::vector<qreal> widths;
     std::vector<qreal> lefts;
@@ -220,7 +230,8 @@ class Composer {
     int title_at = 0;  // the block of the titles
   };
   TableLayout TextTable(const QStringList& titles, const std::vector<QStringList>& rows,
-                        const std::vector<bool>& right, const QStringList& bold_below = {});
+                        const std::vector<bool>& right, const QStringList& bold_below = {},
+                        const std::vector<TitleGroup>& groups = {});
 
   // "label: text" lines of the working, the texts in one column, kept on one page together.
   void WorkingLines(const std::vector<Field>& lines) {
@@ -282,7 +293,8 @@ class Composer {
 Composer::TableLayout Composer::TextTable(const QStringList& titles,
                                           const std::vector<QStringList>& rows,
                                           const std::vector<bool>& right,
-                                          const QStringList& bold_below) {
+                                          const QStringList& bold_below,
+                                          const std::vector<TitleGroup>& groups) {
   const int columns = static_cast<int>(titles.size());
   TableLayout t;
   t.padding = Mm(kCellPaddingMm);
@@ -299,6 +311,20 @@ Composer::TableLayout Composer::TextTable(const QStringList& titles,
       widths[c] = std::max(widths[c], bold.horizontalAdvance(bold_below.value(c)));
       widths[c] += 2 * t.padding;
     }
+    // A group's columns share what its longest word lacks.
+    for (const TitleGroup& group : groups) {
+      qreal word = 0;
+      for (const QString& part : group.title.split(QLatin1Char(' '))) {
+        word = std::max(word, bold.horizontalAdvance(part));
+      }
+      qreal have = 0;
+      for (int c = group.first; c <= group.last; ++c) have += widths[c];
+      const qreal lack = word + 2 * t.padding - have;
+      if (lack <= 0) continue;
+      for (int c = group.first; c <= group.last; ++c) {
+        widths[c] += lack / (group.last - group.first + 1);
+      }
+    }
     return widths;
   };
   const FittedColumns fitted = FitColumns(widths_at);
@@ -308,6 +334,17 @@ Composer::TableLayout Composer::TextTable(const QStringList& titles,
   t.bold = Font(fitted.points, true);
   t.row_height = Metrics(t.font).lineSpacing() + 2 * t.padding;
   t.line_width = Mm(0.2);
+  // The groups' headings in lines, and the height of their row.
+  std::vector<QStringList> group_lines;
+  std::vector<bool> grouped(static_cast<std::size_t>(columns), false);
+  qreal group_height = 0;
+  for (const TitleGroup& group : groups) {
+    const qreal width = t.lefts[group.last + 1] - t.lefts[group.first] - 2 * t.padding;
+    group_lines.push_back(Wrap(group.title, t.bold, width));
+    group_height = std::max(
+        group_height, Metrics(t.bold).lineSpacing() * group_lines.back().size() + 2 * t.padding);
+    for (int c = group.first; c <= group.last; ++c) grouped[static_cast<std::size_t>(c)] = true;
+  }
   auto row_block = [&](const QStringList& row, bool is_titles) {
     Block block;
     block.height = t.row_height;
@@ -333,6 +370,34 @@ Composer::TableLayout Composer::TextTable(const QStringList& titles,
   };
   t.title_at = static_cast<int>(blocks_.size());
   Block title_block = row_block(titles, true);
+  if (!groups.empty()) {
+    // The headings over the titles; a title outside the groups has both rows' room.
+    title_block.height = group_height + t.row_height;
+    title_block.paint = [=](QPainter& p, qreal top) {
+      p.save();
+      p.setPen(QPen(Qt::black, t.line_width));
+      p.fillRect(QRectF(0, top, t.lefts[columns], group_height + t.row_height),
+                 QColor(235, 235, 235));
+      p.setFont(t.bold);
+      const auto centred = static_cast<int>(Qt::AlignHCenter | Qt::AlignVCenter);
+      for (std::size_t g = 0; g < groups.size(); ++g) {
+        const QRectF cell(t.lefts[groups[g].first], top,
+                          t.lefts[groups[g].last + 1] - t.lefts[groups[g].first], group_height);
+        p.drawRect(cell);
+        p.drawText(cell.adjusted(t.padding, t.padding, -t.padding, -t.padding), centred,
+                   group_lines[g].join(QLatin1Char('\n')));
+      }
+      // Every title stands in the lower row, so the titles read as one line.
+      for (int c = 0; c < columns; ++c) {
+        const bool under = grouped[static_cast<std::size_t>(c)];
+        const QRectF title(t.lefts[c], top + group_height, t.widths[c], t.row_height);
+        p.drawRect(under ? title : title.adjusted(0, -group_height, 0, 0));
+        p.drawText(title.adjusted(t.padding, t.padding, -t.padding, -t.padding), centred,
+                   titles.value(c));
+      }
+      p.restore();
+    };
+  }
   title_block.gap_before = Mm(2);
   blocks_.push_back(std::move(title_block));
   for (const QStringList& row : rows) {
@@ -366,7 +431,12 @@ void Composer::Table(const Note& note) {
   QStringList totals_below(kColumns);
   totals_below[max_total_at] = Q(note.totals.max_allowance);
   totals_below[min_total_at] = Q(note.totals.min_allowance);
-  const TableLayout t = TextTable(cells(note.rows[route::kHeaderRow]), rows, right, totals_below);
+  std::vector<TitleGroup> groups;
+  for (const ColumnGroup& group : kColumnGroups) {
+    groups.push_back({position(group.first), position(group.last), Q(std::string(group.title))});
+  }
+  const TableLayout t =
+      TextTable(cells(note.rows[route::kHeaderRow]), rows, right, totals_below, groups);
 
   // The totals under their columns, the label spanning the others.
   Block totals;

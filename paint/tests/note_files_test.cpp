@@ -41,6 +41,28 @@ bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), Squeezed(line)) != lines.end();
 }
 
+// Whether the words of `title` stand in `text` in their order, other words between them (a
+// heading broken over lines beside another reads so).
+bool HoldsWordsInOrder(const std::string& text, const std::string& title) {
+  std::istringstream words(title);
+  std::size_t at = 0;
+  for (std::string word; words >> word;) {
+    at = text.find(word, at);
+    if (at == std::string::npos) return false;
+    at += word.size();
+  }
+  return true;
+}
+
+// The lines of the table's heading row over its titles' line `titles`, on the first page.
+std::string GroupHeadings(const std::vector<std::string>& lines, const std::string& titles) {
+  const auto end = std::find(lines.begin(), lines.end(), Squeezed(titles));
+  const auto start = std::find(lines.begin(), end, "3. Таблица маршрута");
+  std::string text;
+  for (auto line = start; line != end; ++line) text += *line + " ";
+  return text;
+}
+
 class NotePdfOfRoute : public ::testing::TestWithParam<std::string> {
  protected:
   QTemporaryDir dir_;
@@ -67,6 +89,14 @@ TEST_P(NotePdfOfRoute, HoldsEveryCellAndWorkingLine) {
   }
   EXPECT_TRUE(HasLine(lines, "Суммарные припуски, мкм " + note.totals.max_allowance + " " +
                                  note.totals.min_allowance));
+  // The headings of the column groups over the titles.
+  std::string titles;
+  for (const std::string& cell : note.rows[0]) titles += cell + " ";
+  const std::string headings = GroupHeadings(lines, titles);
+  for (const ColumnGroup& group : kColumnGroups) {
+    EXPECT_TRUE(HoldsWordsInOrder(headings, std::string(group.title)))
+        << group.title << " in " << headings;
+  }
 
   std::vector<std::string> written;
   for (const GivenLine& line : note.working.given) written.push_back(line.label + ": " + line.text);
@@ -135,9 +165,15 @@ TEST(NotePdf, ALongRouteRunsOntoMorePagesWithTheTableTitlesOnEach) {
   std::string titles;
   for (const std::string& cell : note.rows[0]) titles += cell + " ";
   int pages_with_titles = 0;
-  for (const std::string& page : pages) pages_with_titles += HasLine(Lines({page}), titles);
-  // 17 steps: the table starts low on the first page and goes on at the top of the second.
+  int pages_with_headings = 0;
+  for (const std::string& page : pages) {
+    pages_with_titles += HasLine(Lines({page}), titles);
+    pages_with_headings += Squeezed(page).find("Расчётные") != std::string::npos;
+  }
+  // 17 steps: the table starts low on the first page and goes on at the top of the second, under
+  // its heading row and titles.
   EXPECT_EQ(pages_with_titles, 2);
+  EXPECT_EQ(pages_with_headings, 2);
 }
 
 // The section «Проверка маршрута» as the text of the PDF reads: the findings of a narrow route, of
