@@ -6,6 +6,7 @@
 #include "document/findings.h"
 #include "route/overloaded.h"
 #include "route/part_input.h"
+#include "route/visible_text.h"
 
 namespace report {
 namespace {
@@ -24,7 +25,7 @@ std::vector<std::string> Ticked(std::span<const route::StepItem> items,
                                 const std::vector<bool>& ticks) {
   std::vector<std::string> steps;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i < ticks.size() && ticks[i]) steps.emplace_back(items[i].text);
+    if (i < ticks.size() && ticks[i]) steps.push_back(route::Collapsed(items[i].text));
   }
   return steps;
 }

@@ -41,7 +41,9 @@ struct Note {
   std::string date;
   std::string name;  // the document's name; empty when it has none
   std::vector<Field> blank;
-  std::vector<std::string> steps;  // the ticked steps of the list in use, in route order
+  // The ticked steps of the list in use, in route order, their runs of blanks collapsed as prose
+  // shows them (the table keeps the texts exactly).
+  std::vector<std::string> steps;
   std::vector<Field> part;
   std::vector<route::RouteTable::Row> rows;   // rows 0 to the final row, as the grid shows them
   std::vector<int> columns = Columns(false);  // the columns shown, in order

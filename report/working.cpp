@@ -8,6 +8,7 @@
 #include "document/findings.h"
 #include "document/stored_input.h"
 #include "route/route_steps.h"
+#include "route/visible_text.h"
 
 namespace report {
 namespace {
@@ -382,7 +383,8 @@ Working MakeWorking(const document::ShownResult& result, int accepted_size_digit
   for (int d = last; d >= route::kFirstStepRow; --d) {
     StepWorking step;
     step.row = d;
-    step.heading = "Переход " + std::to_string(IndexOf(d)) + ": " + writer.Cell(Column::kName, d);
+    step.heading = "Переход " + std::to_string(IndexOf(d)) + ": " +
+                   route::Collapsed(writer.Cell(Column::kName, d));
     if (w.refined) step.lines.push_back(writer.ResidualDeviation(d));
     step.lines.push_back(writer.MinimumAllowance(d));
     step.lines.push_back(writer.CalculatedSize(d));

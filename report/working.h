@@ -62,8 +62,8 @@ struct WorkingLine {
 // The lines of one step: its minimum allowance, the sizes of the row above, its limit
 // allowances.
 struct StepWorking {
-  int row;              // the step's table row
-  std::string heading;  // "Переход 2: Точен. п/чист.      IT 11"
+  int row;  // the step's table row
+  std::string heading;  // "Переход 2: Точен. п/чист. IT 11", the name's runs of blanks collapsed
   std::vector<WorkingLine> lines;
 };
 

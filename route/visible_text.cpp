@@ -117,4 +117,25 @@ bool HoldsControlCharacter(std::string_view text) {
   return false;
 }
 
+void AppendCollapsed(std::string& out, std::string_view text) {
+  bool blank = false;
+  bool started = false;
+  for (const char c : text) {
+    if (c == ' ') {
+      blank = started;
+      continue;
+    }
+    if (blank) out += ' ';
+    out += c;
+    blank = false;
+    started = true;
+  }
+}
+
+std::string Collapsed(std::string_view text) {
+  std::string out;
+  AppendCollapsed(out, text);
+  return out;
+}
+
 }  // namespace route

@@ -21,4 +21,10 @@ bool IsUtf8(std::string_view text);
 // Whether `text` holds a control character as Visible escapes it.
 bool HoldsControlCharacter(std::string_view text);
 
+// A text as prose shows it, appended to `out`: each run of blanks one blank, none at its ends.
+// The items of the windows' lists line their columns up with runs of blanks
+// («Точ/фрез черн.   IT 14»), which a sentence does not need.
+void AppendCollapsed(std::string& out, std::string_view text);
+std::string Collapsed(std::string_view text);
+
 }  // namespace route

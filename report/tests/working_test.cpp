@@ -318,7 +318,7 @@ TEST(Working, WritesTheUsualNotation) {
   const document::Document doc = document::Read(text.str());
   const Working w = MakeWorking(*doc.result, AcceptedSizeDigit(doc.input), {','});
   ASSERT_EQ(w.steps.size(), 4u);
-  EXPECT_EQ(w.steps.back().heading, "Переход 1: Точ/фрез черн.   IT 14");
+  EXPECT_EQ(w.steps.back().heading, "Переход 1: Точ/фрез черн. IT 14");
   std::vector<std::string> texts;
   for (const WorkingLine& line : w.steps.back().lines) texts.push_back(line.text);
   EXPECT_EQ(texts, (std::vector<std::string>{

@@ -79,5 +79,21 @@ TEST(Visible, CutAfterSoManyCharacters) {
   EXPECT_EQ(Visible("", 0), "");
 }
 
+// A list item's runs of blanks as prose shows them; a text appended to goes on as it was.
+TEST(Collapsed, RunsOfBlanksAreOneBlankAndNoneAtTheEnds) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Точ/фрез черн.   IT 14", "Точ/фрез черн. IT 14"},
+      {"Св.     500  до  1250 ", "Св. 500 до 1250"},
+      {"  Прокат", "Прокат"},
+      {"   ", ""},
+      {"", ""},
+      {"a\tb", "a\tb"},  // only blanks
+  };
+  for (const auto& [text, collapsed] : cases) EXPECT_EQ(Collapsed(text), collapsed) << text;
+  std::string out = "«";
+  AppendCollapsed(out, " Шлиф.  тонк. ");
+  EXPECT_EQ(out, "«Шлиф. тонк.");
+}
+
 }  // namespace
 }  // namespace route
