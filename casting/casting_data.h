@@ -34,6 +34,8 @@ inline constexpr std::array<std::string_view, 5> kCastingRanges = {
     "До     500",  "Св.     500  до  1250 ", "Св.   1250  до  3150", "Св.   3150  до  6300",
     "Св.   6300 ",
 };
+// Each range's upper bound in mm, as its text says; the last has none (0).
+inline constexpr std::array<int, 5> kCastingRangeBounds = {500, 1250, 3150, 6300, 0};
 
 // clang-format off
 // CListB1, sand moulds, class I.

@@ -10,6 +10,7 @@
 #include "route/overloaded.h"
 #include "route/route_steps.h"
 #include "route/tolerance.h"
+#include "route/visible_text.h"
 
 namespace document {
 namespace {
@@ -131,6 +132,129 @@ bool BelowNoise(Extended value, std::initializer_list<SizePair> pairs) {
   return value < -noise;
 }
 
+// Whether the accepted minimum allowance of step row `row` lies below its calculated minimum
+// allowance by more than the noise of the accepted sizes it is the difference of, and not below
+// zero (a negative allowance, told as such). `value(column, row)` gives a cell's number.
+template <class Value>
+bool BelowMinimum(const Value& value, int row) {
+  const Extended accepted = value(Column::kMinLimitAllowance, row);
+  const SizePair sizes{value(Column::kAcceptedSize, row - 1), value(Column::kAcceptedSize, row)};
+  if (BelowNoise(accepted, {sizes})) return false;
+  return BelowNoise(route::Checked(accepted - value(Column::kMinAllowance, row)), {sizes});
+}
+
+// A column's title without its unit: "2z(min)".
+std::string_view TitleOf(Rows rows, int column) {
+  const std::string_view title = rows[route::kHeaderRow][static_cast<std::size_t>(column)];
+  return title.substr(0, title.find(','));
+}
+
+// The sentence of AllowanceBelowMinimum after the step's name.
+void AppendBelowMinimum(std::string& text, Rows rows, int row, std::string_view why) {
+  const auto& cells = rows[static_cast<std::size_t>(row)];
+  const std::string_view title = TitleOf(rows, Column::kMinLimitAllowance);
+  Append(text, {"принятый ", title, " = ", cells[Column::kMinLimitAllowance],
+                " мкм меньше расчётного ", TitleOf(rows, Column::kMinAllowance), " = ",
+                cells[Column::kMinAllowance], " мкм: ", why, "."});
+}
+
+// "«Шлиф. тонк. IT 5»: ", the step named by its row text, its runs of blanks collapsed.
+void AppendAboutRow(std::string& text, Rows rows, int row) {
+  text += "«";
+  route::AppendCollapsed(text, rows[static_cast<std::size_t>(row)][Column::kName]);
+  text += "»: ";
+}
+
+// The causes of a row's accepted minimum allowance below its calculated one: each accepted size
+// is its calculated size rounded, and this row's rounding took more toward more material than
+// the row above's.
+constexpr std::string_view kRoundedToNearest =
+    "принятые размеры округлены до ближайшего значения; уточнённый расчёт округляет их к большему "
+    "металлу";
+constexpr std::string_view kRoundedTowardMaterial =
+    "размер этого перехода округлён к большему металлу на большую величину, чем размер "
+    "предыдущего";
+
+// The size ranges a blank's accepted size can be held against: the items and their upper bounds
+// in mm (0: none), the one chosen, and whether the chosen range has a lower bound to hold too
+// (the rolled bar's diameter) or only its upper bound (the largest size of a casting or a free
+// forging, which this size cannot exceed). The stock row's Rz and h the chosen inputs give tell a
+// result calculated from them from one kept under inputs changed since.
+struct ChosenRange {
+  std::span<const std::string_view> items;
+  std::span<const int> bounds;
+  std::size_t chosen = 0;
+  bool both_bounds = false;
+  std::string_view what;  // "диапазона диаметров проката"
+  std::string_view largest;  // "наибольший размер отливки", with the upper bound only
+  double rz = 0;
+  double h = 0;
+};
+
+bool Inside(int index, std::size_t size) {
+  return index >= 0 && static_cast<std::size_t>(index) < size;
+}
+
+// The chosen range of the largest size of a casting or a free forging, named by `what` and
+// `largest`, with the stock row's Rz and h the choices give.
+ChosenRange LargestSizeRange(std::span<const std::string_view> items, std::span<const int> bounds,
+                             int chosen, std::string_view what, std::string_view largest, double rz,
+                             double h) {
+  return {items, bounds, static_cast<std::size_t>(chosen), false, what, largest, rz, h};
+}
+
+std::optional<ChosenRange> RangeOf(const KindInput& input) {
+  return std::visit(
+      Overloaded{
+          [](const rolled::Input& in) -> std::optional<ChosenRange> {
+            const bool sectional = in.rolling == rolled::Rolling::kSectional;
+            const int accuracy = sectional ? in.sectional_accuracy : in.cross_helical_accuracy;
+            const int range = sectional ? in.sectional_diameter : in.cross_helical_diameter;
+            const std::span<const std::string_view> items =
+                sectional ? std::span<const std::string_view>(rolled::kSectionalDiameters)
+                          : std::span<const std::string_view>(rolled::kCrossHelicalDiameters);
+            const std::size_t accuracies = sectional ? rolled::kSectionalAccuracies.size()
+                                                     : rolled::kCrossHelicalAccuracies.size();
+            if (!Inside(accuracy, accuracies) || !Inside(range, items.size())) return std::nullopt;
+            const rolled::Blank blank = rolled::LookUpBlank(in.rolling, accuracy, range);
+            return ChosenRange{items,
+                               sectional
+                                   ? std::span<const int>(rolled::kSectionalDiameterBounds)
+                                   : std::span<const int>(rolled::kCrossHelicalDiameterBounds),
+                               static_cast<std::size_t>(range),
+                               true,
+                               "диапазона диаметров проката",
+                               {},
+                               blank.rz,
+                               blank.h};
+          },
+          [](const forging::Input& in) -> std::optional<ChosenRange> {
+            if (in.forging != forging::Forging::kFree ||
+                !Inside(in.method, forging::kMethods.size()) ||
+                !Inside(in.size_class, forging::kSizeClasses.size())) {
+              return std::nullopt;
+            }
+            const forging::Surface surface = forging::FreeForgingSurface(in.method, in.size_class);
+            return LargestSizeRange(forging::kSizeClasses, forging::kSizeClassBounds, in.size_class,
+                                    "диапазона наибольшего размера поковки",
+                                    "наибольший размер поковки", surface.rz, surface.h);
+          },
+          [](const casting::Input& in) -> std::optional<ChosenRange> {
+            if (in.method != casting::kSandMoulds ||
+                !Inside(in.accuracy_class, casting::kClasses.size()) ||
+                !Inside(in.casting_range, casting::kCastingRanges.size())) {
+              return std::nullopt;
+            }
+            const casting::Surface surface = casting::CastingSurface(
+                in.material, in.method, in.casting_range, in.accuracy_class);
+            return LargestSizeRange(casting::kCastingRanges, casting::kCastingRangeBounds,
+                                    in.casting_range, "диапазона наибольшего размера отливки",
+                                    "наибольший размер отливки", surface.rz, surface.h);
+          },
+      },
+      input);
+}
+
 class Finder {
  public:
   // `table`, when given, holds `rows` and the numbers of their cells.
@@ -150,12 +274,14 @@ class Finder {
   std::size_t Run() {
     if (rows_.size() < 2) return 0;
     Guarded([&] { Accuracy(); });
+    Guarded([&] { RangeMismatch(); });
     for (int row = route::kFirstStepRow; row <= last_; ++row) {
       bool max_negative = false;
       Guarded([&] { max_negative = NegativeAllowance(row, Column::kMaxLimitAllowance); });
       Guarded([&] { NegativeAllowance(row, Column::kMinLimitAllowance); });
       // A negative maximum below the minimum is told once, as negative, with the same cause.
       if (!max_negative) Guarded([&] { InvertedAllowances(row); });
+      Guarded([&] { BelowMinimumFinding(row); });
     }
     for (int row = route::kStockRow; row <= last_; ++row) Guarded([&] { SizesAboveZero(row); });
     Guarded([&] { SumsCheckFinding(); });
@@ -197,14 +323,11 @@ class Finder {
     return Cell(Column::kMinAllowance, route::kHeaderRow).starts_with("2z") ? "2z" : "z";
   }
   // A column's title without its unit: "2z(max)".
-  std::string_view Title(int column) const {
-    const std::string_view title = Cell(column, route::kHeaderRow);
-    return title.substr(0, title.find(','));
-  }
+  std::string_view Title(int column) const { return TitleOf(rows_, column); }
   // A finding about a row begins with the step named by its row text, "«Шлиф. тонк. IT 5»: ".
   std::string& StartAboutRow(int row) {
     std::string& text = Start();
-    Append(text, {"«", Cell(Column::kName, row), "»: "});
+    AppendAboutRow(text, rows_, row);
     return text;
   }
   bool Hole() const { return Cell(Column::kCalculatedSize, route::kHeaderRow).starts_with("D"); }
@@ -264,8 +387,9 @@ class Finder {
 
   // Appends the row above, as the causes name it: the blank or the step before.
   void AppendAboveName(std::string& text, int row) const {
-    Append(text, {row - 1 == route::kStockRow ? "заготовки «" : "предыдущего перехода «",
-                  Cell(Column::kName, row - 1), "»"});
+    text += row - 1 == route::kStockRow ? "заготовки «" : "предыдущего перехода «";
+    route::AppendCollapsed(text, Cell(Column::kName, row - 1));
+    text += "»";
   }
 
   // Whether the tolerance of the row is wider than the row above's: the maximum limit allowance
@@ -331,6 +455,45 @@ class Finder {
     }
     text += '.';
     Add(FindingKind::kLimitAllowancesInverted, row);
+  }
+
+  // The accepted minimum allowance below the calculated one, with the cause of the method used.
+  void BelowMinimumFinding(int row) {
+    if (!BelowMinimum([&](int column, int r) { return Value(column, r); }, row)) return;
+    std::string& text = StartAboutRow(row);
+    AppendBelowMinimum(text, rows_, row,
+                       Part(input_).refined.on ? kRoundedTowardMaterial : kRoundedToNearest);
+    Add(FindingKind::kAllowanceBelowMinimum, row);
+  }
+
+  // The blank's accepted size against the size range chosen for the blank.
+  void RangeMismatch() {
+    const std::optional<ChosenRange> range = RangeOf(input_);
+    if (!range || Cell(Column::kRz, route::kStockRow) != route::FormatNumber(range->rz, format_) ||
+        Cell(Column::kH, route::kStockRow) != route::FormatNumber(range->h, format_)) {
+      return;
+    }
+    const std::size_t chosen = range->chosen;
+    const Extended size = Value(Column::kAcceptedSize, route::kStockRow);
+    const int upper = range->bounds[chosen];
+    const int lower = range->both_bounds && chosen > 0 ? range->bounds[chosen - 1] : 0;
+    const bool above = upper > 0 && size > upper;
+    const bool below = range->both_bounds && chosen > 0 && size <= lower;
+    if (!above && !below) return;
+    std::string& text = StartAboutRow(route::kStockRow);
+    Append(text,
+           {"принятый размер заготовки ", Cell(Column::kAcceptedSize, route::kStockRow), " мм "});
+    if (range->both_bounds) {
+      Append(text, {"вне выбранного ", range->what, " «"});
+      route::AppendCollapsed(text, range->items[chosen]);
+      text += "»: выберите диапазон, в который он входит.";
+    } else {
+      Append(text, {"больше верхней границы ", std::to_string(upper), " мм выбранного ",
+                    range->what, " «"});
+      route::AppendCollapsed(text, range->items[chosen]);
+      Append(text, {"»: ", range->largest, " не может быть меньше этого размера."});
+    }
+    Add(FindingKind::kRangeMismatch, route::kStockRow);
   }
 
   void SizesAboveZero(int row) {
@@ -421,8 +584,32 @@ std::string_view FindingKindWord(FindingKind kind) {
       return "sums-check";
     case FindingKind::kLimitAllowancesInverted:
       return "limit-allowances-inverted";
+    case FindingKind::kAllowanceBelowMinimum:
+      return "allowance-below-minimum";
+    case FindingKind::kRangeMismatch:
+      return "range-mismatch";
   }
   return {};
+}
+
+std::optional<Finding> AllowanceBelowMinimum(Rows rows, int row, const route::NumberFormat& format,
+                                             std::string_view why) {
+  if (row < route::kFirstStepRow || static_cast<std::size_t>(row) >= rows.size()) {
+    return std::nullopt;
+  }
+  const auto value = [&](int column, int r) {
+    return route::ParseNumber(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(column)],
+                              format);
+  };
+  try {
+    if (!BelowMinimum(value, row)) return std::nullopt;
+  } catch (const route::CalcError&) {
+    return std::nullopt;
+  }
+  Finding finding{FindingKind::kAllowanceBelowMinimum, row, {}};
+  AppendAboutRow(finding.text, rows, row);
+  AppendBelowMinimum(finding.text, rows, row, why);
+  return finding;
 }
 
 std::vector<Finding> RouteFindings(const KindInput& input, const ShownResult& result) {

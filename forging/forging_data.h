@@ -31,6 +31,8 @@ inline constexpr std::array<std::string_view, 6> kSizeClasses = {
     "Св.   3150   до    6300",
     "Св.   6300   до  10000",
 };
+// Each class's upper bound in mm, as its text says.
+inline constexpr std::array<int, 6> kSizeClassBounds = {180, 500, 1250, 3150, 6300, 10000};
 
 // CB2, die forging only: the mass of the forging (the first item writes a comma, the second a
 // point, as the window shows them).

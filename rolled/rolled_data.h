@@ -34,6 +34,10 @@ inline constexpr std::array<std::string_view, 7> kCrossHelicalDiameters = {"До
                                                                            "Св.   50  до    80",
                                                                            "Св.   80  до  120",
                                                                            "Св. 120  до  180"};
+// Each range's upper bound in mm, as its text says: «Св.   30  до    80» holds a diameter above
+// 30 and up to 80, «До   30» one up to 30.
+inline constexpr std::array<int, 4> kSectionalDiameterBounds = {30, 80, 180, 250};
+inline constexpr std::array<int, 7> kCrossHelicalDiameterBounds = {10, 18, 30, 50, 80, 120, 180};
 
 // CListB1: rough peeling, turning and grinding, with the Rz and h (µm) each leaves and the
 // grade of its tolerance.

@@ -241,6 +241,9 @@ std::vector<SavedCase> SavedCases() {
        RolledWindow,
        [] {
          Click(windows().rolled->RB1);
+         // A diameter range that holds the blank: the findings of the calculation read the
+         // inputs it was made from, which the document no longer has.
+         ChooseItem(windows().rolled->CB1, 1);
          ClickTicks(windows().rolled->CListB1, {0, 1});
          Calculate(windows().rolled->Button2);
          Click(windows().rolled->RB2);

@@ -112,8 +112,9 @@ TEST(VarelonCalcDiagram, RefusedAndFailedRuns) {
   EXPECT_EQ(batch.status, 2);
   EXPECT_NE(batch.err.find("--diagram cannot be given with --batch"), std::string::npos);
 
-  const Outcome folder = RunProgram(
-      {"rolled", "--rolling", "sectional", "--steps", "0,1,12", "--diagram", "/nonexistent/d.svg"});
+  // A bar whose diameter range holds the blank: no finding comes before the message.
+  const Outcome folder = RunProgram({"rolled", "--rolling", "sectional", "--diameter-range", "1",
+                                     "--steps", "0,1,12", "--diagram", "/nonexistent/d.svg"});
   EXPECT_EQ(folder.status, 3);
   EXPECT_EQ(folder.err,
             "varelon-calc: /nonexistent/d.svg: not saved: папки «/nonexistent» не существует\n");

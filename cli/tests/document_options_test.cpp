@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cli/calc_run.h"
+#include "cli/tests/example_findings.h"
 #include "testing/run_program.h"
 
 namespace cli {
@@ -281,8 +282,9 @@ TEST_F(DocumentFiles, OpenRefusesAFileItMayNotRead) {
 // was and nothing new beside it. The writer's tests go through every reason; a document the
 // library refuses is refused the same way.
 TEST_F(DocumentFiles, SaveRefusedLeavesTheFileThereWhole) {
-  const std::vector<std::string> rolled = {"rolled",  "--rolling", "sectional",
-                                           "--steps", "0,1,12",    "--tsv"};
+  // A bar of a diameter range that holds its blank: the route has no finding.
+  const std::vector<std::string> rolled = {"rolled", "--rolling", "sectional",        "--steps",
+                                           "0,1,12", "--tsv",     "--diameter-range", "1"};
   const Result table = Calc(rolled);
   ASSERT_EQ(table.status, 0);
   const std::string kept = Path("kept.varelon");
@@ -298,7 +300,8 @@ TEST_F(DocumentFiles, SaveRefusedLeavesTheFileThereWhole) {
       {rolled, Path("no-such-folder/x.varelon"),
        "папки «" + Path("no-such-folder") + "» не существует"},
       {rolled, "/dev/full", "под этим именем уже есть не файл, а устройство или канал"},
-      {{"rolled", "--rolling", "sectional", "--steps", "0,1,12", "--tsv", "--length", length},
+      {{"rolled", "--rolling", "sectional", "--steps", "0,1,12", "--tsv", "--diameter-range", "1",
+        "--length", length},
        kept,
        "Значение «length» длиннее 2 МиБ, а это предел для текста."},
   };
@@ -337,9 +340,7 @@ TEST(VarelonCalcDocuments, ExampleOpensToItsStoredResult) {
               example["result"]["totals"]["min"].get<std::string>() + "\n";
   const Outcome run = RunProgram({"--open", VARELON_EXAMPLE_PATH, "--tsv"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err,
-            "замечание: «Шлиф. чист.         IT 8»: допуск последнего перехода 54 мкм шире допуска "
-            "детали 35 мкм: маршрут не обеспечивает точность детали.\n");
+  EXPECT_EQ(run.err, cli::testing::kExampleFindings);
   EXPECT_EQ(run.out, expected);
 }
 

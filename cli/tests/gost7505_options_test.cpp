@@ -414,9 +414,9 @@ TEST(VarelonCalcGost7505, BatchAnswersTheTsvLines) {
       EXPECT_EQ(answers[i]["findings"], nlohmann::json::array()) << i;
     }
   }
-  // The route kinds' answer keeps its totals, not-made and the example's one finding.
+  // The route kinds' answer keeps its totals, not-made and the example's two findings.
   EXPECT_FALSE(answers[0]["rows"].empty());
-  EXPECT_EQ(answers[0]["findings"].size(), 1u);
+  EXPECT_EQ(answers[0]["findings"].size(), 2u);
   EXPECT_TRUE(answers[0].contains("totals"));
   EXPECT_EQ(answers[0]["not-made"], false);
   // The die forgings: the cells exactly as --tsv prints them, and nothing else.

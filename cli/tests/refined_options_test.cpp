@@ -28,7 +28,10 @@ TEST(VarelonCalcRefined, TsvHasTheSetupErrorAfterTheSpatialDeviation) {
   const Outcome run = Calc(Die({"--setup-error", "0=250", "--refinement", "0=0,06", "--setup-error",
                                 "2=16", "--refinement", "2=0,05", "--surface", "hole"}));
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err,
+            "замечание: «Точ/фрез чис. IT 11»: принятый 2z(min) = 400 мкм меньше расчётного "
+            "2z(min) = 445,538555093459 мкм: размер этого перехода округлён к большему металлу на "
+            "большую величину, чем размер предыдущего.\n");
   EXPECT_EQ(run.out,
             "\tRz, мкм\th, мкм\tПогр., мкм\tε, мкм\t2z(min),мкм\tD(max),мм\tTd, мкм\tD(min),мм\t"
             "D(max),мм\t2z(max),мкм\t2z(min),мкм\n"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/calc_run.h"
+#include "cli/tests/example_findings.h"
 #include "cli/tests/gost_example.h"
 #include "cli/tests/tsv_lines.h"
 #include "testing/csv_reader.h"
@@ -159,10 +160,8 @@ TEST(VarelonCalcReports, TheNoteHoldsEveryCellOfThePrintedTable) {
   const std::string pdf = TempPath("note.pdf");
   const Outcome run = RunProgram({"--open", VARELON_EXAMPLE_PATH, "--tsv", "--note", pdf});
   ASSERT_EQ(run.status, 0) << run.err;
-  // Qt's own warnings stay out of varelon-calc's messages: the example's one finding is all.
-  EXPECT_EQ(run.err,
-            "замечание: «Шлиф. чист.         IT 8»: допуск последнего перехода 54 мкм шире допуска "
-            "детали 35 мкм: маршрут не обеспечивает точность детали.\n");
+  // Qt's own warnings stay out of varelon-calc's messages: the example's two findings are all.
+  EXPECT_EQ(run.err, cli::testing::kExampleFindings);
   std::string text;
   for (const std::string& page : report::testing::PdfPages(pdf)) {
     text += report::testing::Squeezed(page) + " ";

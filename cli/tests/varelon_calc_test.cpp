@@ -29,7 +29,10 @@ TEST(VarelonCalcProgram, ExitStatusAndStreams) {
   const Outcome done =
       RunProgram({"rolled", "--rolling", "sectional", "--steps", "0,1,12", "--tsv"});
   EXPECT_EQ(done.status, 0);
-  EXPECT_EQ(done.err, "");
+  // The blank of 31.79 mm is beyond the bar's diameters «До 30»: a finding.
+  EXPECT_EQ(done.err,
+            "замечание: «Прокат»: принятый размер заготовки 31.79 мм вне выбранного диапазона "
+            "диаметров проката «До 30»: выберите диапазон, в который он входит.\n");
   // The C locale writes a point.
   EXPECT_NE(done.out.find("\t31.786\t"), std::string::npos) << done.out;
   EXPECT_TRUE(done.out.ends_with("totals\t2990\t1790\n")) << done.out;
@@ -52,7 +55,8 @@ TEST(VarelonCalcProgram, LostOutputIsAnError) {
     std::vector<std::string> arguments;
     int status;
   } runs[] = {
-      {{"rolled", "--rolling", "sectional", "--steps", "0,1,12", "--tsv"}, 3},
+      {{"rolled", "--rolling", "sectional", "--diameter-range", "1", "--steps", "0,1,12", "--tsv"},
+       3},
       {{"forging", "--forging", "die", "--steps", "0,9"}, 3},
       {{"--help"}, 3},
       {{"rolled", "--rolling", "sectional", "--size", "x"}, 1},
@@ -116,7 +120,8 @@ TEST(VarelonCalcProgram, ThePaintersReasonIsWithinTheOneLine) {
   std::filesystem::permissions(painter, std::filesystem::perms::owner_all);
   const std::string note = folder + "/n.pdf";
   const std::vector<std::string> runs[] = {
-      {"rolled", "--rolling", "sectional", "--steps", "0,1,12", "--note", note},
+      {"rolled", "--rolling", "sectional", "--diameter-range", "1", "--steps", "0,1,12", "--note",
+       note},
       {"gost7505", "--mass", "1", "--kr", "1", "--class", "3", "--steel-group", "1", "--complexity",
        "1", "--dimension", "Ø60;outer;60;6.3;6.3", "--note", note}};
   for (const std::vector<std::string>& arguments : runs) {

@@ -123,13 +123,14 @@ TEST(Batch, AnswersCarryTheFindingsOfTheRoute) {
                         R"(допуска детали 30 мкм: маршрут не обеспечивает точность детали."}])"));
   const Document all_calculated = testing::Calculated(all);
   const std::vector<Finding> expected = RouteFindings(all, *all_calculated.result);
-  ASSERT_EQ(answers[1]["findings"].size(), 3u) << answers[1]["findings"];
+  ASSERT_EQ(answers[1]["findings"].size(), 4u) << answers[1]["findings"];
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(answers[1]["findings"][i], (json{{"kind", FindingKindWord(expected[i].kind)},
                                                {"row", expected[i].row},
                                                {"text", expected[i].text}}));
   }
   EXPECT_EQ(answers[1]["findings"][2]["kind"], "negative-allowance");
+  EXPECT_EQ(answers[1]["findings"][3]["kind"], "allowance-below-minimum");
   EXPECT_EQ(answers[2]["findings"], json::array());
   // The key comes last, after not-made; an object's keys in the order kind, row, text.
   std::ostringstream out;

@@ -622,14 +622,19 @@ TEST_F(CastingWindowTest, FindingsShowUnderTheTotalsWhenTheRouteHasSome) {
   EXPECT_TRUE(view->isHidden());
   EXPECT_EQ(windows().casting->Client()->size(), clean);
 
-  // The whole list: an earlier step reaches the part, two negative limit allowances.
+  // The whole list: an earlier step reaches the part, two negative limit allowances, and the last
+  // step's accepted minimum allowance below its calculated one; the steps named with their runs
+  // of blanks collapsed.
   Tick(windows().casting->CListB3, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
   program_testing::TypeOver(windows().casting->Edit3, U("100"));
   Calculate();
   ASSERT_TRUE(view->isVisible());
   const QString three = view->text();
-  EXPECT_EQ(three.count(U("\n• ")), 3) << three.toStdString();
-  EXPECT_TRUE(three.contains(U("• «Шлиф. тонк.        IT 5»: 2z(max) = -78 мкм")));
+  EXPECT_EQ(three.count(U("\n• ")), 4) << three.toStdString();
+  EXPECT_TRUE(three.contains(U("• «Шлиф. тонк. IT 5»: 2z(max) = -78 мкм")));
+  EXPECT_TRUE(
+      three.contains(U("• «Шлиф. тонк. IT 5»: принятый 2z(min) = 0 мкм меньше "
+                       "расчётного 2z(min) = 1,26 мкм")));
   EXPECT_EQ(controls::testing::LayoutFaults(windows().casting->Client()),
             std::vector<std::string>{});
   const int with_findings = windows().casting->Client()->height();

@@ -146,7 +146,9 @@ TEST_F(RolledWindowTest, WorkedExampleTwoSidedThenOneSided) {
   EXPECT_EQ(Row(5), " |  |  |  |  |  |  |  |  |  | ");
   EXPECT_EQ(windows().rolled->Edit4->text(), QStringLiteral("2990"));
   EXPECT_EQ(windows().rolled->Edit5->text(), QStringLiteral("1790"));
-  EXPECT_EQ(program_testing::ShownNames(Controls()), kSectionalResult);
+  // The blank's 31,79 mm is beyond the bar's diameters «До   30»: the findings say so.
+  EXPECT_EQ(program_testing::ShownNames(Controls()),
+            program_testing::WithFindings(kSectionalResult));
 
   ClickItem(windows().rolled->RG3, 1);  // "односторонний припуск"
   Calculate(windows().rolled->Button2);
@@ -237,7 +239,7 @@ TEST_F(RolledWindowTest, TheHandlersMakeTheirChanges) {
   ClickItem(w.RG1, 2);
   program_testing::ChooseItem(w.CB1, 3);
   ClickItem(w.RG4, 2);
-  EXPECT_EQ(State(), std::string("shown: ") + kSectionalResult +
+  EXPECT_EQ(State(), "shown: " + program_testing::WithFindings(kSectionalResult) +
                          "; kind: RB1; RG1-RG4: 2 0 1 2; CB1 CB2: 3 0; ticks: 0 1 12; "
                          "totals: 2090 890");
   const route::RouteTable table = w.sg1->Table();
@@ -245,7 +247,7 @@ TEST_F(RolledWindowTest, TheHandlersMakeTheirChanges) {
   // Another kind after a calculation: choices back to their first items, the ticks kept, the
   // old table still on view, the totals emptied.
   Click(w.RB2);
-  EXPECT_EQ(State(), std::string("shown: ") + kCrossHelicalResult +
+  EXPECT_EQ(State(), "shown: " + program_testing::WithFindings(kCrossHelicalResult) +
                          "; kind: RB2; RG1-RG4: 0 0 0 0; CB1 CB2: 0 0; ticks: 0 1 12; totals:  ");
   EXPECT_EQ(w.sg1->Table(), table);
   EXPECT_EQ(w.CB1->currentText(), QStringLiteral("До   30"));
@@ -254,7 +256,7 @@ TEST_F(RolledWindowTest, TheHandlersMakeTheirChanges) {
   program_testing::ChooseItem(w.CB2, 5);
   ClickItem(w.RG3, 1);
   Click(w.RB1);
-  EXPECT_EQ(State(), std::string("shown: ") + kSectionalResult +
+  EXPECT_EQ(State(), "shown: " + program_testing::WithFindings(kSectionalResult) +
                          "; kind: RB1; RG1-RG4: 0 0 0 0; CB1 CB2: 0 0; ticks: 0 1 12; totals:  ");
 
   // "Главное меню": back to the start, the ticks removed; the edits, the totals, the cells and the
