@@ -132,6 +132,13 @@ bool BelowNoise(Extended value, std::initializer_list<SizePair> pairs) {
   return value < -noise;
 }
 
+// A finding quotes the texts of a result's cells, which a document edited by hand may give control
+// characters or bytes that are no UTF-8: such a sentence shows them as escapes, so that it stays
+// one line of UTF-8 in the window, the note and on standard error.
+void ShowOnOneLine(std::string& text) {
+  if (route::HoldsControlCharacter(text) || !route::IsUtf8(text)) text = route::Visible(text);
+}
+
 // Whether the accepted minimum allowance of step row `row` lies below its calculated minimum
 // allowance by more than the noise of the accepted sizes it is the difference of, and not below
 // zero (a negative allowance, told as such). `value(column, row)` gives a cell's number.
@@ -339,6 +346,7 @@ class Finder {
     return text;
   }
   void Add(FindingKind kind, int row) {
+    ShowOnOneLine(slots_[count_].text);
     slots_[count_].kind = kind;
     slots_[count_].row = row;
     ++count_;
@@ -609,6 +617,7 @@ std::optional<Finding> AllowanceBelowMinimum(Rows rows, int row, const route::Nu
   Finding finding{FindingKind::kAllowanceBelowMinimum, row, {}};
   AppendAboutRow(finding.text, rows, row);
   AppendBelowMinimum(finding.text, rows, row, why);
+  ShowOnOneLine(finding.text);
   return finding;
 }
 

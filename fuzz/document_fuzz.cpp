@@ -1,6 +1,7 @@
 // Arbitrary bytes as a document and as a batch: Read either refuses them with a DocumentError or
 // reads a document that writes, reads back to the same document and writes the same text again,
-// and whose kind KindOf names, so that the program takes it to the window of its kind;
+// and whose kind KindOf names, so that the program takes it to the window of its kind, and whose
+// stored result has findings of one line each;
 // the batch answers every line that is not blank with one line of JSON, a die forging's document
 // among them, the same with helper threads; JsonText writes the bytes as a string as nlohmann-json
 // does.
@@ -20,6 +21,7 @@
 #include "document/compute.h"
 #include "document/document.h"
 #include "document/document_kind.h"
+#include "document/findings.h"
 #include "document/format_words.h"
 #include "document/gost_document.h"
 #include "document/json_text.h"
@@ -51,6 +53,13 @@ void CheckDocument(std::string_view text) {
 
   const document::Outcome outcome = document::Compute(*doc);
   if (outcome.Completed() && outcome.result.final_row > 18) std::abort();
+  // The findings of the stored result, as the note and an opened window make them: whatever its
+  // cells hold, they are found without an exception, one sentence each.
+  if (doc->result) {
+    for (const std::string& finding : document::Findings(doc->input, *doc->result)) {
+      CheckReason(finding);
+    }
+  }
 
   const char separator = document::PartOf(doc->input).format.decimal_separator;
   const document::Document other = document::WithSeparator(*doc, separator == ',' ? '.' : ',');

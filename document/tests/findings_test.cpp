@@ -405,6 +405,25 @@ TEST(Findings, ResultOpenedWithInputsChangedSinceLeavesOutTheRangeOfTheBlank) {
             (std::vector<std::string_view>{"accuracy-reached-early", "allowance-below-minimum"}));
 }
 
+// A result edited by hand may name a step on two lines, or give a title a byte that is no UTF-8:
+// the finding shows them as escapes and stays one line.
+TEST(Findings, TextsOfTheResultWithControlCharactersAreShownOnOneLine) {
+  Document doc = testing::Calculated(SectionalBar(0, {1, 6, 12}, "50", "25"));
+  doc.result->rows[3][route::kName] = "Точен.\nтонк.   IT 7";
+  doc.result->rows[0][route::kMinLimitAllowance] = "2z(min)\xff,мкм";
+  const std::vector<std::string> findings = Findings(doc.input, *doc.result);
+  ASSERT_EQ(findings.size(), 3u);
+  EXPECT_TRUE(findings[0].starts_with("«Точен.\\nтонк. IT 7»: допуск перехода 25 мкм"))
+      << findings[0];
+  EXPECT_EQ(findings[2],
+            "«Точен.\\nтонк. IT 7»: принятый 2z(min)\\xff = 240 мкм меньше расчётного 2z(min) = "
+            "246 мкм: " +
+                kNearest);
+  EXPECT_EQ(AllowanceBelowMinimum(doc.result->rows, 3, {','}, "задан")->text,
+            "«Точен.\\nтонк. IT 7»: принятый 2z(min)\\xff = 240 мкм меньше расчётного 2z(min) = "
+            "246 мкм: задан.");
+}
+
 TEST(Findings, CellsThatAreNoNumberLeaveOutOnlyTheFindingsThatReadThem) {
   Document doc = testing::Calculated(testing::SandClassIII(
       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, "100", "100"));
