@@ -25,13 +25,15 @@ bool LineReader::Next(std::string& line, bool& too_long) {
   line.clear();
   too_long = false;
   bool started = false;
+  // One byte over the limit is held, which may be the '\r' of a "\r\n" rather than the line's.
+  const std::size_t held = limit_ + 1;
   while (true) {
     if (begin_ == end_ && !Fill()) break;
     started = true;
     const char* start = block_.data() + begin_;
     const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
     const std::size_t length = newline ? static_cast<std::size_t>(newline - start) : end_ - begin_;
-    if (!too_long && line.size() + length > limit_) {
+    if (!too_long && line.size() + length > held) {
       too_long = true;
       std::string().swap(line);
     }
@@ -39,8 +41,13 @@ bool LineReader::Next(std::string& line, bool& too_long) {
     begin_ += length;
     if (newline) {
       ++begin_;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
       break;
     }
+  }
+  if (!too_long && line.size() > limit_) {
+    too_long = true;
+    std::string().swap(line);
   }
   return started;
 }

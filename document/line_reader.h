@@ -7,15 +7,15 @@
 
 namespace document {
 
-// Splits a stream into lines at '\n' without ever holding more of one line than a limit, so a
-// batch whose input has no newline in gigabytes still runs in bounded memory.
+// Splits a stream into lines at '\n' without ever holding more of one line than a limit (and one
+// byte), so a batch whose input has no newline in gigabytes still runs in bounded memory.
 class LineReader {
  public:
   LineReader(std::istream& in, std::size_t limit);
 
-  // The next line, without its '\n' (a '\r' before it stays: JSON reads it as a blank); false at
-  // the end of the input. A line over the limit is passed over to its end: `too_long` is set and
-  // `line` left empty.
+  // The next line, without its end ("\n" or "\r\n"; the input's last line may have none); false
+  // at the end of the input. A line longer than the limit without its end is passed over to its
+  // end: `too_long` is set and `line` left empty.
   bool Next(std::string& line, bool& too_long);
 
  private:

@@ -242,6 +242,37 @@ TEST(Batch, OverlongLineIsRefusedAndTheBatchGoesOn) {
   EXPECT_EQ(answers[1]["rows"], ExpectedRows(testing::ForgingInput()));
 }
 
+// A line's end, "\n" or "\r\n", is no part of its length: a line of exactly the limit is answered
+// however it ends, one byte more is refused; a '\r' with no '\n' after it ends no line.
+TEST(Batch, TheLimitIsTheLineWithoutItsEnd) {
+  const std::string document = Line(testing::RolledInput());
+  // Answered as the same document on a short line is.
+  const json answered = Answers(document, 1).at(0);
+  ASSERT_EQ(answered["rows"], ExpectedRows(testing::RolledInput()));
+  const json refused = {{"line", 1},
+                        {"refused", "Документ больше 16 МиБ, а это предел для документа."},
+                        {"findings", json::array()}};
+  struct Case {
+    std::size_t length;  // of the line without its end
+    const char* end;
+    const json& answer;
+  };
+  const Case cases[] = {
+      {kMaxDocumentBytes, "\n", answered},         {kMaxDocumentBytes + 1, "\n", refused},
+      {kMaxDocumentBytes, "\r\n", answered},       {kMaxDocumentBytes + 1, "\r\n", refused},
+      {kMaxDocumentBytes, "", answered},           {kMaxDocumentBytes + 1, "", refused},
+      {kMaxDocumentBytes - 1, "\r", answered},     {kMaxDocumentBytes, "\r", refused},
+      {kMaxDocumentBytes - 1, "\r\r\n", answered}, {kMaxDocumentBytes, "\r\r\n", refused},
+  };
+  for (const Case& c : cases) {
+    // Blanks in front keep the document whole, so its length alone decides.
+    const std::string line = std::string(c.length - document.size(), ' ') + document;
+    const std::vector<json> answers = Answers(line + c.end, 2);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0], c.answer) << c.length << " bytes ending in " << json(c.end);
+  }
+}
+
 // Input that gives `text` and then fails, as a file whose reading fails part way does: a read
 // gives what is left of the text, however much more was asked for, and the next one fails.
 class FailingInput : public std::streambuf {
