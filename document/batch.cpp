@@ -12,6 +12,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "document/batch_answer.h"
 #include "document/document.h"
 #include "document/line_reader.h"
@@ -22,84 +26,139 @@ namespace {
 
 struct PendingLine {
   std::size_t number = 0;
-  std::string text;
+  std::size_t begin = 0;  // in the chunk's text
+  std::size_t size = 0;
   bool too_long = false;
 };
 
-bool IsBlank(const std::string& line) {
+bool IsBlank(std::string_view line) {
   return std::all_of(line.begin(), line.end(),
                      [](char c) { return c == ' ' || c == '\t' || c == '\r'; });
 }
 
-// Buffers kept from one chunk to the next hold at most this much each.
+// Answers kept from one chunk to the next hold at most this much each.
 constexpr std::size_t kKeptBufferBytes = 64 * 1024;
 
 void Release(std::string& buffer) {
   if (buffer.capacity() > kKeptBufferBytes) std::string().swap(buffer);
 }
 
-// The lines of a chunk and their answers; each keeps its buffer from one chunk to the next.
+// The threads share the allocator's pools of memory: by itself it would give each thread a pool
+// of its own (up to eight a core), which keeps the room of the longest line that thread ever
+// answered, so that the memory of a batch of long lines grew with the number of threads. Two
+// pools serve the whole process once this has run before its first threads start: the calling
+// thread's and one more. The threads allocate about once a line, so they rarely wait on a pool.
+void SharePools() {
+#if defined(__GLIBC__)
+  mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
+// The bytes of the lines read and of their answers, across all threads, until the answers are
+// written: the reader takes another line only while they stay below kBatchBytesInFlight.
+class BytesInFlight {
+ public:
+  std::size_t Bytes() const { return bytes_.load(std::memory_order_relaxed); }
+  // Lines read, or answered.
+  void Add(std::size_t bytes) { bytes_.fetch_add(bytes, std::memory_order_relaxed); }
+  // Lines and answers written.
+  void Remove(std::size_t bytes) { bytes_.fetch_sub(bytes, std::memory_order_relaxed); }
+
+ private:
+  // On a cache line of its own, away from the counters the threads take lines by.
+  alignas(64) std::atomic<std::size_t> bytes_{0};
+};
+
+// The lines of a chunk, one after another in one text, and their answers. The text keeps its
+// room from one chunk to the next, so that reading a line takes no memory of its own once the
+// chunks have grown to fit the lines; each answer keeps a short buffer.
 struct Chunk {
+  std::string text;
   std::vector<PendingLine> lines;
   std::vector<std::string> answers;
   std::size_t count = 0;  // the lines in use
+
+  std::string_view Line(std::size_t i) const {
+    return std::string_view(text).substr(lines[i].begin, lines[i].size);
+  }
 };
 
-// Reads the next chunk of lines that are not blank into `chunk`; false when the input has ended
-// (the chunk may still hold lines).
-bool ReadChunk(LineReader& reader, std::size_t& line_number, Chunk& chunk) {
+// Reads into `chunk` the next lines that are not blank, up to kBatchChunkLines, while they hold
+// fewer than kBatchChunkBytes and all the bytes in flight (theirs included) stay below
+// kBatchBytesInFlight; false when the input has ended (the chunk may still hold lines). With
+// nothing in flight it takes at least one line.
+bool ReadChunk(LineReader& reader, std::size_t& line_number, Chunk& chunk,
+               BytesInFlight& in_flight) {
   chunk.count = 0;
-  std::size_t bytes = 0;
+  chunk.text.clear();
   bool more = true;
-  while (chunk.count < kBatchChunkLines && bytes < kBatchChunkBytes) {
+  while (chunk.count < kBatchChunkLines && chunk.text.size() < kBatchChunkBytes &&
+         in_flight.Bytes() + chunk.text.size() < kBatchBytesInFlight) {
     if (chunk.lines.size() == chunk.count) chunk.lines.emplace_back();
     PendingLine& pending = chunk.lines[chunk.count];
-    if (!reader.Next(pending.text, pending.too_long)) {
+    pending.begin = chunk.text.size();
+    if (!reader.Next(chunk.text, pending.too_long)) {
       more = false;
       break;
     }
+    pending.size = chunk.text.size() - pending.begin;
     pending.number = ++line_number;
-    if (!pending.too_long && IsBlank(pending.text)) continue;
-    bytes += pending.text.size();
+    if (!pending.too_long && IsBlank(chunk.Line(chunk.count))) {
+      chunk.text.resize(pending.begin);
+      continue;
+    }
     ++chunk.count;
   }
+  in_flight.Add(chunk.text.size());
   if (chunk.answers.size() < chunk.count) chunk.answers.resize(chunk.count);
   return more;
 }
 
-void Answer(Chunk& chunk, std::size_t i) {
+// Answers line `i` of the chunk; gives the bytes of its answer.
+std::size_t Answer(Chunk& chunk, std::size_t i) {
   const PendingLine& pending = chunk.lines[i];
   std::string& answer = chunk.answers[i];
   answer.clear();
   if (pending.too_long) {
     AppendRefusal(pending.number, refusal::TooLarge(), answer);
   } else {
-    AppendAnswer(pending.number, pending.text, answer);
+    AppendAnswer(pending.number, chunk.Line(i), answer);
   }
   answer += '\n';
+  return answer.size();
 }
 
 // Answers go out in blocks of about this size: one write a block rather than one an answer,
-// which through standard output's small buffer would be a system call every few answers.
+// which through standard output's small buffer would be a system call every few answers. A
+// longer answer is written by itself.
 constexpr std::size_t kWriteBlockBytes = 1024 * 1024;
 
-// Writes the answers of a chunk in order, gathered in `block` (emptied, its buffer kept), and
-// lets go of its long lines' buffers, so the memory of a later chunk stays bounded by its own
-// lines.
-void Write(Chunk& chunk, std::string& block, std::ostream& out) {
-  const auto flush = [&] {
-    out.write(block.data(), static_cast<std::streamsize>(block.size()));
-    block.clear();
+// Writes the answers of a chunk in order, gathered in `block` (emptied, its buffer kept), lets go
+// of the long answers' buffers and takes the chunk's bytes out of those in flight.
+void Write(Chunk& chunk, std::string& block, std::ostream& out, BytesInFlight& in_flight) {
+  const auto write = [&](const std::string& text) {
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
   };
+  std::size_t written = chunk.text.size();
   for (std::size_t i = 0; i < chunk.count; ++i) {
-    block += chunk.answers[i];
-    if (block.size() >= kWriteBlockBytes) flush();
-    Release(chunk.lines[i].text);
-    Release(chunk.answers[i]);
+    std::string& answer = chunk.answers[i];
+    written += answer.size();
+    if (answer.size() >= kWriteBlockBytes) {
+      if (!block.empty()) write(block);
+      block.clear();
+      write(answer);
+    } else {
+      block += answer;
+      if (block.size() >= kWriteBlockBytes) {
+        write(block);
+        block.clear();
+      }
+    }
+    Release(answer);
   }
-  if (!block.empty()) flush();
-  // The block's buffer is kept for the next chunk, unless a very long answer grew it.
-  if (block.capacity() > 2 * kWriteBlockBytes) std::string().swap(block);
+  if (!block.empty()) write(block);
+  block.clear();
+  in_flight.Remove(written);
 }
 
 // Threads that answer the lines of one chunk at a time, the calling thread among them: Start
@@ -108,7 +167,7 @@ void Write(Chunk& chunk, std::string& block, std::ostream& out) {
 // the batch, and are stopped and joined however it ends.
 class Workers {
  public:
-  explicit Workers(unsigned threads) {
+  Workers(unsigned threads, BytesInFlight& in_flight) : in_flight_(in_flight) {
     // Room first: a vector failing to grow once threads run would leave them unjoined, which ends
     // the program.
     helpers_.reserve(threads);
@@ -173,7 +232,9 @@ class Workers {
         const std::size_t first = next_.fetch_add(step);
         if (first >= chunk.count) break;
         const std::size_t end = std::min(first + step, chunk.count);
-        for (std::size_t i = first; i < end; ++i) Answer(chunk, i);
+        std::size_t answers = 0;
+        for (std::size_t i = first; i < end; ++i) answers += Answer(chunk, i);
+        in_flight_.Add(answers);
       }
     } catch (...) {
       const std::lock_guard lock(mutex_);
@@ -198,6 +259,7 @@ class Workers {
     }
   }
 
+  BytesInFlight& in_flight_;
   std::mutex mutex_;
   std::condition_variable wake_;  // a chunk to answer, or the end
   std::condition_variable idle_;  // no helper is answering lines
@@ -214,17 +276,20 @@ class Workers {
 
 // The calling thread reads the next chunk while the helpers answer this one, then joins them on
 // it, and writes its answers while they begin on the next: reading and writing overlap the
-// computing, and two chunks are in memory at once.
+// computing, and at most two chunks are in memory at once. When the bytes in flight let it read
+// no line ahead, it reads once this chunk's answers are written.
 void RunBatch(std::istream& in, std::ostream& out, unsigned threads) {
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  SharePools();
   // Anything over the document limit is refused unread; Read tells the rest by its own rules.
   LineReader reader(in, kMaxDocumentBytes);
   std::size_t line_number = 0;
+  BytesInFlight in_flight;
   Chunk chunks[2];
   Chunk* current = &chunks[0];
   Chunk* next = &chunks[1];
-  bool more = ReadChunk(reader, line_number, *current);
-  Workers workers(threads);
+  bool more = ReadChunk(reader, line_number, *current, in_flight);
+  Workers workers(threads, in_flight);
   workers.Start(*current);
   std::string block;  // the answers gathered for one write
   for (;;) {
@@ -233,18 +298,23 @@ void RunBatch(std::istream& in, std::ostream& out, unsigned threads) {
     std::exception_ptr read_failure;
     next->count = 0;
     try {
-      if (more) more = ReadChunk(reader, line_number, *next);
+      if (more) more = ReadChunk(reader, line_number, *next, in_flight);
     } catch (...) {
       read_failure = std::current_exception();
       next->count = 0;
     }
     workers.Finish();
-    const bool last = next->count == 0;
-    if (!last) workers.Start(*next);
-    Write(*current, block, out);
+    if (next->count > 0) workers.Start(*next);
+    Write(*current, block, out, in_flight);
     if (read_failure) std::rethrow_exception(read_failure);
     if (!out) return;  // nobody is reading the answers any more
-    if (last) break;
+    if (next->count == 0) {
+      if (!more) break;
+      // Nothing is in flight now: the next chunk has at least one line, or the input has ended.
+      more = ReadChunk(reader, line_number, *next, in_flight);
+      if (next->count == 0) break;
+      workers.Start(*next);
+    }
     std::swap(current, next);
   }
   out.flush();

@@ -5,17 +5,24 @@
 
 namespace document {
 
-// Lines of input taken at a time: the memory of a batch is bounded by two chunks' lines and their
-// answers (one being answered while the next is read and the one before written), however long
-// the input.
+// Lines of input are taken in chunks: one is answered while the next is read and the one before
+// written. A chunk takes lines while it holds fewer than kBatchChunkLines of them and fewer than
+// kBatchChunkBytes, and the reader takes another line only while the lines read and their
+// answers not yet written, of all threads together, hold fewer than kBatchBytesInFlight bytes.
+// So however long the input and however many the threads, the batch holds at most that, one line
+// more (up to kMaxDocumentBytes) and what the answers to the lines read grow to, besides the room
+// a line takes while it is being answered.
 inline constexpr std::size_t kBatchChunkLines = 256;
 inline constexpr std::size_t kBatchChunkBytes = 16 * 1024 * 1024;
+inline constexpr std::size_t kBatchBytesInFlight = 48 * 1024 * 1024;
 
 // Computes documents given as JSON Lines, one document a line (its result part is ignored), and
 // writes one answer a line in input order, each naming the line it answers: the rows and totals
 // of the route, or the calculation's error, or the reason the line was refused. Blank lines are
 // passed over without an answer. `threads` 0 uses every core. Stops early when `out` fails; only
-// failures outside any one line (such as running out of memory) escape as exceptions.
+// failures outside any one line (such as running out of memory) escape as exceptions. On glibc
+// it keeps the allocator to two pools of memory for the rest of the process (M_ARENA_MAX), which
+// takes effect when it runs before the process's first threads.
 void RunBatch(std::istream& in, std::ostream& out, unsigned threads);
 
 }  // namespace document

@@ -17,6 +17,10 @@
 namespace document {
 namespace {
 
+// The outcome and findings a thread reuses from line to line keep their room after lines of up
+// to this many bytes.
+constexpr std::size_t kKeptLineBytes = 64 * 1024;
+
 // The texts come from a document nlohmann-json read or from the engine, so they are UTF-8; a
 // batch still never stops on one line's text.
 constexpr auto kOnBadUtf8 = JsonText::ErrorHandler::replace;
@@ -202,6 +206,12 @@ void AppendAnswer(std::size_t line_number, std::string_view text, std::string& o
                           findings);
   }
   WriteFindings(answer, std::span<const Finding>(findings).first(count));
+  // The texts of a long line may have grown them far: they give their room back rather than
+  // keep it for the thread's life.
+  if (text.size() > kKeptLineBytes) {
+    outcome = Outcome();
+    std::vector<Finding>().swap(findings);
+  }
 }
 
 }  // namespace document

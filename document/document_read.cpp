@@ -327,6 +327,12 @@ Document Read(std::string_view text, ResultPart result_part) {
   // One table per thread, reused from document to document: a batch's threads each read their
   // lines with no allocation for the JSON once it has grown to fit them.
   thread_local FlatJson json;
+  // Emptied once read, so that a long document read once gives its room back at once rather than
+  // when the thread reads its next one.
+  struct Emptied {
+    FlatJson& json;
+    ~Emptied() { json.Clear(); }
+  } emptied{json};
   ParseBounded(text, json);
   const JsonValue root = json.Root();
   if (!root.IsObject()) Refuse(refusal::NotAnObject(Found(root)));

@@ -21,9 +21,9 @@ bool LineReader::Fill() {
   return end_ > 0;
 }
 
-bool LineReader::Next(std::string& line, bool& too_long) {
-  line.clear();
+bool LineReader::Next(std::string& text, bool& too_long) {
   too_long = false;
+  const std::size_t line = text.size();  // where the line starts in `text`
   bool started = false;
   // One byte over the limit is held, which may be the '\r' of a "\r\n" rather than the line's.
   const std::size_t held = limit_ + 1;
@@ -33,21 +33,21 @@ bool LineReader::Next(std::string& line, bool& too_long) {
     const char* start = block_.data() + begin_;
     const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
     const std::size_t length = newline ? static_cast<std::size_t>(newline - start) : end_ - begin_;
-    if (!too_long && line.size() + length > held) {
+    if (!too_long && text.size() - line + length > held) {
       too_long = true;
-      std::string().swap(line);
+      text.resize(line);
     }
-    if (!too_long) line.append(start, length);
+    if (!too_long) text.append(start, length);
     begin_ += length;
     if (newline) {
       ++begin_;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (text.size() > line && text.back() == '\r') text.pop_back();
       break;
     }
   }
-  if (!too_long && line.size() > limit_) {
+  if (!too_long && text.size() - line > limit_) {
     too_long = true;
-    std::string().swap(line);
+    text.resize(line);
   }
   return started;
 }

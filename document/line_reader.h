@@ -13,10 +13,10 @@ class LineReader {
  public:
   LineReader(std::istream& in, std::size_t limit);
 
-  // The next line, without its end ("\n" or "\r\n"; the input's last line may have none); false
-  // at the end of the input. A line longer than the limit without its end is passed over to its
-  // end: `too_long` is set and `line` left empty.
-  bool Next(std::string& line, bool& too_long);
+  // Appends the next line to `text`, without its end ("\n" or "\r\n"; the input's last line may
+  // have none); false at the end of the input. A line longer than the limit without its end is
+  // passed over to its end: `too_long` is set and nothing appended.
+  bool Next(std::string& text, bool& too_long);
 
  private:
   bool Fill();
