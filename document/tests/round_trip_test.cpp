@@ -23,6 +23,8 @@ struct KindCase {
   const char* kind_keys;
 };
 
+void PrintTo(const KindCase& c, std::ostream* out) { *out << c.name; }
+
 std::vector<KindCase> Kinds() {
   return {
       {"rolled", testing::RolledInput(),

@@ -231,6 +231,8 @@ struct WriterCase {
   Writer write;
 };
 
+void PrintTo(const WriterCase& c, std::ostream* out) { *out << c.name; }
+
 // The bytes with a PDF's creation time (to the second) blanked, so that two writes compare alike.
 QByteArray Undated(QByteArray bytes) {
   const QByteArray key = "/CreationDate (D:";

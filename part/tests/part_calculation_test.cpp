@@ -130,6 +130,8 @@ struct RefusalCase {
   const char* message;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+
 class PartRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(PartRefusalTest, NamesTheFieldAndTheSurface) {

@@ -62,6 +62,8 @@ struct RefusalCase {
   const char* reason;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+
 class PartDocumentRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(PartDocumentRefusalTest, SaysWhatAndWhereInOneSentence) {

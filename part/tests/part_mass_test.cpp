@@ -16,6 +16,8 @@ struct MassCase {
   const char* utilisation;
 };
 
+void PrintTo(const MassCase& c, std::ostream* out) { *out << c.name; }
+
 // The blank's mass and КИМ to 3 decimals, rounded half up from the exact value: ties whose
 // decimal a double cannot hold (2,0005 is 2,000499… as a double) round up, and КИМ comes from
 // the exact mass, not from its rounded text.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ struct NamedDocument {
   std::string name;  // a test's parameter name: letters, digits and '_'
   document::Document doc;
 };
+
+// GoogleTest names a case by this rather than by its bytes.
+inline void PrintTo(const NamedDocument& route, std::ostream* out) { *out << route.name; }
 
 inline std::vector<bool> Ticks(std::size_t size, std::initializer_list<int> ticked) {
   std::vector<bool> ticks(size, false);
