@@ -10,9 +10,11 @@
 #include "controls/file_dialog.h"
 #include "controls/print_preview.h"
 #include "controls/question_box.h"
+#include "testing/runtime_folder.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  route::testing::UsePrivateRuntimeFolder();
   QApplication app(argc, argv);
   controls::SetUpApplication(app);
   controls::SetErrorBoxHook([](const QString&, const QString& text) {
