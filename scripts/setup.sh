@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the build needs on Debian 12 (only what is missing) and builds a Release build
-# into build/. Run by run.sh and test.sh; test.sh sets VARELON_WERROR=ON so that a warning fails.
+# into build/. Run by run.sh, test.sh and package.sh, which all build build/ the same way, with
+# warnings as errors, so that none of them rebuilds what another has built. VARELON_WERROR=OFF in
+# the environment builds without, for a compiler that warns where this one does not (test.sh
+# always builds with).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,5 +35,5 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${missing[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVARELON_WERROR="${VARELON_WERROR:-OFF}"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVARELON_WERROR="${VARELON_WERROR:-ON}"
 cmake --build build -j"$(nproc)"
