@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
@@ -26,7 +27,9 @@ struct Segment {
 // closed one ("Z") with its closing side. Curved paths (the glyphs are filled, not stroked) are
 // left out. Coordinates are rounded to hundredths of a mm.
 inline std::vector<Segment> PdfLines(const std::string& pdf, int page) {
-  const std::string svg = ::testing::TempDir() + "pdf_lines_page.svg";
+  // Named by the test process: ctest runs tests of several binaries side by side.
+  const std::string svg =
+      ::testing::TempDir() + "pdf_lines_page_" + std::to_string(getpid()) + ".svg";
   const std::string n = std::to_string(page);
   const route::testing::Outcome run = route::testing::RunProgram(
       VARELON_PDFTOCAIRO, {"-svg", "-f", n, "-l", n, pdf, svg}, {"LANG=C.UTF-8"});

@@ -1,11 +1,13 @@
 #include "paint/drawing_frame.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <algorithm>
+#include <string>
 
 #include "testing/pdf_lines.h"
 #include "testing/pdf_text.h"
@@ -21,7 +23,9 @@ const TitleBlockTexts kTexts{"ВР.001.00.01 РР", "Вал ведущий", "Р
 
 // Three sheets of nothing but the frame, written to a PDF as the part's note writes its pages.
 std::string ThreeSheets() {
-  const std::string path = ::testing::TempDir() + "drawing_frame.pdf";
+  // Named by the test process: ctest runs the tests side by side, each a process of its own.
+  const std::string path =
+      ::testing::TempDir() + "drawing_frame_" + std::to_string(getpid()) + ".pdf";
   QPdfWriter writer(QString::fromStdString(path));
   writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                    QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
