@@ -1,10 +1,14 @@
 #include "document/carry_over.h"
 
 #include "document/stored_input.h"
+#include "route/overloaded.h"
 
 namespace document {
 
+using route::Overloaded;
+
 own_route::Input CarryOver(const KindInput& input, const ShownResult& result) {
+  if (const auto* own = std::get_if<own_route::Input>(&input)) return *own;
   const route::PartInput& part = PartOf(input);
   own_route::Input route;
   route.part.size = part.size;
@@ -26,7 +30,9 @@ own_route::Input CarryOver(const KindInput& input, const ShownResult& result) {
                  ""};
   // The step rows follow the ticked items in list order; the refined texts are keyed by item.
   const std::vector<int> items =
-      std::visit([](const auto& in) { return TickedIndices(TicksInUse(in)); }, input);
+      std::visit(Overloaded{[](const own_route::Input&) { return std::vector<int>{}; },
+                            [](const auto& in) { return TickedIndices(TicksInUse(in)); }},
+                 input);
   const int final_row = result.FinalRow();
   for (int row = route::kFirstStepRow; row <= final_row; ++row) {
     own_route::Step step;

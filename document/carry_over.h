@@ -10,7 +10,8 @@ namespace document {
 // each ticked step's ε and K_y as typed, the kind's rounding digit as a fixed number of decimals,
 // and its size and tolerance texts, the latter the last step's Td. `result` is the completed
 // result of `input`; by the refined method the route computes the kind's cells to the character
-// (a result by the short method differs only where the two methods round).
+// (a result by the short method differs only where the two methods round). A route of one's own
+// is itself.
 own_route::Input CarryOver(const KindInput& input, const ShownResult& result);
 
 }  // namespace document

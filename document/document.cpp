@@ -45,6 +45,11 @@ bool SameInput(const casting::Input& a, const casting::Input& b) {
          a.casting_range == b.casting_range && SameTicks(a, b);
 }
 
+bool SameInput(const own_route::Input& a, const own_route::Input& b) {
+  return a.part.refined.surface == b.part.refined.surface && a.blank == b.blank &&
+         a.steps == b.steps && a.rounding == b.rounding;
+}
+
 }  // namespace
 
 route::RouteTable ShownResult::Table() const {

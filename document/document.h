@@ -10,6 +10,7 @@
 
 #include "casting/casting_calculation.h"
 #include "forging/forging_calculation.h"
+#include "own_route/own_route_calculation.h"
 #include "rolled/rolled_calculation.h"
 #include "route/route_steps.h"
 #include "route/route_table.h"
@@ -24,6 +25,9 @@ inline constexpr int kFormatMinor = 0;
 // The minor version of a document with the refined method on (in its input or its result): its
 // key "refined" and result rows of 12 cells. A document without it is written as version 1.0.
 inline constexpr int kRefinedFormatMinor = 1;
+// The minor version that added the kind "route", a route of one's own; its documents are always
+// written with it.
+inline constexpr int kOwnRouteFormatMinor = 4;
 
 // Reading a document never holds much more than the document itself: these bound the text, each
 // string in it and the JSON values a reader builds. An edit holding a 1 MB number still fits.
@@ -41,8 +45,9 @@ class DocumentError : public std::runtime_error {
 
 // The input of one kind's window; `part` carries the edit texts, RG3, RG4 and the separator.
 // Only what the calculation of the chosen kind reads is stored: the choices of the other rolling
-// kind and the ticks of the lists not in use are left out, and read back as 0 and unticked.
-using KindInput = std::variant<rolled::Input, forging::Input, casting::Input>;
+// kind and the ticks of the lists not in use are left out, and read back as 0 and unticked. A
+// route of one's own stores all its rows and of its part only what it reads (own_route::Input).
+using KindInput = std::variant<rolled::Input, forging::Input, casting::Input, own_route::Input>;
 
 // The part data of the input, whatever its kind.
 const route::PartInput& PartOf(const KindInput& input);

@@ -14,9 +14,12 @@
 #include "document/refusals.h"
 #include "document/separator.h"
 #include "document/stored_input.h"
+#include "route/overloaded.h"
 
 namespace document {
 namespace {
+
+using route::Overloaded;
 
 [[noreturn]] void Refuse(std::string message) { throw DocumentError(message); }
 
@@ -215,17 +218,74 @@ casting::Input ReadCasting(const Object& doc) {
   return in;
 }
 
+void ReadSeparator(const Object& doc, route::PartInput& part) {
+  const std::string separator = doc.Text(key::kSeparator);
+  if (separator.size() != 1 || !route::IsUsableSeparator(separator[0])) {
+    Refuse(refusal::BadSeparator(key::kSeparator));
+  }
+  part.format.decimal_separator = separator[0];
+}
+
 void ReadPart(const Object& doc, route::PartInput& part) {
   part.length = doc.Text(key::kLength);
   part.size = doc.Text(key::kSize);
   part.tolerance = doc.Text(key::kTolerance);
   part.allowance_kind = doc.Index(key::kAllowance, kRadio, route::kAllowanceKinds.size());
   part.fixing_method = doc.Index(key::kFixing, kRadio, route::kFixingMethods.size());
-  const std::string separator = doc.Text(key::kSeparator);
-  if (separator.size() != 1 || !route::IsUsableSeparator(separator[0])) {
-    Refuse(refusal::BadSeparator(key::kSeparator));
+  ReadSeparator(doc, part);
+}
+
+// The objects of an array, each named by its path.
+template <class ReadOne>
+void ForEachObject(JsonValue array, const std::string& path, ReadOne read_one) {
+  for (std::size_t i = 0; i < array.Size(); ++i) {
+    std::string element = Element(path, i);
+    const JsonValue value = Expect(
+        array[i], [&] { return element; }, &JsonValue::IsObject, "объектом");
+    read_one(Object(value, std::move(element)));
   }
-  part.format.decimal_separator = separator[0];
+}
+
+// A route of one's own (format 1.4): the surface, the allowance kind, the size, the blank and its
+// components of ρ₀, the steps, the rounding and the separator. Its numbers are texts as typed,
+// read by the calculation, which refuses a bad one naming its row and field.
+own_route::Input ReadOwnRoute(const Object& doc) {
+  own_route::Input in;
+  in.part.refined.surface = static_cast<route::Surface>(doc.Named(key::kSurface, kSurfaceWords));
+  in.part.allowance_kind = doc.Index(key::kAllowance, kRadio, route::kAllowanceKinds.size());
+  in.part.size = doc.Text(key::kSize);
+  const Object blank = doc.Nested(key::kBlank);
+  in.blank.name = blank.Text(key::kName);
+  in.blank.rz = blank.Text(key::kRz);
+  in.blank.h = blank.Text(key::kH);
+  in.blank.deviation = blank.Text(key::kDeviation);
+  in.blank.tolerance = blank.Text(key::kTolerance);
+  in.blank.accepted = blank.Text(key::kAccepted);
+  ForEachObject(doc.Array(key::kBlankDeviation), std::string(key::kBlankDeviation),
+                [&](const Object& component) {
+                  in.blank.components.push_back(
+                      {component.Text(key::kName), component.Text(key::kValue)});
+                });
+  const JsonValue steps = doc.Array(key::kSteps);
+  if (steps.Size() > route::kMaxSteps) {
+    Refuse(refusal::TooManySteps(key::kSteps, steps.Size(), route::kMaxSteps));
+  }
+  ForEachObject(steps, std::string(key::kSteps), [&](const Object& step) {
+    in.steps.push_back({step.Text(key::kName), step.Text(key::kRz), step.Text(key::kH),
+                        step.Text(key::kTolerance), step.Text(key::kSetupError),
+                        step.Text(key::kDeviation), step.Text(key::kRefinement),
+                        step.Text(key::kAccepted)});
+  });
+  const JsonValue rounding = doc.Get(key::kRounding);
+  if (rounding.IsString() && rounding.String() == kRoundingByToleranceWord) {
+    in.rounding = own_route::kRoundingByTolerance;
+  } else if (rounding.IsInteger() && Object::InRange(rounding, 0, own_route::kMostDecimals)) {
+    in.rounding = static_cast<int>(rounding.Integer());
+  } else {
+    Refuse(refusal::BadRounding(key::kRounding, own_route::kMostDecimals));
+  }
+  ReadSeparator(doc, in.part);
+  return in;
 }
 
 // The index a key of "refined.steps" spells: decimal digits without a leading zero, below
@@ -277,16 +337,19 @@ void ReadRefined(const Object& doc, std::size_t list_size, bool has_hole,
 }
 
 // Whatever the writer writes opens: a route at the most steps has far fewer JSON values than the
-// reader takes (each row 13, each step 4 more in its tick and its refined texts, the rest fewer
-// than 64).
-static_assert((route::kMaxSteps + 2) * 13 + route::kMaxSteps * 4 + 64 <= kMaxJsonValues);
+// reader takes (each row 13, each step 4 more in its tick and its refined texts, or 9 in a route
+// of one's own, the rest fewer than 64; a route of one's own's components of ρ₀ are bounded by
+// the reader's count alone).
+static_assert((route::kMaxSteps + 2) * 13 + route::kMaxSteps * 9 + 64 <= kMaxJsonValues);
 
-ShownResult ReadResult(const Object& result, std::size_t longest_list) {
+// `refined_only`: a route of one's own, always calculated by the refined method and with at least
+// one step.
+ShownResult ReadResult(const Object& result, std::size_t longest_list, bool refined_only) {
   ShownResult shown;
   const std::string rows_path = Path(key::kResult, key::kRows);
   const JsonValue rows = result.Array(key::kRows);
   // The header row, the stock row and one row for each step ticked.
-  const std::size_t fewest = 2;
+  const std::size_t fewest = refined_only ? 3 : 2;
   const std::size_t most = 2 + longest_list;
   if (rows.Size() < fewest || rows.Size() > most) {
     Refuse(refusal::RowCount(rows_path, rows.Size(), fewest, most));
@@ -300,6 +363,9 @@ ShownResult ReadResult(const Object& result, std::size_t longest_list) {
     if (r == 0) {
       const std::size_t short_width = route::ShownColumns(false).size();
       const std::size_t refined_width = route::ShownColumns(true).size();
+      if (refined_only && row.Size() != refined_width) {
+        Refuse(refusal::RowWidth(row_path, row.Size(), refined_width));
+      }
       if (row.Size() != short_width && row.Size() != refined_width) {
         Refuse(refusal::RowWidthUnknown(row_path, row.Size()));
       }
@@ -340,28 +406,39 @@ Document Read(std::string_view text, ResultPart result_part) {
   ReadFormat(doc);
 
   Document document;
-  switch (doc.Named(key::kKind, kKindWords)) {
+  const int kind = doc.Named(key::kKind, kKindWords);
+  switch (kind) {
     case 0:
       document.input = ReadRolled(doc);
       break;
     case 1:
       document.input = ReadForging(doc);
       break;
-    default:
+    case 2:
       document.input = ReadCasting(doc);
       break;
+    default:
+      document.input = ReadOwnRoute(doc);
+      break;
   }
-  route::PartInput& part = PartOf(document.input);
-  ReadPart(doc, part);
-  std::visit(
-      [&](const auto& in) {
-        constexpr bool kRolled = std::is_same_v<std::decay_t<decltype(in)>, rolled::Input>;
-        ReadRefined(doc, StepsInUse(in).size(), !kRolled, part.format, part.refined);
-      },
-      document.input);
+  const bool own_route = std::holds_alternative<own_route::Input>(document.input);
+  if (!own_route) {
+    route::PartInput& part = PartOf(document.input);
+    ReadPart(doc, part);
+    std::visit(Overloaded{
+                   [&](const own_route::Input&) {},
+                   [&](const auto& in) {
+                     constexpr bool kRolled =
+                         std::is_same_v<std::decay_t<decltype(in)>, rolled::Input>;
+                     ReadRefined(doc, StepsInUse(in).size(), !kRolled, part.format, part.refined);
+                   },
+               },
+               document.input);
+  }
 
   if (result_part == ResultPart::kRead && doc.Has(key::kResult)) {
-    document.result = ReadResult(doc.Nested(key::kResult), LongestStepList(document.input));
+    document.result =
+        ReadResult(doc.Nested(key::kResult), LongestStepList(document.input), own_route);
   }
   return document;
 }

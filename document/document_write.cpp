@@ -1,5 +1,8 @@
+#include <initializer_list>
 #include <span>
 #include <string>
+#include <utility>
+#include <variant>
 
 #include "document/document.h"
 #include "document/format_words.h"
@@ -82,6 +85,41 @@ class Layout {
     out_.Raw(first ? "}\n  }" : "\n    }\n  }");
   }
 
+  // Texts under their keys as one object on one line: {"name": "…", "rz": "…"}. `path` names the
+  // object in a refusal.
+  using MemberList = std::initializer_list<std::pair<std::string_view, const std::string*>>;
+  void Members(const std::string& path, MemberList members) {
+    out_.Raw('{');
+    bool first = true;
+    for (const auto& [key, value] : members) {
+      if (!first) out_.Raw(", ");
+      first = false;
+      String(key, key);
+      out_.Raw(": ");
+      String(*value, path + "." + std::string(key));
+    }
+    out_.Raw('}');
+  }
+
+  // An array of objects, one a line; `write(path, i)` writes the i-th as Members does.
+  template <class Write>
+  void Objects(std::string_view key, std::size_t count, Write write) {
+    Key(key);
+    out_.Raw('[');
+    for (std::size_t i = 0; i < count; ++i) {
+      out_.Raw(i > 0 ? ",\n    " : "\n    ");
+      write(std::string(key) + "[" + std::to_string(i) + "]", i);
+    }
+    out_.Raw(count > 0 ? "\n  ]" : "]");
+  }
+
+  void Object(std::string_view key, const std::string& path, MemberList members) {
+    Key(key);
+    Members(path, members);
+  }
+
+  void Raw(std::string_view text) { out_.Raw(text); }
+
   void Result(const ShownResult& result) {
     Key(key::kResult);
     out_.Raw("{\n    \"rows\": [");
@@ -151,16 +189,61 @@ void LayOut(Layout& out, const casting::Input& in) {
   out.Steps(TickedIndices(TicksInUse(in)));
 }
 
+void LayOut(Layout& out, const own_route::Input& in) {
+  const auto surface = static_cast<int>(in.part.refined.surface);
+  out.Text(key::kSurface, Word(key::kSurface, kSurfaceWords, surface));
+  out.Number(key::kAllowance, in.part.allowance_kind);
+  out.Text(key::kSize, in.part.size);
+  const own_route::Blank& blank = in.blank;
+  out.Object(key::kBlank, std::string(key::kBlank),
+             {{key::kName, &blank.name},
+              {key::kRz, &blank.rz},
+              {key::kH, &blank.h},
+              {key::kDeviation, &blank.deviation},
+              {key::kTolerance, &blank.tolerance},
+              {key::kAccepted, &blank.accepted}});
+  out.Objects(key::kBlankDeviation, blank.components.size(),
+              [&](const std::string& path, std::size_t i) {
+                const own_route::Component& c = blank.components[i];
+                out.Members(path, {{key::kName, &c.name}, {key::kValue, &c.value}});
+              });
+  if (in.steps.size() > route::kMaxSteps) {
+    throw DocumentError(refusal::TooManySteps(key::kSteps, in.steps.size(), route::kMaxSteps));
+  }
+  out.Objects(key::kSteps, in.steps.size(), [&](const std::string& path, std::size_t i) {
+    const own_route::Step& s = in.steps[i];
+    out.Members(path, {{key::kName, &s.name},
+                       {key::kRz, &s.rz},
+                       {key::kH, &s.h},
+                       {key::kTolerance, &s.tolerance},
+                       {key::kSetupError, &s.setup_error},
+                       {key::kDeviation, &s.deviation},
+                       {key::kRefinement, &s.refinement},
+                       {key::kAccepted, &s.accepted}});
+  });
+  if (in.rounding == own_route::kRoundingByTolerance) {
+    out.Text(key::kRounding, kRoundingByToleranceWord);
+  } else if (in.rounding >= 0 && in.rounding <= own_route::kMostDecimals) {
+    out.Number(key::kRounding, in.rounding);
+  } else {
+    throw DocumentError(refusal::BadRounding(key::kRounding, own_route::kMostDecimals));
+  }
+}
+
+void WriteSeparator(Layout& out, const route::PartInput& part) {
+  if (!route::IsUsableSeparator(part.format.decimal_separator)) {
+    throw DocumentError(refusal::BadSeparator(key::kSeparator));
+  }
+  out.Text(key::kSeparator, std::string_view(&part.format.decimal_separator, 1));
+}
+
 void LayOut(Layout& out, const route::PartInput& part) {
   out.Text(key::kLength, part.length);
   out.Text(key::kSize, part.size);
   out.Text(key::kTolerance, part.tolerance);
   out.Number(key::kAllowance, part.allowance_kind);
   out.Number(key::kFixing, part.fixing_method);
-  if (!route::IsUsableSeparator(part.format.decimal_separator)) {
-    throw DocumentError(refusal::BadSeparator(key::kSeparator));
-  }
-  out.Text(key::kSeparator, std::string_view(&part.format.decimal_separator, 1));
+  WriteSeparator(out, part);
   // Written only with the method on: a document with it off is the same as before the method.
   if (part.refined.on) out.Refined(part.refined);
 }
@@ -173,13 +256,17 @@ std::string Write(const Document& doc) {
   out.Text(key::kFormat, kFormatName);
   if (doc.input.valueless_by_exception())
     throw DocumentError(refusal::NotOneOf(key::kKind, kKindWords));
-  const bool refined = std::visit([](const auto& in) { return in.part.refined.on; }, doc.input) ||
-                       (doc.result && doc.result->refined);
-  out.Text(key::kVersion, std::to_string(kFormatMajor) + "." +
-                              std::to_string(refined ? kRefinedFormatMinor : kFormatMinor));
+  const bool own_route = std::holds_alternative<own_route::Input>(doc.input);
+  const bool refined = PartOf(doc.input).refined.on || (doc.result && doc.result->refined);
+  const int minor = own_route ? kOwnRouteFormatMinor : refined ? kRefinedFormatMinor : kFormatMinor;
+  out.Text(key::kVersion, std::to_string(kFormatMajor) + "." + std::to_string(minor));
   out.Text(key::kKind, kKindWords[doc.input.index()]);
   std::visit([&](const auto& in) { LayOut(out, in); }, doc.input);
-  LayOut(out, PartOf(doc.input));
+  if (own_route) {
+    WriteSeparator(out, PartOf(doc.input));
+  } else {
+    LayOut(out, PartOf(doc.input));
+  }
   if (doc.result) out.Result(*doc.result);
   out.End();
   std::string text = out.Take();

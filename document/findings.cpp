@@ -48,6 +48,8 @@ std::optional<route::StepItem> LastStep(const KindInput& input) {
             const std::size_t list = casting::StepListIndex(in.method, in.accuracy_class);
             return LastTickedItem(casting::kStepLists[list], in.steps[list]);
           },
+          // The last step's own Td is the part's tolerance: there is no other to compare.
+          [](const own_route::Input&) -> std::optional<route::StepItem> { return std::nullopt; },
       },
       input);
 }
@@ -258,6 +260,8 @@ std::optional<ChosenRange> RangeOf(const KindInput& input) {
                                     in.casting_range, "диапазона наибольшего размера отливки",
                                     "наибольший размер отливки", surface.rz, surface.h);
           },
+          // The engineer's blank has no range chosen from a list.
+          [](const own_route::Input&) -> std::optional<ChosenRange> { return std::nullopt; },
       },
       input);
 }

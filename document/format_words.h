@@ -40,15 +40,28 @@ inline constexpr std::string_view kOn = "on";
 inline constexpr std::string_view kSurface = "surface";
 inline constexpr std::string_view kSetupError = "setup-error";
 inline constexpr std::string_view kRefinement = "refinement";
+// A route of one's own (format 1.4).
+inline constexpr std::string_view kBlank = "blank";
+inline constexpr std::string_view kBlankDeviation = "blank-deviation";
+inline constexpr std::string_view kName = "name";
+inline constexpr std::string_view kRz = "rz";
+inline constexpr std::string_view kH = "h";
+inline constexpr std::string_view kDeviation = "deviation";
+inline constexpr std::string_view kValue = "value";
+inline constexpr std::string_view kAccepted = "accepted";
+inline constexpr std::string_view kRounding = "rounding";
 }  // namespace key
 
 // In the order of the KindInput alternatives.
-inline constexpr std::array<std::string_view, 3> kKindWords = {"rolled", "forging", "casting"};
+inline constexpr std::array<std::string_view, 4> kKindWords = {"rolled", "forging", "casting",
+                                                                "route"};
 // In the order of the windows' radio buttons RB1, RB2 (, RB3).
 inline constexpr std::array<std::string_view, 2> kRollingWords = {"sectional", "cross-helical"};
 inline constexpr std::array<std::string_view, 2> kForgingWords = {"free", "die"};
 inline constexpr std::array<std::string_view, 3> kMaterialWords = {"1", "2", "3"};
 // In the order of route::Surface: «наружная (вал)», «внутренняя (отверстие)».
 inline constexpr std::array<std::string_view, 2> kSurfaceWords = {"shaft", "hole"};
+// The rounding of a route of one's own that is no fixed number of decimals: to each row's Td.
+inline constexpr std::string_view kRoundingByToleranceWord = "tolerance";
 
 }  // namespace document

@@ -1,6 +1,7 @@
 #include "document/refusals.h"
 
 #include "document/document.h"
+#include "document/format_words.h"
 #include "route/route_table.h"
 #include "route/visible_text.h"
 
@@ -162,6 +163,16 @@ std::string RolledHole(std::string_view path) {
 std::string NegativeStepText(std::string_view path, std::string_view text) {
   return "Значение " + Named(path) + " равно «" + route::Visible(text, 40) +
          "»: отрицательные ε и K_y недопустимы.";
+}
+
+std::string TooManySteps(std::string_view path, std::size_t steps, std::size_t most) {
+  return "В значении " + Named(path) + " переходов: " + Number(steps) +
+         ", а в маршруте их не больше " + Number(most) + ".";
+}
+
+std::string BadRounding(std::string_view path, int most) {
+  return "Значение " + Named(path) + " должно быть «" + std::string(kRoundingByToleranceWord) +
+         "» или целым числом знаков после запятой от 0 до " + std::to_string(most) + ".";
 }
 
 }  // namespace document::refusal

@@ -46,5 +46,9 @@ std::string TooManyDimensions(std::string_view path, std::size_t count, std::siz
 std::string NameNotOneLine(std::string_view path);
 // A negative ε or K_y; `text` is the value as the document holds it.
 std::string NegativeStepText(std::string_view path, std::string_view text);
+// A route of one's own with more steps than a route has.
+std::string TooManySteps(std::string_view path, std::size_t steps, std::size_t most);
+// A rounding that is neither "tolerance" nor a number of decimals from 0 to `most`.
+std::string BadRounding(std::string_view path, int most);
 
 }  // namespace document::refusal

@@ -34,6 +34,22 @@ Document WithSeparator(const Document& doc, char separator) {
     Reexpress(step.setup_error, from, separator);
     Reexpress(step.refinement, from, separator);
   }
+  if (auto* route = std::get_if<own_route::Input>(&changed.input)) {
+    own_route::Blank& blank = route->blank;
+    for (std::string* text :
+         {&blank.rz, &blank.h, &blank.deviation, &blank.tolerance, &blank.accepted}) {
+      Reexpress(*text, from, separator);
+    }
+    for (own_route::Component& component : blank.components) {
+      Reexpress(component.value, from, separator);
+    }
+    for (own_route::Step& step : route->steps) {
+      for (std::string* text : {&step.rz, &step.h, &step.tolerance, &step.setup_error,
+                                &step.deviation, &step.refinement, &step.accepted}) {
+        Reexpress(*text, from, separator);
+      }
+    }
+  }
   part.format.decimal_separator = separator;
   if (changed.result) {
     for (auto& row : changed.result->rows) {

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "route/overloaded.h"
+
 namespace document {
 namespace {
+
+using route::Overloaded;
 
 const std::vector<bool> kNoTicks;
 
@@ -52,14 +56,15 @@ std::vector<int> TickedIndices(const std::vector<bool>& ticks) {
 }
 
 int AcceptedSizeDigit(const KindInput& input) {
-  switch (input.index()) {
-    case 0:
-      return rolled::kAcceptedSizeDigit;
-    case 1:
-      return forging::kAcceptedSizeDigit;
-    default:
-      return casting::kAcceptedSizeDigit;
-  }
+  return std::visit(Overloaded{[](const rolled::Input&) { return rolled::kAcceptedSizeDigit; },
+                               [](const forging::Input&) { return forging::kAcceptedSizeDigit; },
+                               [](const casting::Input&) { return casting::kAcceptedSizeDigit; },
+                               [](const own_route::Input& in) {
+                                 return in.rounding == own_route::kRoundingByTolerance
+                                            ? 0
+                                            : -in.rounding;
+                               }},
+                    input);
 }
 
 std::size_t LongestStepList(const KindInput& input) {
@@ -68,6 +73,8 @@ std::size_t LongestStepList(const KindInput& input) {
       return rolled::kSteps.size();
     case 1:
       return std::max(forging::kFreeSteps.size(), forging::kDieSteps.size());
+    case 3:
+      return route::kMaxSteps;
     default: {
       std::size_t longest = 0;
       for (const auto& list : casting::kStepLists) longest = std::max(longest, list.size());

@@ -24,7 +24,8 @@ std::vector<bool>& TicksInUse(casting::Input& in);
 std::vector<int> TickedIndices(const std::vector<bool>& ticks);
 
 // The power of ten a kind's accepted sizes are rounded to: hundredths of a millimetre for rolled
-// stock and castings, tenths for forgings.
+// stock and castings, tenths for forgings; a route of one's own its fixed digit, or with the
+// rounding to each row's Td 0 (own_route::RoundingOf gives each row's).
 int AcceptedSizeDigit(const KindInput& input);
 
 // The longest step list of a kind: a result has at most 2 more rows (header and stock).

@@ -1,10 +1,9 @@
-// Arbitrary bytes as a document and as a batch: Read either refuses them with a DocumentError or
-// reads a document that writes, reads back to the same document and writes the same text again,
-// and whose kind KindOf names, so that the program takes it to the window of its kind, and whose
-// stored result has findings of one line each;
-// the batch answers every line that is not blank with one line of JSON, a die forging's document
-// among them, the same with helper threads; JsonText writes the bytes as a string as nlohmann-json
-// does.
+// Arbitrary bytes as a document and as a batch (a route of one's own among the kinds spliced):
+// Read either refuses them with a DocumentError or reads a document that writes, reads back to the
+// same document and writes the same text again, and whose kind KindOf names, so that the program
+// takes it to the window of its kind, and whose stored result has findings of one line each; the
+// batch answers every line that is not blank with one line of JSON, a die forging's document among
+// them, the same with helper threads; JsonText writes the bytes as a string as nlohmann-json does.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +25,7 @@
 #include "document/gost_document.h"
 #include "document/json_text.h"
 #include "document/separator.h"
+#include "document/stored_input.h"
 #include "route/visible_text.h"
 
 namespace {
@@ -52,7 +52,10 @@ void CheckDocument(std::string_view text) {
   if (!(back == *doc) || document::Write(back) != written) std::abort();
 
   const document::Outcome outcome = document::Compute(*doc);
-  if (outcome.Completed() && outcome.result.final_row > 18) std::abort();
+  if (outcome.Completed() && static_cast<std::size_t>(outcome.result.final_row) >
+                                 route::kStockRow + document::LongestStepList(doc->input)) {
+    std::abort();
+  }
   // The findings of the stored result, as the note and an opened window make them: whatever its
   // cells hold, they are found without an exception, one sentence each.
   if (doc->result) {
@@ -113,6 +116,22 @@ const Pairs kKinds[] = {
      {"fixing", "0"},
      {"separator", R"(",")"},
      {"result", nullptr}},
+    {{"format", R"("varelon")"},
+     {"version", R"("1.4")"},
+     {"kind", R"("route")"},
+     {"surface", R"("hole")"},
+     {"allowance", "1"},
+     {"size", R"("57,4")"},
+     {"blank", R"({"name": "Отливка", "rz": "200", "h": "300", "deviation": "", )"
+               R"("tolerance": "1000", "accepted": ""})"},
+     {"blank-deviation", R"([{"name": "ρ_см", "value": "1000"}, {"name": "", "value": "5E2"}])"},
+     {"steps", R"([{"name": "Зенкерование", "rz": "50", "h": "50", "tolerance": "IT11", )"
+               R"("setup-error": "100", "deviation": "", "refinement": "0,05", "accepted": "56"},)"
+               R"({"name": "Развёртывание", "rz": "10", "h": "20", "tolerance": "58", )"
+               R"("setup-error": "", "deviation": "12,5", "refinement": "", "accepted": ""}])"},
+     {"rounding", R"("tolerance")"},
+     {"separator", R"(",")"},
+     {"result", nullptr}},
 };
 
 // The bytes after the first as the JSON text of one key's value in a good document, the first
@@ -138,8 +157,9 @@ std::string SplicedInto(const Pairs& pairs, std::size_t spliced, std::string_vie
 std::string Spliced(std::string_view text) {
   if (text.empty()) return {};
   const auto choice = static_cast<unsigned char>(text[0]);
-  const Pairs& pairs = kKinds[choice % 3];
-  return SplicedInto(pairs, choice / 3 % pairs.size(), text.substr(1));
+  constexpr std::size_t kCount = std::size(kKinds);
+  const Pairs& pairs = kKinds[choice % kCount];
+  return SplicedInto(pairs, choice / kCount % pairs.size(), text.substr(1));
 }
 
 // The same for a die forging by GOST 7505-89, a document of its own kind: read or refused,

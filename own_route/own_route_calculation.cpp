@@ -144,7 +144,7 @@ struct Values {
 struct Checked {
   std::vector<Values> rows;  // the blank, then the steps
   std::vector<Extended> components;
-  int size_range = 0;
+  Extended size = 0;
 };
 
 void Check(const Input& in, Checked& checked) {
@@ -183,7 +183,6 @@ void Check(const Input& in, Checked& checked) {
   if (in.steps.empty()) {
     check.Refuse(Field::kSteps, kWholeRoute, "в маршруте нет ни одного перехода.");
   }
-  bool graded = false;
   for (std::size_t s = 0; s < in.steps.size(); ++s) {
     const Step& step = in.steps[s];
     const int row = static_cast<int>(s) + 1;
@@ -192,11 +191,7 @@ void Check(const Input& in, Checked& checked) {
     v.rz = check.Measure(step.rz, Field::kRz, row, true);
     v.h = check.Measure(step.h, Field::kH, row, true);
     v.grade_row = check.Grade(step.tolerance, row);
-    if (v.grade_row) {
-      graded = true;
-    } else {
-      v.tolerance = check.Tolerance(step.tolerance, row);
-    }
+    if (!v.grade_row) v.tolerance = check.Tolerance(step.tolerance, row);
     v.setup_error = check.Measure(step.setup_error, Field::kSetupError, row, false);
     if (!IsEmpty(step.deviation) && !IsEmpty(step.refinement)) {
       check.Refuse(Field::kRefinement, row, "заданы и ρ, и K_y, а нужно что-то одно.");
@@ -209,12 +204,15 @@ void Check(const Input& in, Checked& checked) {
     }
     v.accepted = accepted(step.accepted, row);
   }
-  // The standard tolerance's size range, as every kind finds it (a size beyond the double range
-  // is the engine's overflow).
-  checked.size_range = graded ? route::SizeRangeIndex(route::ToDouble(size)) : 0;
+  checked.size = size;
 }
 
 }  // namespace
+
+void CheckInput(const Input& in) {
+  thread_local Checked checked;
+  Check(in, checked);
+}
 
 std::string_view FieldCaption(Field field) {
   switch (field) {
@@ -273,6 +271,9 @@ route::Result Calculate(const Input& in, route::RouteTable& table) {
   // into the same buffers.
   thread_local Checked checked;
   Check(in, checked);
+  // The standard tolerance's size range, as every kind finds it: a size beyond the double range
+  // is the engine's overflow, as in every kind.
+  const int size_range = route::SizeRangeIndex(route::ToDouble(checked.size));
   const int allowance_kind = in.part.allowance_kind;
   route::Refined refined;
   refined.on = true;
@@ -316,7 +317,7 @@ route::Result Calculate(const Input& in, route::RouteTable& table) {
     }
     steps.WriteNumber(
         route::kTolerance, row,
-        v.grade_row ? route::StandardTolerance(*v.grade_row, checked.size_range) : v.tolerance);
+        v.grade_row ? route::StandardTolerance(*v.grade_row, size_range) : v.tolerance);
   }
   steps.WriteFinalSize(in.part.size);
   // The final row's Td is the last step's as typed, as every kind's is the part's; a grade gives

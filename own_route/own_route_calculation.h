@@ -123,6 +123,10 @@ class Error : public route::CalcError {
   int component_;
 };
 
+// Refuses, with Error, what cannot be computed, before anything is: the checks Calculate begins
+// with, for a caller that names the option or the cell before it calculates.
+void CheckInput(const Input& input);
+
 // Refuses what rule by rule cannot be computed (Error); then fills the route table: row 1 the
 // blank, rows 2… the steps, R8 to R12 of the refined method, and returns the totals and the final
 // row. An arithmetic error (an overflow) is the engine's route::CalcError, leaving the cells

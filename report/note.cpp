@@ -34,6 +34,9 @@ struct Blank {
   std::vector<Field> fields;
   std::vector<std::string> steps;
   const route::PartInput* part;
+  // The part's fields when the kind has its own (a route of one's own); else the calculator
+  // window's.
+  std::optional<std::vector<Field>> part_fields = std::nullopt;
 };
 
 Blank Describe(const rolled::Input& in) {
@@ -91,10 +94,78 @@ Blank Describe(const casting::Input& in) {
   return blank;
 }
 
+// "Rz 100, h 100, Td IT7, ε 250, K_y 0,06": the values typed for a step, those left empty
+// (ε, ρ, K_y: 0; the accepted size: calculated) left out.
+std::string StepValues(const own_route::Step& step) {
+  std::string text;
+  const auto add = [&](std::string_view symbol, const std::string& value, std::string_view unit) {
+    if (value.empty()) return;
+    if (!text.empty()) text += ", ";
+    text += std::string(symbol) + " " + value + std::string(unit);
+  };
+  add("Rz", step.rz, " мкм");
+  add("h", step.h, " мкм");
+  add("Td", step.tolerance, step.tolerance.starts_with("IT") ? "" : " мкм");
+  add("ε", step.setup_error, " мкм");
+  add("ρ", step.deviation, " мкм");
+  add("K_y", step.refinement, "");
+  add("принятый размер", step.accepted, " мм");
+  return text;
+}
+
+Blank Describe(const own_route::Input& in) {
+  const own_route::Blank& b = in.blank;
+  Blank blank{{{"Заготовка", b.name},
+               {std::string(own_route::kRzCaption), b.rz},
+               {std::string(own_route::kHCaption), b.h}},
+              {},
+              &in.part,
+              std::vector<Field>{}};
+  if (b.components.empty()) {
+    blank.fields.push_back({"ρ₀, мкм", b.deviation.empty() ? "0" : b.deviation});
+  } else {
+    // ρ₀ = √(ρ_см² + ρ_кор²): the sum's terms named, then their values.
+    std::string names;
+    std::string values;
+    for (std::size_t c = 0; c < b.components.size(); ++c) {
+      const own_route::Component& component = b.components[c];
+      blank.fields.push_back(
+          {(component.name.empty() ? "ρ" + Subscript(static_cast<int>(c) + 1) : component.name) +
+               ", мкм",
+           component.value});
+      names +=
+          (c ? " + " : "") +
+          (component.name.empty() ? "ρ" + Subscript(static_cast<int>(c) + 1) : component.name) +
+          "²";
+      values += (c ? " + " : "") + component.value + "²";
+    }
+    blank.fields.push_back({"ρ₀, мкм", "√(" + names + ") = √(" + values + ")"});
+  }
+  blank.fields.push_back({std::string(own_route::kToleranceCaption), b.tolerance});
+  if (!b.accepted.empty())
+    blank.fields.push_back({std::string(own_route::kAcceptedCaption), b.accepted});
+  for (const own_route::Step& step : in.steps) {
+    blank.steps.push_back(step.name + ": " + StepValues(step));
+  }
+  const bool hole = in.part.refined.surface == route::Surface::kHole;
+  *blank.part_fields = {
+      {std::string(hole ? own_route::kHoleSizeLabel : own_route::kShaftSizeLabel), in.part.size},
+      {std::string(route::kAllowanceKindCaption),
+       Item(route::kAllowanceKinds, in.part.allowance_kind)},
+      {"Поверхность", hole ? "внутренняя (отверстие)" : "наружная (вал)"},
+      {std::string(own_route::kRoundingCaption),
+       in.rounding == own_route::kRoundingByTolerance
+           ? "до знака допуска каждой строки"
+           : "до " + std::to_string(in.rounding) + " знаков после запятой"},
+  };
+  return blank;
+}
+
 std::string_view KindName(const document::KindInput& input) {
   return std::visit(Overloaded{[](const rolled::Input&) { return rolled::kKindName; },
                                [](const forging::Input&) { return forging::kKindName; },
-                               [](const casting::Input&) { return casting::kKindName; }},
+                               [](const casting::Input&) { return casting::kKindName; },
+                               [](const own_route::Input&) { return own_route::kKindName; }},
                     input);
 }
 
@@ -111,23 +182,27 @@ Note MakeNote(const document::Document& doc, std::string_view date, std::string_
   note.date = date;
   note.name = name;
   const Blank blank = std::visit([](const auto& in) { return Describe(in); }, doc.input);
-  note.blank = {{"Вид заготовки", note.kind_name}};
+  note.blank = {{blank.part_fields ? "Расчёт" : "Вид заготовки", note.kind_name}};
   note.blank.insert(note.blank.end(), blank.fields.begin(), blank.fields.end());
   note.steps = blank.steps;
   const route::PartInput& part = *blank.part;
-  note.part = {
-      {std::string(route::kPartLengthLabel), part.length},
-      {"Наименьший размер детали, мм", part.size},
-      {"Допуск на размер, мкм", part.tolerance},
-      {std::string(route::kAllowanceKindCaption),
-       Item(route::kAllowanceKinds, part.allowance_kind)},
-      {std::string(route::kFixingMethodCaption), Item(route::kFixingMethods, part.fixing_method)},
-  };
-  if (part.refined.on) {
-    note.part.push_back(
-        {std::string(route::kRefinedCaption), part.refined.surface == route::Surface::kHole
-                                                  ? "внутренняя поверхность (отверстие)"
-                                                  : "наружная поверхность (вал)"});
+  if (blank.part_fields) {
+    note.part = *blank.part_fields;
+  } else {
+    note.part = {
+        {std::string(route::kPartLengthLabel), part.length},
+        {"Наименьший размер детали, мм", part.size},
+        {"Допуск на размер, мкм", part.tolerance},
+        {std::string(route::kAllowanceKindCaption),
+         Item(route::kAllowanceKinds, part.allowance_kind)},
+        {std::string(route::kFixingMethodCaption), Item(route::kFixingMethods, part.fixing_method)},
+    };
+    if (part.refined.on) {
+      note.part.push_back(
+          {std::string(route::kRefinedCaption), part.refined.surface == route::Surface::kHole
+                                                    ? "внутренняя поверхность (отверстие)"
+                                                    : "наружная поверхность (вал)"});
+    }
   }
   note.rows = result.rows;
   note.columns = Columns(part.refined.on);

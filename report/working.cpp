@@ -7,6 +7,7 @@
 
 #include "document/findings.h"
 #include "document/stored_input.h"
+#include "route/overloaded.h"
 #include "route/route_steps.h"
 #include "route/visible_text.h"
 
@@ -149,13 +150,26 @@ class Writer {
     if (w_.refined) {
       // Toward more material: a shaft's size up, a hole's down.
       const bool hole = w_.hole;
+      int digit = w_.accepted_size_digit;
+      std::string why;
+      if (refinement_.own_route != nullptr) {
+        const own_route::RowRounding rounding =
+            own_route::RoundingOf(*refinement_.own_route, row, Cell(Column::kTolerance, row));
+        if (rounding.reason == own_route::RoundingReason::kTyped) return AcceptedSizeTaken(row);
+        digit = rounding.digit;
+        why = rounding.reason == own_route::RoundingReason::kTolerance
+                  ? "до знака допуска " + At("Td", row) + " = " + Cell(Column::kTolerance, row) +
+                        " мкм: "
+                  : "до заданного числа знаков: ";
+      }
       WorkingLine line = Line(hole ? Operation::kAcceptedSizeDown : Operation::kAcceptedSizeUp,
                               "Принятый размер", {Column::kAcceptedSize, row}, {size});
-      line.digit = w_.accepted_size_digit;
-      const std::string step = Step();
+      line.digit = digit;
+      const std::string step = Step(digit);
       const std::string round = hole ? "окр↓(" : "окр↑(";
-      line.text = At(hole ? "D" : "d", row) + " = " + round + At(hole ? "D(max)" : "d(min)", row) +
-                  "; " + step + ") = " + round + size + "; " + step + ") = " + line.result;
+      line.text = why + At(hole ? "D" : "d", row) + " = " + round +
+                  At(hole ? "D(max)" : "d(min)", row) + "; " + step + ") = " + round + size + "; " +
+                  step + ") = " + line.result;
       return line;
     }
     WorkingLine line =
@@ -165,6 +179,32 @@ class Writer {
     line.text = At("d", row) + " = окр(" + At("d(min)", row) + "; " + step + ") = окр(" + size +
                 "; " + step + ") = " + line.result;
     return line;
+  }
+
+  // A size the engineer took (a bar from the range, a forging from the standard) rather than the
+  // calculated one rounded.
+  WorkingLine AcceptedSizeTaken(int row) const {
+    // Its operand is the size as typed, which the cell holds as a number's text.
+    const own_route::Input& in = *refinement_.own_route;
+    const std::string& typed = row == route::kStockRow
+                                   ? in.blank.accepted
+                                   : in.steps.at(static_cast<std::size_t>(row - 2)).accepted;
+    WorkingLine line = Line(Operation::kAcceptedSizeTaken, "Принятый размер",
+                            {Column::kAcceptedSize, row}, {typed});
+    const std::string symbol = At(w_.hole ? "D" : "d", row);
+    line.text = symbol + " принят по выбору технолога (расчётный " +
+                At(w_.hole ? "D(max)" : "d(min)", row) + " = " +
+                Cell(Column::kCalculatedSize, row) + "): " + symbol + " = " +
+                (typed == line.result ? "" : typed + " = ") + line.result;
+    return line;
+  }
+
+  // Whether the step's ρ was typed rather than left by K_y: it has no line of its own.
+  bool DeviationTyped(int d) const {
+    if (refinement_.own_route == nullptr) return false;
+    const auto step = static_cast<std::size_t>(d - route::kFirstStepRow);
+    const std::vector<own_route::Step>& steps = refinement_.own_route->steps;
+    return step < steps.size() && !steps[step].deviation.empty();
   }
 
   WorkingLine MaximumSize(int row) const {
@@ -224,9 +264,8 @@ class Writer {
   }
 
   // The size the accepted sizes are rounded to, "0,01".
-  std::string Step() const {
-    return route::FormatNumber(std::pow(10.0L, w_.accepted_size_digit), format_);
-  }
+  std::string Step() const { return Step(w_.accepted_size_digit); }
+  std::string Step(int digit) const { return route::FormatNumber(std::pow(10.0L, digit), format_); }
 
   Check MakeCheck() const {
     const int last = result_.FinalRow();
@@ -307,18 +346,30 @@ std::string Subscript(int index) {
 
 Refinement RefinementOf(const document::KindInput& input) {
   return std::visit(
-      [](const auto& in) {
-        const route::Refined& refined = in.part.refined;
-        Refinement refinement;
-        refinement.on = refined.on;
-        refinement.hole = refined.on && refined.surface == route::Surface::kHole;
-        if (!refined.on) return refinement;
-        for (int item : TickedItems(in)) {
-          const auto typed = refined.steps.find(item);
-          refinement.coefficients.push_back(
-              typed == refined.steps.end() ? "0" : typed->second.refinement);
-        }
-        return refinement;
+      route::Overloaded{
+          [](const own_route::Input& in) {
+            Refinement refinement;
+            refinement.on = true;
+            refinement.hole = in.part.refined.surface == route::Surface::kHole;
+            for (const own_route::Step& step : in.steps) {
+              refinement.coefficients.push_back(step.refinement.empty() ? "0" : step.refinement);
+            }
+            refinement.own_route = &in;
+            return refinement;
+          },
+          [](const auto& in) {
+            const route::Refined& refined = in.part.refined;
+            Refinement refinement;
+            refinement.on = refined.on;
+            refinement.hole = refined.on && refined.surface == route::Surface::kHole;
+            if (!refined.on) return refinement;
+            for (int item : TickedItems(in)) {
+              const auto typed = refined.steps.find(item);
+              refinement.coefficients.push_back(
+                  typed == refined.steps.end() ? "0" : typed->second.refinement);
+            }
+            return refinement;
+          },
       },
       input);
 }
@@ -360,9 +411,17 @@ Working MakeWorking(const document::ShownResult& result, int accepted_size_digit
         std::string(w.two_sided ? "2z(min)ᵢ = 2·(Rzᵢ₋₁ + hᵢ₋₁ + √(ρᵢ₋₁² + εᵢ²))"
                                 : "z(min)ᵢ = Rzᵢ₋₁ + hᵢ₋₁ + ρᵢ₋₁ + εᵢ") +
         ".");
-    w.legend.push_back("Расчётный размер округляется до " + step +
-                       " мм в сторону большего металла: окр↑(x; " + step +
-                       ") — вверх, для вала; окр↓(x; " + step + ") — вниз, для отверстия.");
+    if (refinement.own_route != nullptr) {
+      w.legend.push_back(
+          "Расчётный размер округляется в сторону большего металла: окр↑(x; s) — вверх, для вала; "
+          "окр↓(x; s) — вниз, для отверстия; s — единица последнего знака допуска строки в мм "
+          "(Td = 150 мкм — 0,01 мм) или заданного числа знаков. Принятый по выбору технолога "
+          "размер не округляется.");
+    } else {
+      w.legend.push_back("Расчётный размер округляется до " + step +
+                         " мм в сторону большего металла: окр↑(x; " + step +
+                         ") — вверх, для вала; окр↓(x; " + step + ") — вниз, для отверстия.");
+    }
     if (w.hole) {
       w.legend.push_back(
           "Отверстие: D(max) — расчётный размер (от наибольшего диаметра готового отверстия), "
@@ -385,7 +444,7 @@ Working MakeWorking(const document::ShownResult& result, int accepted_size_digit
     step.row = d;
     step.heading = "Переход " + std::to_string(IndexOf(d)) + ": " +
                    route::Collapsed(writer.Cell(Column::kName, d));
-    if (w.refined) step.lines.push_back(writer.ResidualDeviation(d));
+    if (w.refined && !writer.DeviationTyped(d)) step.lines.push_back(writer.ResidualDeviation(d));
     step.lines.push_back(writer.MinimumAllowance(d));
     step.lines.push_back(writer.CalculatedSize(d));
     step.lines.push_back(writer.AcceptedSize(d - 1));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "document/document.h"
+#include "own_route/own_route_calculation.h"
 #include "route/number_text.h"
 
 // The working of a shown result in the usual notation: for every step, each cell the engine
@@ -36,6 +37,8 @@ enum class Operation {
   kHoleMinimumSize,     // D(min)ᵢ = Dᵢ − TDᵢ/1000                           D, TD
   kHoleMaximumLimitAllowance,  // 2z(max)ᵢ = (D(min)ᵢ − D(min)ᵢ₋₁)·1000  D(min)ᵢ, D(min)ᵢ₋₁
   kHoleMinimumLimitAllowance,  // 2z(min)ᵢ = (Dᵢ − Dᵢ₋₁)·1000            Dᵢ, Dᵢ₋₁
+  // A route of one's own.
+  kAcceptedSizeTaken,  // dᵢ₋₁ as the engineer typed it, not rounded      the text typed
 };
 
 // Where a line's result is shown: a cell of the route table, or (row kTotalsRow) the total of
@@ -90,6 +93,10 @@ struct Refinement {
   bool on = false;
   bool hole = false;
   std::vector<std::string> coefficients;  // K_y of table rows 2, 3, …
+  // A route of one's own, whose rows say themselves how their accepted sizes are found
+  // (own_route::RoundingOf) and whose steps' ρ may be typed rather than come from K_y; it must
+  // outlive the working. Null for the three kinds.
+  const own_route::Input* own_route = nullptr;
 };
 
 // The refinement of an input: its part's refined method and the K_y of the ticked steps of the
@@ -112,7 +119,8 @@ struct Working {
 };
 
 // The accepted sizes of each kind are rounded to hundredths (rolled stock, casting) or tenths
-// (forging) of a millimetre: the power of ten RoundToDigit takes.
+// (forging) of a millimetre: the power of ten RoundToDigit takes (a route of one's own: see
+// document::AcceptedSizeDigit).
 int AcceptedSizeDigit(const document::KindInput& input);
 
 // Subscript digits of an index, "₁₂".

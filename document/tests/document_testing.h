@@ -82,6 +82,19 @@ inline casting::Input SandClassIII(std::initializer_list<int> steps, const char*
   return in;
 }
 
+// A route of one's own: a forging's blank, its ρ₀ from two components, three steps (a grade, ε,
+// K_y, a ρ typed, an accepted size taken), rounded to each row's Td, with the comma.
+inline own_route::Input OwnRouteInput() {
+  own_route::Input in;
+  in.part.size = "52";
+  in.part.format.decimal_separator = ',';
+  in.blank = {"Штамповка", "150", "250", "", {{"ρ_см", "1000"}, {"ρ_кор", "500"}}, "2200", ""};
+  in.steps = {{"Точение черновое", "50", "50", "IT12", "120", "", "0,06", "53,5"},
+              {"Точение чистовое", "20", "20", "120", "", "12,5", "", ""},
+              {"Шлифование", "5", "10", "30", "", "", "", ""}};
+  return in;
+}
+
 // The document a window saves after calculating `input`, which must complete.
 inline Document Calculated(const KindInput& input) {
   const Outcome outcome = Compute(input);

@@ -103,7 +103,7 @@ TEST(Refusal, EditedDocuments) {
        "Формат версии 0.9 этой программе неизвестен: она читает версии 1.x."},
       {"no kind", [](Json& d) { d.erase("kind"); }, "В документе нет ключа «kind»."},
       {"unknown kind", [](Json& d) { d["kind"] = "bar"; },
-       "Значение «kind» должно быть «rolled», «forging» или «casting»."},
+       "Значение «kind» должно быть «rolled», «forging», «casting» или «route»."},
       {"unknown rolling", [](Json& d) { d["rolling"] = "round"; },
        "Значение «rolling» должно быть «sectional» или «cross-helical»."},
       {"no accuracy", [](Json& d) { d.erase("accuracy"); }, "В документе нет ключа «accuracy»."},

@@ -371,6 +371,16 @@ TEST(OwnRoute, AnOverflowIsTheEnginesError) {
     ADD_FAILURE() << "an overflow is no refusal of the input";
   } catch (const route::CalcError&) {
   }
+  // A size beyond the double range, which every kind reads as a double for its size range; the
+  // check of the input passes it.
+  Input huge = Forging();
+  huge.part.size = "1E4000";
+  EXPECT_NO_THROW(CheckInput(huge));
+  EXPECT_EQ(route::testing::FailureOf([&] {
+              RouteTable table;
+              Calculate(huge, table);
+            }),
+            route::kOverflow);
 }
 
 }  // namespace

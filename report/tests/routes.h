@@ -143,6 +143,37 @@ inline std::vector<NamedDocument> Routes() {
   return routes;
 }
 
+// Routes of one's own: the die forging's with two accepted sizes taken and each row rounded to its
+// Td, and a hole, one-sided, its ρ₀ from components, a step's ρ typed and two decimals.
+inline std::vector<NamedDocument> OwnRoutes() {
+  std::vector<NamedDocument> routes;
+  auto add = [&](std::string name, const document::KindInput& input) {
+    routes.push_back({std::move(name), Calculated(input)});
+  };
+  {
+    // A route of one's own: the die forging's, two accepted sizes taken, rounded to each row's Td.
+    own_route::Input in;
+    in.part.size = "100,5";
+    in.part.format.decimal_separator = ',';
+    in.blank = {"Поковка", "160", "200", "270", {}, "2200", "103"};
+    in.steps = {{"Точ/фрез черн.", "100", "100", "870", "250", "", "0,06", ""},
+                {"Точ/фрез чис.", "25", "25", "220", "16", "", "0,05", "100,650"},
+                {"Шлиф. тонк.", "2,5", "5", "IT7", "", "", "", ""}};
+    add("shaft_accepted_sizes_taken_comma", in);
+    // A hole, one-sided, ρ₀ from its components, a step's ρ typed, two decimals.
+    in.part.size = "57.4";
+    in.part.format.decimal_separator = '.';
+    in.part.allowance_kind = 1;
+    in.part.refined.surface = route::Surface::kHole;
+    in.rounding = 2;
+    in.blank = {"Отливка", "200", "300", "", {{"ρ_см", "1000"}, {"ρ_кор", "500"}}, "1000", ""};
+    in.steps = {{"Зенкерование", "50", "50", "150", "100", "", "0.05", ""},
+                {"Развёртывание", "10", "20", "58", "5", "12.5", "", ""}};
+    add("hole_one_sided_components_point", in);
+  }
+  return routes;
+}
+
 // A short casting route to a part whose size is `size`, a text as long as one likes.
 inline document::Document CastingOfSize(const std::string& size) {
   casting::Input in;

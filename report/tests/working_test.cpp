@@ -116,6 +116,9 @@ std::string Recompute(const WorkingLine& line, const route::NumberFormat& format
       result = Checked(value(0) - Checked(0.001L * allowance));
       break;
     }
+    case Operation::kAcceptedSizeTaken:
+      result = value(0);
+      break;
     case Operation::kHoleMinimumSize:
       result = Checked(value(0) - Checked(value(1) * 0.001L));
       break;
@@ -174,7 +177,11 @@ void ExpectWorkingHolds(const document::Document& doc) {
     if (r < last) computed.insert({route::kCalculatedSize, r});
     if (r < last) computed.insert({route::kAcceptedSize, r});
     if (r == route::kStockRow) continue;
-    if (refinement.on) computed.insert({route::kDeviation, r});
+    // A route of one's own has no line for a step's ρ typed as it is.
+    const auto* own = std::get_if<own_route::Input>(&doc.input);
+    const bool typed =
+        own != nullptr && !own->steps.at(static_cast<std::size_t>(r - 2)).deviation.empty();
+    if (refinement.on && !typed) computed.insert({route::kDeviation, r});
     computed.insert({route::kMinAllowance, r});
     computed.insert({route::kMaxLimitAllowance, r});
     computed.insert({route::kMinLimitAllowance, r});
@@ -455,6 +462,50 @@ TEST(Working, HoldsForTheRefinedMethodShaftHoleAndOneSided) {
 }
 
 // The refined method's lines of the first step in the usual notation, for the shaft and the hole.
+TEST(Working, HoldsForRoutesOfOnesOwn) {
+  for (const NamedDocument& route : testing::OwnRoutes()) {
+    SCOPED_TRACE(route.name);
+    ExpectWorkingHolds(route.doc);
+  }
+}
+
+// Each accepted size says how it was found: rounded to the digit of its row's Td, to the fixed
+// decimals, or taken as typed; a ρ typed has no line of its own.
+TEST(Working, ARouteOfOnesOwnSaysHowEachSizeWasAccepted) {
+  const std::vector<NamedDocument> routes = testing::OwnRoutes();
+  const auto lines = [&](std::size_t route) {
+    const document::Document& doc = routes.at(route).doc;
+    const Working w =
+        MakeWorking(*doc.result, 0, document::PartOf(doc.input).format, RefinementOf(doc.input));
+    std::vector<std::string> texts;
+    for (const StepWorking& step : w.steps) {
+      for (const WorkingLine& line : step.lines) {
+        if (line.place.column == route::kAcceptedSize || line.place.column == route::kDeviation) {
+          texts.push_back(line.text);
+        }
+      }
+    }
+    return texts;
+  };
+  EXPECT_EQ(lines(0), (std::vector<std::string>{
+                          "ρ₃ = K_y₃·ρ₀ = 0·270 = 0",
+                          "d₂ принят по выбору технолога (расчётный d(min)₂ = 100,627): d₂ = "
+                          "100,650 = 100,65",
+                          "ρ₂ = K_y₂·ρ₀ = 0,05·270 = 13,5",
+                          "до знака допуска Td₁ = 870 мкм: d₁ = окр↑(d(min)₁; 0,01) = "
+                          "окр↑(101,072538555093; 0,01) = 101,08",
+                          "ρ₁ = K_y₁·ρ₀ = 0,06·270 = 16,2",
+                          "d₀ принят по выбору технолога (расчётный d(min)₀ = 102,528473334812): "
+                          "d₀ = 103",
+                      }));
+  const std::vector<std::string> hole = lines(1);
+  ASSERT_EQ(hole.size(), 3u);  // the second step's ρ 12.5 is typed
+  EXPECT_EQ(hole[0],
+            "до заданного числа знаков: D₁ = окр↓(D(max)₁; 0.01) = окр↓(57.2390983005625; 0.01) "
+            "= 57.23");
+  EXPECT_TRUE(hole[1].starts_with("ρ₁ = K_y₁·ρ₀ = 0.05·1118.03398874989 = ")) << hole[1];
+}
+
 TEST(Working, WritesTheRefinedMethodsNotation) {
   const document::Document& shaft = RefinedShaft();
   Working w = MakeWorking(*shaft.result, -1, {','}, RefinementOf(shaft.input));
