@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/route_options.h"
 #include "cli/shown_text.h"
 #include "route/decimal_separator.h"
 #include "route/part_input.h"
@@ -19,23 +20,25 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::array kKinds = {"rolled"sv, "forging"sv, "casting"sv};
+constexpr std::array kKinds = {"rolled"sv, "forging"sv, "casting"sv, "route"sv};
+constexpr std::size_t kRouteKind = 3;
 constexpr std::array kCommonOptions = {"--steps"sv,     "--length"sv,    "--size"sv,
                                        "--tolerance"sv, "--allowance"sv, "--fixing"sv,
                                        "--separator"sv, "--surface"sv};
 // The refined method's options that give one step's text each time they are given.
 constexpr std::array kStepTextOptions = {"--setup-error"sv, "--refinement"sv};
 // The options of each kind, in the order of kKinds; the first one is required.
-constexpr std::array<std::array<std::string_view, 4>, 3> kKindOptions = {{
+constexpr std::array<std::array<std::string_view, 4>, 4> kKindOptions = {{
     {"--rolling", "--accuracy", "--diameter-range", ""},
     {"--forging", "--method", "--size-class", "--mass-class"},
     {"--material", "--method", "--class", "--casting-range"},
+    {"--blank", "--rounding", "", ""},
 }};
-
-// "--option value" for a message; an empty value shows as "".
-std::string Given(std::string_view option, std::string_view value) {
-  return std::string(option) + " " + (value.empty() ? "\"\"" : Shown(value));
-}
+// The options of a route of one's own given once for each of its rows.
+constexpr std::array kRouteRowOptions = {"--step"sv, "--blank-deviation"sv};
+// The common options a route of one's own does not take: its steps, lengths and tolerances are
+// its rows'.
+constexpr std::array kNotOfRoute = {"--steps"sv, "--length"sv, "--tolerance"sv, "--fixing"sv};
 
 // "«caption»", the name of a radio group or combo box in the messages.
 std::string Quoted(std::string_view caption) { return "«" + std::string(caption) + "»"; }
@@ -67,6 +70,10 @@ struct Arguments {
   // --refined given; --setup-error and --refinement in the order given, as ITEM=TEXT.
   bool refined = false;
   std::vector<std::pair<std::string, std::string>> step_texts;
+  // --step and --blank-deviation of a route of one's own, in the order given.
+  std::vector<std::string> route_steps;
+  std::vector<std::string> route_components;
+  std::optional<std::string> save_route_file;
   // The first kind word or option of a kind given, to name in a message when the case comes
   // from a document instead.
   std::string first_of_case;
@@ -89,6 +96,7 @@ void CheckDocumentMode(const Arguments& sorted) {
     if (sorted.csv_file) throw UsageError("--csv cannot be given with --batch");
     if (sorted.note_file) throw UsageError("--note cannot be given with --batch");
     if (sorted.diagram_file) throw UsageError("--diagram cannot be given with --batch");
+    if (sorted.save_route_file) throw UsageError("--save-route cannot be given with --batch");
     if (sorted.tsv) {
       throw UsageError("--tsv cannot be given with --batch: it answers in JSON Lines");
     }
@@ -98,6 +106,27 @@ void CheckDocumentMode(const Arguments& sorted) {
                        " cannot be given with --open: the document holds the calculation");
     }
     if (sorted.save_file) throw UsageError("--save cannot be given with --open");
+    if (sorted.save_route_file) throw UsageError("--save-route cannot be given with --open");
+  }
+}
+
+// Refuses what a route of one's own does not take: the kinds' step list, length, tolerance and
+// fixing, the refined method's switches (a route is always calculated by it, its ε and K_y
+// given in --step) and --save-route (--save saves it).
+void CheckRouteArguments(const Arguments& sorted) {
+  for (const auto& [name, value] : sorted.values) {
+    if (Contains(kNotOfRoute, name)) {
+      throw UsageError(name + " is not an option of route: its steps are given by --step");
+    }
+  }
+  if (sorted.refined || !sorted.step_texts.empty()) {
+    throw UsageError(
+        std::string(sorted.refined ? "--refined" : sorted.step_texts.front().first) +
+        " is not an option of route: it is always calculated by the refined method, its ε and "
+        "K_y given in --step");
+  }
+  if (sorted.save_route_file) {
+    throw UsageError("--save-route cannot be given with route: --save saves the route");
   }
 }
 
@@ -118,17 +147,22 @@ Arguments Sort(std::span<const std::string> args) {
         if (args[++i] != "-") sorted.batch_file = FileNamed(arg, args[i]);
       }
     } else if (arg == "--open" || arg == "--save" || arg == "--csv" || arg == "--note" ||
-               arg == "--diagram") {
+               arg == "--diagram" || arg == "--save-route") {
       if (i + 1 == args.size()) throw UsageError(arg + " needs a value");
-      std::optional<std::string>& file = arg == "--open"   ? sorted.open_file
-                                         : arg == "--save" ? sorted.save_file
-                                         : arg == "--csv"  ? sorted.csv_file
-                                         : arg == "--note" ? sorted.note_file
-                                                           : sorted.diagram_file;
+      std::optional<std::string>& file = arg == "--open"         ? sorted.open_file
+                                         : arg == "--save"       ? sorted.save_file
+                                         : arg == "--csv"        ? sorted.csv_file
+                                         : arg == "--note"       ? sorted.note_file
+                                         : arg == "--save-route" ? sorted.save_route_file
+                                                                 : sorted.diagram_file;
       file = FileNamed(arg, args[++i]);
     } else if (arg == "--refined") {
       sorted.refined = true;
       if (sorted.first_of_case.empty()) sorted.first_of_case = arg;
+    } else if (Contains(kRouteRowOptions, arg)) {
+      if (i + 1 == args.size()) throw UsageError(arg + " needs a value");
+      if (sorted.first_of_case.empty()) sorted.first_of_case = arg;
+      (arg == "--step" ? sorted.route_steps : sorted.route_components).push_back(args[++i]);
     } else if (Contains(kStepTextOptions, arg)) {
       if (i + 1 == args.size()) throw UsageError(arg + " needs a value");
       if (sorted.first_of_case.empty()) sorted.first_of_case = arg;
@@ -157,7 +191,9 @@ Arguments Sort(std::span<const std::string> args) {
     }
   }
   if (sorted.batch || sorted.open_file) return sorted;
-  if (kind.empty()) throw UsageError("name the calculation: rolled, forging, casting or gost7505");
+  if (kind.empty()) {
+    throw UsageError("name the calculation: rolled, forging, casting, route or gost7505");
+  }
   sorted.kind =
       static_cast<std::size_t>(std::find(kKinds.begin(), kKinds.end(), kind) - kKinds.begin());
   const auto& own = kKindOptions[sorted.kind];
@@ -166,7 +202,24 @@ Arguments Sort(std::span<const std::string> args) {
       throw UsageError(name + " is not an option of " + std::string(kind));
     }
   }
+  if (sorted.kind == kRouteKind) {
+    CheckRouteArguments(sorted);
+  } else if (!sorted.route_steps.empty() || !sorted.route_components.empty()) {
+    throw UsageError(std::string(sorted.route_steps.empty() ? "--blank-deviation" : "--step") +
+                     " is not an option of " + std::string(kind) +
+                     ": it gives a row of a route of one's own");
+  }
   if (!sorted.Find(own[0])) throw UsageError(std::string(kind) + " needs " + std::string(own[0]));
+  if (sorted.kind == kRouteKind) {
+    if (!sorted.Find("--size")) throw UsageError("route needs --size");
+    if (sorted.route_steps.empty()) {
+      throw UsageError("route needs --step, given once for each step in route order");
+    }
+  } else if (sorted.save_route_file && std::ranges::all_of(sorted.values, [](const auto& v) {
+               return v.first != "--steps" || v.second.empty();
+             })) {
+    throw UsageError("--save-route needs a route with a step: tick at least one with --steps");
+  }
   return sorted;
 }
 
@@ -354,6 +407,20 @@ casting::Input ReadCasting(const Arguments& args) {
   return in;
 }
 
+// A route of one's own from its rows' options; the surface too, which the kinds read with the
+// refined method's options.
+own_route::Input ReadOwnRoute(const Arguments& args, RouteGiven& given) {
+  given.blank = *args.Find("--blank");
+  given.components = args.route_components;
+  given.steps = args.route_steps;
+  if (const std::string* rounding = args.Find("--rounding")) given.rounding = *rounding;
+  own_route::Input in = ReadRoute(given);
+  if (args.Find("--surface")) {
+    in.part.refined.surface = static_cast<route::Surface>(Named(args, "--surface", kSurfaceNames));
+  }
+  return in;
+}
+
 }  // namespace
 
 const std::string& FileNamed(std::string_view option, const std::string& name) {
@@ -381,6 +448,7 @@ Options ParseOptions(std::span<const std::string> args, char default_separator) 
     return options;
   }
   options.save_file = sorted.save_file;
+  options.save_route_file = sorted.save_route_file;
   switch (sorted.kind) {
     case 0:
       options.input = ReadRolled(sorted);
@@ -388,12 +456,18 @@ Options ParseOptions(std::span<const std::string> args, char default_separator) 
     case 1:
       options.input = ReadForging(sorted);
       break;
-    default:
+    case 2:
       options.input = ReadCasting(sorted);
+      break;
+    default:
+      options.input = ReadOwnRoute(sorted, options.route_given);
       break;
   }
   route::PartInput& part = document::PartOf(options.input);
   ReadPart(sorted, default_separator, part);
+  if (sorted.kind == kRouteKind && part.format.decimal_separator == ';') {
+    throw UsageError(Given("--separator", ";") + ": route splits --blank and --step at ';'");
+  }
   RefuseNegativeStepTexts(sorted, part.format);
   return options;
 }

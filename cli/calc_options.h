@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "casting/casting_calculation.h"
+#include "cli/route_options.h"
 #include "document/document.h"
 #include "document/format_words.h"
 #include "forging/forging_calculation.h"
@@ -62,6 +63,9 @@ struct Options {
   std::optional<std::string> diagram_file;  // kOptions or kOpen with --diagram (.svg or .png)
   std::string open_file;                    // kOpen
   std::optional<std::string> batch_file;    // kBatch; standard input when absent
+  // kOptions with --save-route: the kind's calculation carried over into a route of one's own.
+  std::optional<std::string> save_route_file;
+  RouteGiven route_given;  // a route of one's own: its options as given
 };
 
 // Reads the arguments after the program name. Choices left out take item 0 and edits the

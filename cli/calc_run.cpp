@@ -11,6 +11,7 @@
 #include "cli/shown_text.h"
 #include "cli/table_output.h"
 #include "document/batch.h"
+#include "document/carry_over.h"
 #include "document/compute.h"
 #include "document/document.h"
 #include "document/findings.h"
@@ -129,6 +130,21 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::istr
     if (!opened) return kExitUsage;
     options.input = std::move(*opened);
   }
+  // A route of one's own is refused, naming the option (or the file) and its row and field,
+  // before anything is computed.
+  if (const auto* route = std::get_if<own_route::Input>(&options.input)) {
+    try {
+      own_route::CheckInput(*route);
+    } catch (const own_route::Error& e) {
+      if (options.mode == Mode::kOpen) {
+        FileMessage(err, options.open_file, e.what());
+      } else {
+        err << "varelon-calc: " << RouteGivenOf(options.route_given, *route, e) << ": " << e.what()
+            << '\n';
+      }
+      return kExitUsage;
+    }
+  }
 
   const document::Outcome outcome = document::Compute(options.input, [&err] {
     // The notice window's text, at the moment the casting calculation reports it.
@@ -155,6 +171,17 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::istr
   const char separator = document::PartOf(doc.input).format.decimal_separator;
   WriteIfGiven(
       options.save_file, [&] { return document::Write(doc); }, err, status);
+  WriteIfGiven(
+      options.save_route_file,
+      [&] {
+        // The kind carried over, with the result the route gives, which by the refined method
+        // is the kind's own.
+        const own_route::Input route = document::CarryOver(doc.input, *doc.result);
+        const document::Outcome carried = document::Compute(route);
+        if (!carried.Completed()) throw std::runtime_error(*carried.error);
+        return document::Write({route, carried.Shown()});
+      },
+      err, status);
   WriteIfGiven(
       options.csv_file, [&] { return report::CsvText(*doc.result, separator); }, err, status);
   WriteIfGiven(

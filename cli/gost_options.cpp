@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/calc_options.h"
+#include "cli/fields.h"
 #include "cli/shown_text.h"
 #include "document/gost_document.h"
 #include "route/decimal_separator.h"
@@ -30,20 +31,6 @@ using document::kDimensionKindWords;
 template <std::size_t N>
 bool Contains(const std::array<std::string_view, N>& names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-std::string Given(std::string_view option, std::string_view value) {
-  return std::string(option) + " " + (value.empty() ? "\"\"" : Shown(value));
-}
-
-std::vector<std::string_view> Split(std::string_view text, char at) {
-  std::vector<std::string_view> parts;
-  while (true) {
-    const std::size_t found = text.find(at);
-    parts.push_back(text.substr(0, found));
-    if (found == std::string_view::npos) return parts;
-    text.remove_prefix(found + 1);
-  }
 }
 
 // The item of a numbered choice, 1 to `count`, as an index from 0.

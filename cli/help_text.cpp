@@ -12,6 +12,7 @@
 #include "casting/casting_data.h"
 #include "cli/calc_options.h"
 #include "cli/gost_options.h"
+#include "cli/route_options.h"
 #include "forging/forging_data.h"
 #include "rolled/rolled_data.h"
 #include "route/part_input.h"
@@ -26,6 +27,11 @@ constexpr std::string_view kUsage = R"(Usage:
   varelon-calc casting --material 1|2|3 [--method N] [--class N] [--casting-range N]
   varelon-calc gost7505 --mass TEXT --kr TEXT --steel-group N --complexity N|--envelope FIGURE
                         --class N [--round] --dimension "NAME;KIND;SIZE;RA1;RA2[;EXTRA]"...
+  varelon-calc route [--surface shaft|hole] [--allowance 0|1] --size TEXT
+                     --blank "NAME;RZ;H;RHO;TD[;ACCEPTED]" [--blank-deviation NAME=TEXT]...
+                     --step "NAME;RZ;H;TD[;EPS[;RHO[;ACCEPTED]]]"... [--rounding tolerance|N]
+                     [--separator C] [--tsv] [--save FILE] [--csv FILE] [--note FILE]
+                     [--diagram FILE]
   varelon-calc --open FILE [--tsv] [--csv FILE] [--note FILE] [--diagram FILE]
   varelon-calc --batch [FILE|-]
   varelon-calc --help
@@ -72,6 +78,8 @@ Documents (.varelon, JSON; docs/document-format.md):
   --save FILE        also save the calculation as a document: its inputs and the result
                      printed. FILE is replaced whole or, when it cannot be, left as it was;
                      nothing is saved when the calculation fails
+  --save-route FILE  rolled, forging and casting: also save the calculation carried over into
+                     a route of one's own (route, below), ready to edit
   --open FILE        calculate the inputs of the document FILE (its stored result is not
                      used) and print the table as above; takes no kind and no option but --tsv,
                      --csv, --note and --diagram (a gost7505 document: as gost7505 prints it,
@@ -196,7 +204,7 @@ std::string HelpText() {
   for (std::size_t list = 0; list < casting::kStepLists.size(); ++list) {
     AddSteps(text, kCastingStepLists[list], casting::kStepLists[list]);
   }
-  text << GostHelpText();
+  text << GostHelpText() << RouteHelpText();
   return text.str();
 }
 

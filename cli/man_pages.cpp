@@ -39,6 +39,22 @@ constexpr ManExample kCalcExamples[] = {
      "varelon-calc --batch documents.jsonl > answers.jsonl"},
     {"The same batch from standard input:",
      "varelon-calc --batch < documents.jsonl > answers.jsonl"},
+    {"A route of one's own: a forging's blank, ρ₀ from two components, three steps, one of them "
+     "to a grade, accepted sizes rounded to each row's tolerance, saved as a document:",
+     "varelon-calc route --size 52 --separator , \\\n"
+     "    --blank \"Штамповка;150;250;;2200\" \\\n"
+     "    --blank-deviation ρ_см=1000 --blank-deviation ρ_кор=500 \\\n"
+     "    --step \"Точение черновое;50;50;IT12;120;k=0,06\" \\\n"
+     "    --step \"Точение чистовое;20;20;120;0;12,5\" \\\n"
+     "    --step \"Шлифование;5;10;30\" --save свой.varelon"},
+    {"The die forging of the first examples carried over into a route of one's own, which --open "
+     "prints as the "
+     "refined calculation printed it:",
+     "varelon-calc forging --forging die --mass-class 1 --steps 0,2,9 \\\n"
+     "    --size 100,5 --separator , \\\n"
+     "    --setup-error 0=250 --refinement 0=0,06 \\\n"
+     "    --save-route маршрут.varelon\n"
+     "varelon-calc --open маршрут.varelon --tsv"},
     {"The sizes and tolerances of a die forging by GOST 7505-89: a part of 0,62 kg, steel group "
      "М1, complexity С1, class Т3, sizes rounded to 0,5 mm, one outer diameter and one "
      "thickness, with its table as CSV and its calculation note as PDF:",
@@ -314,7 +330,18 @@ std::string CalcManPage(std::string_view help, ManPageRelease release) {
     const bool grouped = block.size() > 1 && Indent(block[1]) > 0;
     if (first == "Usage:") {
       enter("SYNOPSIS");
-      for (std::size_t i = 1; i < block.size(); ++i) AddSynopsis(page, block[i]);
+      // A command line goes on in the lines below it that do not start another.
+      std::string command;
+      for (std::size_t i = 1; i < block.size(); ++i) {
+        const std::string_view line = Trimmed(block[i]);
+        if (!command.empty() && !line.starts_with("varelon-calc")) {
+          command.append(" ").append(line);
+          continue;
+        }
+        if (!command.empty()) AddSynopsis(page, command);
+        command = line;
+      }
+      if (!command.empty()) AddSynopsis(page, command);
     } else if (first.starts_with("Exit status:")) {
       section = "EXIT STATUS";
       AddExitStatus(page, block);

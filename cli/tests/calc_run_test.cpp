@@ -147,7 +147,7 @@ TEST(VarelonCalc, WrongCommandLineSaysWhatIsWrong) {
     std::vector<std::string> args;
     const char* says;
   } cases[] = {
-      {{}, "name the calculation: rolled, forging, casting or gost7505"},
+      {{}, "name the calculation: rolled, forging, casting, route or gost7505"},
       {{"--tsv"}, "name the calculation"},
       {{"rolling"}, "unexpected argument 'rolling'"},
       {{"rolled", "--rolling", "sectional", "--colour", "red"}, "unknown option '--colour'"},

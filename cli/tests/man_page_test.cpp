@@ -125,7 +125,7 @@ TEST(ManPages, VarelonCalcsExamplesRunOneAfterAnother) {
   }
   EXPECT_EQ(computed, 2U) << answers;
   for (const char* written : {"вал-12.varelon", "отливка.csv", "отливка.pdf", "отверстие.svg",
-                              "поковка.csv", "поковка.pdf"}) {
+                              "свой.varelon", "маршрут.varelon", "поковка.csv", "поковка.pdf"}) {
     EXPECT_GT(std::filesystem::file_size(folder / written), 0U) << written;
   }
   std::filesystem::remove_all(folder);
