@@ -257,7 +257,7 @@ std::string FormatNumber(Extended value, const NumberFormat& format) {
   return std::string(text, FormatNumberInto(value, format, text));
 }
 
-Extended ParseNumber(std::string_view text, const NumberFormat& format) {
+Extended ParseNumberText(std::string_view text, const NumberFormat& format) {
   const std::size_t n = text.size();
   std::size_t i = 0;
   while (i < n && text[i] == ' ') ++i;

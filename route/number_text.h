@@ -105,7 +105,20 @@ inline std::size_t FormatNumberInto(Extended value, const NumberFormat& format,
 
 // The reverse of FormatNumber; throws CalcError with the conversion message on any text that is
 // not a number or whose value overflows the extended range.
-Extended ParseNumber(std::string_view text, const NumberFormat& format);
+Extended ParseNumberText(std::string_view text, const NumberFormat& format);
+// The same; a text of a few digits alone, as most typed texts and many cells are, is read inline:
+// a whole number below 10^18, which extended precision holds exactly, as ParseNumberText reads it.
+inline Extended ParseNumber(std::string_view text, const NumberFormat& format) {
+  if (!text.empty() && text.size() <= 18) {
+    std::uint64_t whole = 0;
+    std::size_t d = 0;
+    for (; d < text.size() && text[d] >= '0' && text[d] <= '9'; ++d) {
+      whole = whole * 10 + static_cast<unsigned>(text[d] - '0');
+    }
+    if (d == text.size()) return static_cast<Extended>(whole);
+  }
+  return ParseNumberText(text, format);
+}
 
 // 10^digit as powl gives it. The digits the calculations round to come from a table of powl's
 // own values (a test holds the two equal), the others from powl.

@@ -113,6 +113,32 @@ TEST(ParseNumber, ReadsWhatTheGrammarAllows) {
   EXPECT_EQ(ParseNumber(".", kPoint), 0);
 }
 
+// Digits alone are read inline; the whole grammar reads them to the same value, bit for bit, up
+// to the 18 digits the inline path takes and past them.
+TEST(ParseNumber, DigitsAloneReadAsTheWholeGrammarReadsThem) {
+  std::mt19937_64 random(20270102);
+  std::vector<std::string> texts = {"0",
+                                    "00",
+                                    "7",
+                                    "007",
+                                    "200",
+                                    "999999999999999999",
+                                    "100000000000000000",
+                                    "1000000000000000000",
+                                    "18446744073709551615",
+                                    "123456789012345678901"};
+  for (int i = 0; i < 20000; ++i) {
+    std::string text = std::to_string(random() >> (random() % 64));
+    text.insert(0, random() % 4, '0');
+    texts.push_back(text.substr(0, 1 + random() % 20));
+  }
+  for (const std::string& text : texts) {
+    const Extended inline_value = ParseNumber(text, kComma);
+    const Extended whole_value = ParseNumberText(text, kComma);
+    EXPECT_EQ(std::memcmp(&inline_value, &whole_value, 10), 0) << text;
+  }
+}
+
 TEST(ParseNumber, RejectsEverythingElseWithTheWholeText) {
   const char* bad[] = {"",      " ",   "3 0", "x30",    "30.5", "1 000", "- 5",   "30мм",
                        "30 мм", "+",   "-",   "E5",     ",,",   "1,2,3", "1E5x",  "1E 5",
