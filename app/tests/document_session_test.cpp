@@ -157,8 +157,8 @@ TEST_F(DocumentSessionTest, ADocumentItsReaderRefusesChangesNothing) {
        "Файл «пустая.varelon» не открыт: заметка без текста."},
       {"чужая.varelon",
        {{"format", "varelon"}, {"version", "1.0"}, {"kind", "note-of-another"}},
-       "Файл «чужая.varelon» не открыт: значение «kind» должно быть «rolled», «forging» или "
-       "«casting»."},
+       "Файл «чужая.varelon» не открыт: значение «kind» должно быть «rolled», «forging», "
+       "«casting» или «route»."},
   };
   for (const auto& f : files) {
     SCOPED_TRACE(f.name);
