@@ -97,10 +97,14 @@ class Checker {
     return value;
   }
 
-  void Name(const std::string& text, int row) const {
-    if (std::any_of(text.begin(), text.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
-      Refuse(Field::kName, row, "в тексте управляющий символ (табуляция или перевод строки).");
+  // A name heads its row in the table, the TSV and every file written: one line of UTF-8.
+  void Name(const std::string& text, Field field, int row, int component = -1) const {
+    if (!route::IsUtf8(text)) {
+      Refuse(field, row, "название не в кодировке UTF-8.", component);
+    }
+    if (route::HoldsControlCharacter(text)) {
+      Refuse(field, row, "в названии управляющий символ (табуляция или перевод строки).",
+             component);
     }
   }
 
@@ -164,7 +168,7 @@ void Check(const Input& in, Checked& checked) {
   const Blank& blank = in.blank;
   checked.rows.assign(in.steps.size() + 1, Values{});
   Values& b = checked.rows[kBlank];
-  check.Name(blank.name, kBlank);
+  check.Name(blank.name, Field::kName, kBlank);
   b.rz = check.Measure(blank.rz, Field::kRz, kBlank, true);
   b.h = check.Measure(blank.h, Field::kH, kBlank, true);
   if (!IsEmpty(blank.deviation) && !blank.components.empty()) {
@@ -174,8 +178,10 @@ void Check(const Input& in, Checked& checked) {
   b.deviation = check.Measure(blank.deviation, Field::kDeviation, kBlank, false);
   checked.components.clear();
   for (std::size_t c = 0; c < blank.components.size(); ++c) {
-    checked.components.push_back(check.Measure(blank.components[c].value, Field::kComponent, kBlank,
-                                               true, static_cast<int>(c)));
+    const int component = static_cast<int>(c);
+    check.Name(blank.components[c].name, Field::kComponent, kBlank, component);
+    checked.components.push_back(
+        check.Measure(blank.components[c].value, Field::kComponent, kBlank, true, component));
   }
   b.tolerance = check.Tolerance(blank.tolerance, kBlank);
   b.accepted = accepted(blank.accepted, kBlank);
@@ -187,7 +193,7 @@ void Check(const Input& in, Checked& checked) {
     const Step& step = in.steps[s];
     const int row = static_cast<int>(s) + 1;
     Values& v = checked.rows[s + 1];
-    check.Name(step.name, row);
+    check.Name(step.name, Field::kName, row);
     v.rz = check.Measure(step.rz, Field::kRz, row, true);
     v.h = check.Measure(step.h, Field::kH, row, true);
     v.grade_row = check.Grade(step.tolerance, row);

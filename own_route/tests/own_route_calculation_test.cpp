@@ -331,9 +331,19 @@ TEST(OwnRoute, BadInputIsRefusedBeforeAnythingIsWritten) {
       {"a step's accepted size that is no number", [](Input& in) { in.steps[0].accepted = "x"; },
        "Переход 1, поле «Принятый размер, мм»: «x» — не число.", Field::kAccepted, 1},
       {"a name with a line break", [](Input& in) { in.steps[0].name = "Точение\nчерновое"; },
-       "Переход 1, поле «Наименование»: в тексте управляющий символ (табуляция или перевод "
+       "Переход 1, поле «Наименование»: в названии управляющий символ (табуляция или перевод "
        "строки).",
        Field::kName, 1},
+      {"a blank's name that is no UTF-8", [](Input& in) { in.blank.name = "Поковка\xff"; },
+       "Заготовка, поле «Наименование»: название не в кодировке UTF-8.", Field::kName, kBlank},
+      {"a component's name on two lines",
+       [](Input& in) {
+         in.blank.deviation = "";
+         in.blank.components = {{"ρ_см", "200"}, {"ρ\nкор", "100"}};
+       },
+       "Заготовка, составляющая ρ₀ «ρ\\nкор»: в названии управляющий символ (табуляция или "
+       "перевод строки).",
+       Field::kComponent, kBlank},
       {"a long text quoted in part", [](Input& in) { in.steps[0].rz = std::string(50, 'x'); },
        "Переход 1, поле «Rz, мкм»: «" + std::string(40, 'x') + "…» — не число.", Field::kRz, 1},
   };
