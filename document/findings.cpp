@@ -183,6 +183,11 @@ constexpr std::string_view kRoundedToNearest =
 constexpr std::string_view kRoundedTowardMaterial =
     "размер этого перехода округлён к большему металлу на большую величину, чем размер "
     "предыдущего";
+// A route of one's own whose step's accepted size was taken by the engineer on the side of more
+// material from the calculated one.
+constexpr std::string_view kTakenTowardThePart =
+    "принятый размер этого перехода задан технологом с запасом металла, который уменьшает его "
+    "припуск";
 
 // The size ranges a blank's accepted size can be held against: the items and their upper bounds
 // in mm (0: none), the one chosen, and whether the chosen range has a lower bound to hold too
@@ -471,11 +476,36 @@ class Finder {
 
   // The accepted minimum allowance below the calculated one, with the cause of the method used.
   void BelowMinimumFinding(int row) {
+    const auto* own = std::get_if<own_route::Input>(&input_);
+    if (own != nullptr && TakenBelowCalculated(*own, row)) return;
     if (!BelowMinimum([&](int column, int r) { return Value(column, r); }, row)) return;
     std::string& text = StartAboutRow(row);
     AppendBelowMinimum(text, rows_, row,
-                       Part(input_).refined.on ? kRoundedTowardMaterial : kRoundedToNearest);
+                       own != nullptr && own_route::AcceptedTyped(*own, row) ? kTakenTowardThePart
+                       : Part(input_).refined.on ? kRoundedTowardMaterial
+                                                 : kRoundedToNearest);
     Add(FindingKind::kAllowanceBelowMinimum, row);
+  }
+
+  // A route of one's own: the size the engineer took for the row above step row `row` lies on
+  // the side of less material from its calculated size (a shaft's below, a hole's above), so the
+  // step has less than its minimum allowance; told about that row, with both sizes. Whether it
+  // was found.
+  bool TakenBelowCalculated(const own_route::Input& own, int row) {
+    const int above = row - 1;
+    if (!own_route::AcceptedTyped(own, above)) return false;
+    const Extended accepted = Value(Column::kAcceptedSize, above);
+    const Extended calculated = Value(Column::kCalculatedSize, above);
+    if (Hole() ? !(accepted > calculated) : !(accepted < calculated)) return false;
+    std::string& text = StartAboutRow(above);
+    Append(text, {"принятый размер ", Cell(Column::kAcceptedSize, above), " мм задан технологом и ",
+                  Hole() ? "больше" : "меньше", " расчётного ",
+                  Cell(Column::kCalculatedSize, above), " мм: у перехода «"});
+    route::AppendCollapsed(text, Cell(Column::kName, row));
+    Append(text, {"» припуск меньше минимального ", Title(Column::kMinAllowance), " = ",
+                  Cell(Column::kMinAllowance, row), " мкм."});
+    Add(FindingKind::kAllowanceBelowMinimum, above);
+    return true;
   }
 
   // The blank's accepted size against the size range chosen for the blank.

@@ -262,11 +262,14 @@ int ToleranceDecimals(std::string_view text, char separator) {
   return 3 - zeros;
 }
 
+bool AcceptedTyped(const Input& in, int row) {
+  if (row == route::kStockRow) return !IsEmpty(in.blank.accepted);
+  const auto step = static_cast<std::size_t>(row - route::kFirstStepRow);
+  return row > route::kStockRow && step < in.steps.size() && !IsEmpty(in.steps[step].accepted);
+}
+
 RowRounding RoundingOf(const Input& in, int row, std::string_view tolerance_cell) {
-  const std::string& accepted = row == route::kStockRow
-                                    ? in.blank.accepted
-                                    : in.steps.at(static_cast<std::size_t>(row - 2)).accepted;
-  if (!IsEmpty(accepted)) return {RoundingReason::kTyped, 0};
+  if (AcceptedTyped(in, row)) return {RoundingReason::kTyped, 0};
   if (in.rounding != kRoundingByTolerance) return {RoundingReason::kFixed, -in.rounding};
   return {RoundingReason::kTolerance,
           -ToleranceDecimals(tolerance_cell, in.part.format.decimal_separator)};

@@ -149,6 +149,10 @@ struct RowRounding {
 // more than 6. "150" 2, "58" 3, "2200" 1, "3000" 0, "1,5" 4.
 int ToleranceDecimals(std::string_view tolerance_text, char separator);
 
+// Whether the accepted size of table row `row` (1 the blank, 2… the steps) was typed; false for
+// a row the input has not.
+bool AcceptedTyped(const Input& input, int row);
+
 // How the accepted size of table row `row` (1 to the one above the final row) was found from the
 // input and the Td cell text of that row.
 RowRounding RoundingOf(const Input& input, int row, std::string_view tolerance_cell);

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,11 @@ std::vector<std::string> Forging(std::vector<std::string> more = {}) {
 TEST(VarelonCalcRoute, PrintsTheRefinedMethodsTwelveColumns) {
   const Outcome run = Calc(Forging({"--tsv"}));
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
+  // The die forging's one finding, as the kind tells it: on standard error.
+  EXPECT_EQ(run.err,
+            "замечание: «Точ/фрез чис.»: принятый 2z(min) = 400 мкм меньше расчётного 2z(min) = "
+            "445,538555093459 мкм: размер этого перехода округлён к большему металлу на большую "
+            "величину, чем размер предыдущего.\n");
   EXPECT_EQ(run.out,
             "\tRz, мкм\th, мкм\tПогр., мкм\tε, мкм\t2z(min),мкм\td(min),мм\tTd, мкм\td(max),мм\t"
             "d(min),мм\t2z(max),мкм\t2z(min),мкм\n"
@@ -118,7 +123,11 @@ TEST(VarelonCalcRoute, AKindCarriedOverPrintsWhatTheKindPrints) {
     const Outcome opened = Calc({"--open", file, "--tsv"});
     EXPECT_EQ(opened.status, 0) << opened.err;
     EXPECT_EQ(opened.out, kind.out);
-    EXPECT_EQ(opened.err, kind.err);
+    // The same findings, but those about the kind's own tables (a blank outside its range).
+    std::istringstream findings(opened.err);
+    for (std::string line; std::getline(findings, line);) {
+      EXPECT_NE(kind.err.find(line + "\n"), std::string::npos) << line;
+    }
     const nlohmann::json doc = nlohmann::json::parse(route::testing::ReadFile(file));
     EXPECT_EQ(doc["kind"], "route");
     EXPECT_EQ(doc["version"], "1.4");
@@ -232,9 +241,12 @@ TEST(VarelonCalcRoute, SavesWritesItsCsvAndNote) {
   EXPECT_EQ(printed.back(), (std::vector<std::string>{"totals", "4600", "2500"}));
   EXPECT_EQ(Calc({"--open", saved, "--tsv"}).out, run.out);
   const report::testing::CsvRecords records =
-      report::testing::ReadCsv(route::testing::ReadFile(csv), ';');
-  ASSERT_EQ(records.size(), printed.size());
-  for (std::size_t row = 0; row + 1 < printed.size(); ++row) EXPECT_EQ(records[row], printed[row]);
+      report::testing::AsShown(report::testing::ReadCsv(route::testing::ReadFile(csv), ';'));
+  // A heading row over the column groups, then the printed rows.
+  ASSERT_EQ(records.size(), printed.size() + 1);
+  for (std::size_t row = 0; row + 1 < printed.size(); ++row) {
+    EXPECT_EQ(records[row + 1], printed[row]);
+  }
 #ifdef VARELON_NOTE
   std::string text;
   for (const std::string& page : report::testing::PdfPages(note)) {

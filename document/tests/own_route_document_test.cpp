@@ -10,6 +10,7 @@
 #include "document/batch.h"
 #include "document/compute.h"
 #include "document/document.h"
+#include "document/findings.h"
 #include "document/separator.h"
 #include "document/tests/document_testing.h"
 
@@ -130,6 +131,46 @@ TEST(OwnRouteDocument, RefusesWhatIsNoRouteNamingThePath) {
   for (const auto& c : cases) {
     EXPECT_EQ(RefusalOf(c.edit), c.reason) << c.name;
   }
+}
+
+// The die forging's route of one's own with sizes taken: one below its calculated size on a
+// shaft (above it in a hole) leaves the next step less than its minimum allowance, said of the
+// row taken; one taken toward the part leaves its own step less, said with that cause.
+TEST(OwnRouteDocument, FindingsTellASizeTakenOnTheSideOfLessMaterial) {
+  const auto route = [](route::Surface surface, std::string blank, std::string second) {
+    own_route::Input in;
+    in.part.size = "100,5";
+    in.part.format.decimal_separator = ',';
+    in.part.refined.surface = surface;
+    in.rounding = 1;
+    in.blank = {"Поковка", "160", "200", "270", {}, "2200", std::move(blank)};
+    in.steps = {{"Точ/фрез черн.", "100", "100", "870", "250", "", "0,06", ""},
+                {"Точ/фрез  чис.", "25", "25", "220", "16", "", "0,05", std::move(second)},
+                {"Шлиф. тонк.", "2,5", "5", "100", "", "", "", ""}};
+    const Document doc = testing::Calculated(in);
+    return RouteFindings(doc.input, *doc.result);
+  };
+  const std::vector<Finding> shaft = route(route::Surface::kShaft, "102,5", "100,70");
+  ASSERT_EQ(shaft.size(), 2u);
+  EXPECT_EQ(shaft[0], (Finding{FindingKind::kAllowanceBelowMinimum, 1,
+                               "«Поковка»: принятый размер 102,5 мм задан технологом и меньше "
+                               "расчётного 102,528473334812 мм: у перехода «Точ/фрез черн.» "
+                               "припуск меньше минимального 2z(min) = 1455,93477971896 мкм."}));
+  EXPECT_EQ(shaft[1], (Finding{FindingKind::kAllowanceBelowMinimum, 3,
+                               "«Точ/фрез чис.»: принятый 2z(min) = 400 мкм меньше расчётного "
+                               "2z(min) = 445,538555093459 мкм: принятый размер этого перехода "
+                               "задан технологом с запасом металла, который уменьшает его "
+                               "припуск."}));
+  // Taken toward more material: the blank's 103 is no finding, nor a hole's 98,4 under 98,47.
+  for (const Finding& f : route(route::Surface::kShaft, "103", "")) EXPECT_NE(f.row, 1);
+  for (const Finding& f : route(route::Surface::kHole, "98,4", "")) EXPECT_NE(f.row, 1);
+  const std::vector<Finding> hole = route(route::Surface::kHole, "98,5", "");
+  ASSERT_FALSE(hole.empty());
+  EXPECT_EQ(hole[0].row, 1);
+  EXPECT_TRUE(
+      hole[0].text.starts_with("«Поковка»: принятый размер 98,5 мм задан технологом и "
+                               "больше расчётного 98,4715266651875 мм"))
+      << hole[0].text;
 }
 
 // Every number text of the route takes the new separator; a name, a grade and an empty text stay.
