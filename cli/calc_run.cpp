@@ -16,6 +16,7 @@
 #include "document/document.h"
 #include "document/findings.h"
 #include "files/whole_file.h"
+#include "part/part_batch.h"
 #include "report/csv.h"
 #include "report/diagram.h"
 #include "route/number_text.h"
@@ -43,9 +44,9 @@ int RunBatch(const std::optional<std::string>& file, std::istream& in, std::ostr
     if (file) {
       DescriptorReader reader(*file);
       std::istream file_in(&reader);
-      document::RunBatch(file_in, out, 0);
+      document::RunBatch(file_in, out, 0, part::AppendAnswer);
     } else {
-      document::RunBatch(in, out, 0);
+      document::RunBatch(in, out, 0, part::AppendAnswer);
     }
   } catch (const FileError& e) {
     // The answers to the lines read so far have gone out; the rest of the input is unread.

@@ -114,15 +114,15 @@ bool ReadChunk(LineReader& reader, std::size_t& line_number, Chunk& chunk,
   return more;
 }
 
-// Answers line `i` of the chunk; gives the bytes of its answer.
-std::size_t Answer(Chunk& chunk, std::size_t i) {
+// Answers line `i` of the chunk with `answer_line`; gives the bytes of its answer.
+std::size_t Answer(Chunk& chunk, std::size_t i, LineAnswer answer_line) {
   const PendingLine& pending = chunk.lines[i];
   std::string& answer = chunk.answers[i];
   answer.clear();
   if (pending.too_long) {
     AppendRefusal(pending.number, refusal::TooLarge(), answer);
   } else {
-    AppendAnswer(pending.number, chunk.Line(i), answer);
+    answer_line(pending.number, chunk.Line(i), answer);
   }
   answer += '\n';
   return answer.size();
@@ -167,7 +167,8 @@ void Write(Chunk& chunk, std::string& block, std::ostream& out, BytesInFlight& i
 // the batch, and are stopped and joined however it ends.
 class Workers {
  public:
-  Workers(unsigned threads, BytesInFlight& in_flight) : in_flight_(in_flight) {
+  Workers(unsigned threads, BytesInFlight& in_flight, LineAnswer answer)
+      : in_flight_(in_flight), answer_(answer) {
     // Room first: a vector failing to grow once threads run would leave them unjoined, which ends
     // the program.
     helpers_.reserve(threads);
@@ -233,7 +234,7 @@ class Workers {
         if (first >= chunk.count) break;
         const std::size_t end = std::min(first + step, chunk.count);
         std::size_t answers = 0;
-        for (std::size_t i = first; i < end; ++i) answers += Answer(chunk, i);
+        for (std::size_t i = first; i < end; ++i) answers += Answer(chunk, i, answer_);
         in_flight_.Add(answers);
       }
     } catch (...) {
@@ -270,6 +271,7 @@ class Workers {
   bool stop_ = false;
   std::exception_ptr failure_;
   std::vector<std::thread> helpers_;
+  LineAnswer answer_;
 };
 
 }  // namespace
@@ -278,7 +280,7 @@ class Workers {
 // it, and writes its answers while they begin on the next: reading and writing overlap the
 // computing, and at most two chunks are in memory at once. When the bytes in flight let it read
 // no line ahead, it reads once this chunk's answers are written.
-void RunBatch(std::istream& in, std::ostream& out, unsigned threads) {
+void RunBatch(std::istream& in, std::ostream& out, unsigned threads, LineAnswer answer) {
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
   SharePools();
   // Anything over the document limit is refused unread; Read tells the rest by its own rules.
@@ -289,7 +291,7 @@ void RunBatch(std::istream& in, std::ostream& out, unsigned threads) {
   Chunk* current = &chunks[0];
   Chunk* next = &chunks[1];
   bool more = ReadChunk(reader, line_number, *current, in_flight);
-  Workers workers(threads, in_flight);
+  Workers workers(threads, in_flight, answer);
   workers.Start(*current);
   std::string block;  // the answers gathered for one write
   for (;;) {

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <ostream>
+#include <string>
+#include <string_view>
+
+#include "document/batch_answer.h"
 
 namespace document {
 
@@ -22,7 +27,11 @@ inline constexpr std::size_t kBatchBytesInFlight = 48 * 1024 * 1024;
 // passed over without an answer. `threads` 0 uses every core. Stops early when `out` fails; only
 // failures outside any one line (such as running out of memory) escape as exceptions. On glibc
 // it keeps the allocator to two pools of memory for the rest of the process (M_ARENA_MAX), which
-// takes effect when it runs before the process's first threads.
-void RunBatch(std::istream& in, std::ostream& out, unsigned threads);
+// takes effect when it runs before the process's first threads. `answer` writes each line's
+// answer; a caller that knows more kinds of document passes its own, which hands the others to
+// AppendAnswer.
+using LineAnswer = void (*)(std::size_t line_number, std::string_view text, std::string& out);
+void RunBatch(std::istream& in, std::ostream& out, unsigned threads,
+              LineAnswer answer = AppendAnswer);
 
 }  // namespace document

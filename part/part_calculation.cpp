@@ -259,4 +259,20 @@ PartResult Calculate(const Part& part) {
   return result;
 }
 
+std::vector<std::vector<std::string>> SummaryLines(const PartResult& result) {
+  std::vector<std::vector<std::string>> lines = {
+      {std::string(kBlankMassResultLabel), result.blank_mass},
+      {std::string(kUtilisationLabel), result.utilisation}};
+  for (const SurfaceResult& surface : result.surfaces) {
+    const SurfaceSummary& s = surface.summary;
+    std::vector<std::string>& line = lines.emplace_back(std::vector<std::string>{
+        s.designation, s.finished_size, s.tolerance, s.blank_size, s.max_total, s.min_total});
+    if (s.link) {
+      line.push_back(s.link->accepted_size);
+      line.push_back(s.link->drawing);
+    }
+  }
+  return lines;
+}
+
 }  // namespace part

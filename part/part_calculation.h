@@ -84,6 +84,12 @@ struct PartResult {
 // name), a link without a die forging or to a name the forging lacks.
 PartResult Calculate(const Part& part);
 
+// The summary as lines of cells, as `varelon-calc part --tsv` prints it first: the blank's mass
+// and КИМ under their labels, then a line a surface: its designation, finished size, tolerance,
+// the blank's accepted size, Σ2z(max) and Σ2z(min), and with a link the forging's accepted size
+// and its drawing text.
+std::vector<std::vector<std::string>> SummaryLines(const PartResult& result);
+
 // Whether the surface's calculation is of a hole (the refined method of a forging or casting).
 bool IsHole(const document::KindInput& input);
 
