@@ -8,6 +8,8 @@
 #include "cli/gost_options.h"
 #include "cli/gost_run.h"
 #include "cli/help_text.h"
+#include "cli/part_options.h"
+#include "cli/part_run.h"
 #include "cli/shown_text.h"
 #include "cli/table_output.h"
 #include "document/batch.h"
@@ -102,6 +104,7 @@ int Delivered(std::ostream& out, std::ostream& err) {
 int RunCalc(std::span<const std::string> args, char default_separator, std::istream& in,
             std::ostream& out, std::ostream& err, const NotePdfMaker& make_note,
             const DiagramMaker& make_diagram) {
+  if (NamesPart(args)) return RunPart(args, default_separator, out, err, make_note);
   if (NamesGost7505(args)) return RunGost(args, default_separator, out, err, make_note);
   Options options;
   try {
@@ -116,8 +119,12 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::istr
   }
   if (options.mode == Mode::kBatch) return RunBatch(options.batch_file, in, out, err);
   if (options.mode == Mode::kOpen) {
-    // A die forging by GOST 7505-89 is a document of its own kind, run by its own command.
+    // A die forging by GOST 7505-89 and a part are documents of their own kinds, run by their
+    // own commands.
     if (const std::optional<int> status = RunGostDocument(options, out, err, make_note)) {
+      return *status;
+    }
+    if (const std::optional<int> status = RunPartDocument(options, out, err, make_note)) {
       return *status;
     }
   }

@@ -12,6 +12,7 @@
 #include "casting/casting_data.h"
 #include "cli/calc_options.h"
 #include "cli/gost_options.h"
+#include "cli/part_options.h"
 #include "cli/route_options.h"
 #include "forging/forging_data.h"
 #include "rolled/rolled_data.h"
@@ -32,6 +33,8 @@ constexpr std::string_view kUsage = R"(Usage:
                      --step "NAME;RZ;H;TD[;EPS[;RHO[;ACCEPTED]]]"... [--rounding tolerance|N]
                      [--separator C] [--tsv] [--save FILE] [--csv FILE] [--note FILE]
                      [--diagram FILE]
+  varelon-calc part --mass TEXT --blank bar:D:L|gost7505:FILE|mass:M
+                    --surface "DESIGNATION=FILE[;link=NAME]"... [--tsv]
   varelon-calc --open FILE [--tsv] [--csv FILE] [--note FILE] [--diagram FILE]
   varelon-calc --batch [FILE|-]
   varelon-calc --help
@@ -83,7 +86,8 @@ Documents (.varelon, JSON; docs/document-format.md):
   --open FILE        calculate the inputs of the document FILE (its stored result is not
                      used) and print the table as above; takes no kind and no option but --tsv,
                      --csv, --note and --diagram (a gost7505 document: as gost7505 prints it,
-                     below, and no --diagram)
+                     below, and no --diagram; a part document: as part prints it, below, and
+                     no --diagram)
   --csv FILE         also write the table as CSV: rows 0 to f and the totals, ";" between
                      fields where numbers have a comma, "," where they have a point, UTF-8
   --note FILE        also write the calculation note as PDF: the blank, the part, the table
@@ -94,7 +98,8 @@ Documents (.varelon, JSON; docs/document-format.md):
   --batch [FILE|-]   JSON Lines: one document a line from FILE (- or left out: standard
                      input), one answer a line to standard output in input order, computed on
                      every core; a line refused or whose calculation fails gets an answer
-                     saying so; a gost7505 document is answered with the lines of its --tsv.
+                     saying so; a gost7505 document is answered with the lines of its --tsv,
+                     a part document with its summary and each surface's own answer.
                      Takes no other option
 
 Exit status: 0 done (a casting that is not made prints its notice on standard error; a batch
@@ -204,7 +209,7 @@ std::string HelpText() {
   for (std::size_t list = 0; list < casting::kStepLists.size(); ++list) {
     AddSteps(text, kCastingStepLists[list], casting::kStepLists[list]);
   }
-  text << GostHelpText() << RouteHelpText();
+  text << GostHelpText() << RouteHelpText() << PartHelpText();
   return text.str();
 }
 

@@ -199,7 +199,7 @@ PartResult Calculate(const Part& part) {
       result.forging = gost7505::Calculate(part.blank.forging.input);
     } catch (const gost7505::Error& e) {
       throw Error("Заготовка «" + std::string(kBlankKindNames[1]) + "»: " + e.what(),
-                  Field::kForging, -1);
+                  Field::kForging, -1, e.closes_hole());
     }
   }
   const BlankWeight blank = BlankMass(part, diameter, length, result.forging);
@@ -219,7 +219,7 @@ PartResult Calculate(const Part& part) {
     s.outcome = document::Compute(surface.document);
     if (s.outcome.error) {
       throw Error(SurfaceLabel(surface.designation, index) + ": " + *s.outcome.error,
-                  Field::kSurface, index);
+                  Field::kSurface, index, true);
     }
     s.summary = Summarize(surface, s.outcome.Shown(), sep);
     if (!surface.link.empty()) {

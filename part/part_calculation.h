@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,12 @@ inline constexpr std::string_view kUtilisationLabel = "КИМ";
 inline constexpr std::string_view kLinkLabel = "Размер поковки";
 // A bar's least diameter: the largest calculated blank size of its outer surfaces.
 inline constexpr std::string_view kLeastDiameterLabel = "Наименьший диаметр проката, мм";
+
+// The titles of the summary's columns: the lines of SummaryLines after the first two, the last
+// two only with a link.
+inline constexpr std::array<std::string_view, 8> kSummaryTitles = {
+    "Поверхность",   "Размер детали, мм", "Допуск, мкм",        "Размер заготовки, мм",
+    "Σ2z(max), мкм", "Σ2z(min), мкм",     "Размер поковки, мм", "На чертеже поковки"};
 
 // A surface machined from a dimension of the die forging, beside its analytic blank.
 struct LinkSummary {

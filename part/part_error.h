@@ -22,14 +22,18 @@ enum class Field {
 // 0 in the part's order; −1 for none) when it is about one.
 class Error : public route::CalcError {
  public:
-  Error(const std::string& message, Field field, int surface)
-      : route::CalcError(message), field_(field), surface_(surface) {}
+  Error(const std::string& message, Field field, int surface, bool stopped = false)
+      : route::CalcError(message), field_(field), surface_(surface), stopped_(stopped) {}
   Field field() const { return field_; }
   int surface() const { return surface_; }
+  // A calculation that stopped (a surface's, or a die forging's hole that its allowances
+  // close) rather than an input that cannot be taken.
+  bool stopped() const { return stopped_; }
 
  private:
   Field field_;
   int surface_;
+  bool stopped_;
 };
 
 // «Поверхность «Ø50h7»», or «Поверхность № 2» for a surface without a designation.
