@@ -58,6 +58,20 @@ QByteArray GostNotePdf(const GostNote& note) {
              [&note](QPdfWriter& writer) { PaintGostNote(note, writer); });
 }
 
+QByteArray PartNotePdf(const PartNote& note) {
+  return Pdf(note.title + " — " + note.part_name,
+             [&note](QPdfWriter& writer) { PaintPartNote(note, writer); });
+}
+
+bool WritePartNotePdf(const PartNote& note, const QString& path, QString* error) {
+  return Write(PartNotePdf(note), path, error);
+}
+
+bool WritePartCsv(const part::PartResult& result, char decimal_separator, const QString& path,
+                  QString* error) {
+  return Write(QByteArray::fromStdString(PartCsvText(result, decimal_separator)), path, error);
+}
+
 bool WriteNotePdf(const Note& note, const QString& path, QString* error) {
   return Write(NotePdf(note), path, error);
 }

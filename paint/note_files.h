@@ -7,6 +7,7 @@
 #include "document/document.h"
 #include "report/gost7505_note.h"
 #include "report/note.h"
+#include "report/part_note.h"
 
 // The note and the table written to files whole or not at all: the bytes are made in memory and
 // written by files::WriteWhole, so a failed write leaves any file already at the path as it was.
@@ -22,6 +23,9 @@ QByteArray NotePdf(const Note& note);
 // The die forging's note as a PDF document in memory.
 QByteArray GostNotePdf(const GostNote& note);
 
+// The part's note as a PDF document in memory.
+QByteArray PartNotePdf(const PartNote& note);
+
 // Each returns false and, when `error` is given, puts files::WriteWhole's sentence there, naming
 // the file and the reason.
 bool WriteNotePdf(const Note& note, const QString& path, QString* error);
@@ -30,5 +34,8 @@ bool WriteTableCsv(const document::ShownResult& result, char decimal_separator, 
 bool WriteGostNotePdf(const GostNote& note, const QString& path, QString* error);
 bool WriteGostTableCsv(const gost7505::Input& in, const gost7505::Result& result,
                        const QString& path, QString* error);
+bool WritePartNotePdf(const PartNote& note, const QString& path, QString* error);
+bool WritePartCsv(const part::PartResult& result, char decimal_separator, const QString& path,
+                  QString* error);
 
 }  // namespace report

@@ -13,6 +13,7 @@
 
 #include "casting/casting_data.h"
 #include "paint/diagram_paint.h"
+#include "paint/drawing_frame.h"
 #include "report/csv.h"
 #include "route/route_steps.h"
 
@@ -54,6 +55,9 @@ class Composer {
  public:
   explicit Composer(QPaintDevice& device)
       : device_(device), dpi_(device.logicalDpiY()), width_(device.width()) {}
+  // Laid out `width` device units wide.
+  Composer(QPaintDevice& device, qreal width)
+      : device_(device), dpi_(device.logicalDpiY()), width_(width) {}
 
   qreal Mm(qreal mm) const { return mm * dpi_ / 25.4; }
   qreal Width() const { return width_; }
@@ -535,7 +539,9 @@ void Composer::Working(const report::Working& working) {
 // Block indices and tops, page by page.
 using Placement = std::vector<std::pair<int, qreal>>;
 
-std::vector<Placement> Paginate(const std::vector<Block>& blocks, qreal body_height) {
+// The first page is `first_height` tall, the others `body_height`.
+std::vector<Placement> Paginate(const std::vector<Block>& blocks, qreal first_height,
+                                qreal body_height) {
   std::vector<Placement> pages(1);
   qreal y = 0;
   for (int i = 0; i < static_cast<int>(blocks.size()); ++i) {
@@ -546,8 +552,8 @@ std::vector<Placement> Paginate(const std::vector<Block>& blocks, qreal body_hei
       need += blocks[j + 1].gap_before + blocks[j + 1].height;
     }
     const qreal gap = pages.back().empty() ? 0 : block.gap_before;
-    if (!pages.back().empty() &&
-        (block.new_page || y + gap + std::min(need, body_height) > body_height)) {
+    const qreal height = pages.size() == 1 ? first_height : body_height;
+    if (!pages.back().empty() && (block.new_page || y + gap + std::min(need, height) > height)) {
       pages.emplace_back();
       y = 0;
       if (block.header >= 0 && !block.new_page) {
@@ -593,7 +599,8 @@ void PrintPages(Composer& c, QPagedPaintDevice& device, QPainter& painter,
   const QFont footer_font = c.Font(kSmallPoints);
   const QFontMetricsF footer = c.Metrics(footer_font);
   const qreal footer_top = device.height() - footer.height();
-  const std::vector<Placement> pages = Paginate(c.Blocks(), BodyHeight(c, device));
+  const qreal body_height = BodyHeight(c, device);
+  const std::vector<Placement> pages = Paginate(c.Blocks(), body_height, body_height);
   const QString left =
       QStringLiteral("Варелон · ") + Q(kind_name) + QStringLiteral(" · ") + Q(date);
   for (std::size_t page = 0; page < pages.size(); ++page) {
@@ -607,16 +614,8 @@ void PrintPages(Composer& c, QPagedPaintDevice& device, QPainter& painter,
   }
 }
 
-}  // namespace
-
-void PaintNote(const Note& note, QPagedPaintDevice& device) {
-  SetPage(device);
-  QPainter painter(&device);
-  Composer c(device);
-
-  TitleLines(c, note.title, "Припуски и промежуточные размеры. Заготовка: " + note.kind_name,
-             note.name, note.date);
-
+// The route note's sections after its title lines; the diagram's page `diagram_height` tall.
+void RouteNoteBody(Composer& c, const Note& note, qreal diagram_height) {
   c.Heading(QStringLiteral("1. Заготовка"));
   c.Fields(note.blank);
   c.Paragraph(QStringLiteral("Маршрут обработки:"), c.Font(kBodyPoints), c.Mm(2), 0,
@@ -638,8 +637,7 @@ void PaintNote(const Note& note, QPagedPaintDevice& device) {
   c.Heading(QStringLiteral("3. Таблица маршрута"));
   c.Table(note);
 
-  const qreal body_height = BodyHeight(c, device);
-  if (note.diagram) c.DiagramPage(*note.diagram, body_height);
+  if (note.diagram) c.DiagramPage(*note.diagram, diagram_height);
 
   c.Heading(QStringLiteral("4. Расчёт"));
   c.Working(note.working);
@@ -652,18 +650,17 @@ void PaintNote(const Note& note, QPagedPaintDevice& device) {
     c.Paragraph(QString::number(i + 1) + QStringLiteral(". ") + Q(note.findings[i]),
                 c.Font(kBodyPoints), c.Mm(1), c.Mm(4));
   }
-
-  PrintPages(c, device, painter, note.kind_name, note.date);
 }
 
-void PaintGostNote(const GostNote& note, QPagedPaintDevice& device) {
-  SetPage(device);
-  QPainter painter(&device);
-  Composer c(device);
-  const std::string kind_name(kGostTitle);
+// The legend's lines under their heading; none without lines.
+void Legend(Composer& c, const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
+  c.Heading(QStringLiteral("Обозначения и источники"));
+  for (const std::string& line : lines) c.Paragraph(Q(line), c.Font(kSmallPoints), c.Mm(1));
+}
 
-  TitleLines(c, note.title, kind_name, note.name, note.date);
-
+// The die forging's sections after its title lines.
+void GostNoteBody(Composer& c, const GostNote& note) {
   c.Heading(QStringLiteral("1. Исходные данные"));
   c.Fields(note.inputs);
 
@@ -689,12 +686,138 @@ void PaintGostNote(const GostNote& note, QPagedPaintDevice& device) {
   // The name, the kind and the drawing's size read from the left, the numbers from the right.
   c.TextTable(titles, rows, {false, false, true, true, true, true, true, false});
 
-  c.Heading(QStringLiteral("Обозначения и источники"));
-  for (const std::string& line : note.legend) {
-    c.Paragraph(Q(line), c.Font(kSmallPoints), c.Mm(1));
+  Legend(c, note.legend);
+}
+
+// A table of texts: the first column read from the left, the others from the right but for
+// those `left` names.
+void Texts(Composer& c, const std::vector<std::string>& titles,
+           const std::vector<std::vector<std::string>>& lines, const std::vector<bool>& right) {
+  QStringList heads;
+  for (const std::string& title : titles) heads << Q(title);
+  std::vector<QStringList> rows;
+  for (const std::vector<std::string>& line : lines) {
+    QStringList cells;
+    for (const std::string& cell : line) cells << Q(cell);
+    rows.push_back(cells);
   }
+  c.TextTable(heads, rows, right);
+}
+
+// The part's own sections: the part, the blank with its mass and КИМ, the summary, the
+// comparison with the forging, the findings.
+void PartNoteBody(Composer& c, const PartNote& note) {
+  c.Heading(QStringLiteral("1. Деталь"));
+  c.Fields(note.part);
+  c.Heading(QStringLiteral("2. Заготовка, её масса и КИМ"));
+  c.Fields(note.blank);
+  c.WorkingLines(note.masses);
+  c.Heading(QStringLiteral("3. Поверхности детали"));
+  std::vector<bool> right(note.summary_titles.size(), true);
+  right[0] = false;
+  if (right.size() > 7) right[7] = false;
+  Texts(c, note.summary_titles, note.summary, right);
+  int section = 4;
+  if (!note.comparisons.empty()) {
+    c.Heading(QString::number(section++) + QStringLiteral(". Сравнение с поковкой"));
+    std::vector<std::vector<std::string>> lines;
+    for (const ForgingComparison& f : note.comparisons) {
+      lines.push_back(
+          {f.surface, f.dimension, f.drawing, f.allowances, f.limit, f.analytic, f.verdict});
+    }
+    Texts(c,
+          {"Поверхность", "Размер поковки", "На чертеже", "Припуск на сторону, мм",
+           "Размер со стороны меньшего металла, мм", "Расчётный размер заготовки, мм", "Вывод"},
+          lines, {false, false, false, true, false, true, false});
+  }
+  c.Heading(QString::number(section) + QStringLiteral(". ") + Q(std::string(kFindingsHeading)));
+  if (note.findings.empty()) {
+    c.Paragraph(Q(std::string(kNoFindings)), c.Font(kBodyPoints), c.Mm(1));
+  }
+  for (std::size_t i = 0; i < note.findings.size(); ++i) {
+    c.Paragraph(QString::number(i + 1) + QStringLiteral(". ") + Q(note.findings[i]),
+                c.Font(kBodyPoints), c.Mm(1), c.Mm(4));
+  }
+}
+
+// A heading that starts a page of its own.
+void PageHeading(Composer& c, const QString& text) {
+  c.Paragraph(text, c.Font(kTitlePoints, true), 0, 0, true);
+  c.Blocks().back().new_page = true;
+}
+
+}  // namespace
+
+void PaintNote(const Note& note, QPagedPaintDevice& device) {
+  SetPage(device);
+  QPainter painter(&device);
+  Composer c(device);
+
+  TitleLines(c, note.title, "Припуски и промежуточные размеры. Заготовка: " + note.kind_name,
+             note.name, note.date);
+
+  RouteNoteBody(c, note, BodyHeight(c, device));
+
+  PrintPages(c, device, painter, note.kind_name, note.date);
+}
+
+void PaintGostNote(const GostNote& note, QPagedPaintDevice& device) {
+  SetPage(device);
+  QPainter painter(&device);
+  Composer c(device);
+  const std::string kind_name(kGostTitle);
+
+  TitleLines(c, note.title, kind_name, note.name, note.date);
+
+  GostNoteBody(c, note);
 
   PrintPages(c, device, painter, kind_name, note.date);
+}
+
+void PaintPartNote(const PartNote& note, QPagedPaintDevice& device) {
+  // The whole sheet: the frame and the title block are drawn from the paper's edges.
+  device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                   QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+  QPainter painter(&device);
+  const qreal dots_per_mm = device.logicalDpiY() / 25.4;
+  constexpr qreal kPaddingMm = 5;
+  const QRectF first = DrawingTextAreaMm(1, kPaddingMm);
+  const QRectF later = DrawingTextAreaMm(2, kPaddingMm);
+  Composer c(device, first.width() * dots_per_mm);
+
+  TitleLines(c, note.title, "Припуски, заготовка и КИМ детали «" + note.part_name + "»", note.name,
+             note.date);
+  PartNoteBody(c, note);
+  for (const PartSurfaceNote& surface : note.surfaces) {
+    PageHeading(c, Q(surface.heading));
+    Note shown = surface.note;
+    shown.working.legend.clear();  // one legend at the end
+    RouteNoteBody(c, shown, later.height() * dots_per_mm);
+  }
+  if (note.forging) {
+    PageHeading(c, QStringLiteral("Заготовка: ") + Q(std::string(kGostTitle)));
+    GostNote forging = *note.forging;
+    forging.legend.clear();
+    GostNoteBody(c, forging);
+  }
+  Legend(c, note.legend);
+
+  const std::vector<Placement> pages =
+      Paginate(c.Blocks(), first.height() * dots_per_mm, later.height() * dots_per_mm);
+  const TitleBlockTexts texts{note.designation,  note.part_name, note.document_name,
+                              note.organization, note.developer, note.checker};
+  const int sheets = static_cast<int>(pages.size());
+  for (int sheet = 1; sheet <= sheets; ++sheet) {
+    if (sheet > 1) device.newPage();
+    PaintDrawingFrame(painter, dots_per_mm, texts, sheet, sheets);
+    const QRectF area = sheet == 1 ? first : later;
+    painter.save();
+    painter.translate(area.topLeft() * dots_per_mm);
+    for (const auto& [index, top] : pages[static_cast<std::size_t>(sheet - 1)]) {
+      c.Blocks()[index].paint(painter, top);
+    }
+    painter.restore();
+  }
 }
 
 }  // namespace report

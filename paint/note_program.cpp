@@ -1,9 +1,9 @@
 // varelon-note: paints the calculation note of a calculated document as PDF: the route kinds'
-// note, or the pages of a die forging by GOST 7505-89 for a document of that kind, its inputs
-// calculated again. varelon-calc runs it for --note, so that varelon-calc itself starts without
-// Qt.
-// It paints the allowance diagram for --diagram in the same way.
-// Usage: varelon-note NAME < DOCUMENT > PDF   (NAME heads the note; "" for none)
+// note, the pages of a die forging by GOST 7505-89 for a document of that kind, or the whole
+// part's note in the drawing office's frame for a part, its inputs calculated again. varelon-calc
+// runs it for --note, so that varelon-calc itself starts without Qt. It paints the allowance
+// diagram for --diagram in the same way. Usage: varelon-note NAME < DOCUMENT > PDF   (NAME heads
+// the note; "" for none)
 //        varelon-note --diagram svg|png < DOCUMENT > FILE
 // Exit status: 0 done, 1 the document, the note or the diagram refused (the reason on standard
 // error), 2 wrong command line, 3 the output could not be written.
@@ -20,6 +20,8 @@
 #include "gost7505/gost7505_calculation.h"
 #include "paint/diagram_paint.h"
 #include "paint/note_files.h"
+#include "part/part_calculation.h"
+#include "part/part_document.h"
 #include "report/diagram.h"
 #include "report/note.h"
 
@@ -58,6 +60,9 @@ int main(int argc, char** argv) {
       const report::Diagram drawn = report::MakeDiagram(document::Read(text));
       pdf = std::string(argv[2]) == "svg" ? report::DiagramSvg(drawn, report::kDiagramFileWidth)
                                           : report::DiagramPng(drawn, report::kDiagramFileWidth);
+    } else if (part::IsPartDocument(text)) {
+      const part::Part whole = part::ReadPart(text);
+      pdf = report::PartNotePdf(report::MakePartNote(whole, part::Calculate(whole), date, argv[1]));
     } else if (document::IsGostDocument(text)) {
       const gost7505::Input input = document::ReadGost(text).input;
       pdf = report::GostNotePdf(
