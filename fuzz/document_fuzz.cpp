@@ -1,9 +1,10 @@
 // Arbitrary bytes as a document and as a batch (a route of one's own among the kinds spliced):
 // Read either refuses them with a DocumentError or reads a document that writes, reads back to the
 // same document and writes the same text again, and whose kind KindOf names, so that the program
-// takes it to the window of its kind, and whose stored result has findings of one line each; the
-// batch answers every line that is not blank with one line of JSON, a die forging's document among
-// them, the same with helper threads; JsonText writes the bytes as a string as nlohmann-json does.
+// takes it to the window of its kind (a die forging's and a whole part's by their own readers
+// too), and whose stored result has findings of one line each; the batch answers every line that
+// is not blank with one line of JSON, a die forging's and a part's documents among them, the same
+// with helper threads; JsonText writes the bytes as a string as nlohmann-json does.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +27,9 @@
 #include "document/json_text.h"
 #include "document/separator.h"
 #include "document/stored_input.h"
+#include "part/part_batch.h"
+#include "part/part_calculation.h"
+#include "part/part_document.h"
 #include "route/visible_text.h"
 
 namespace {
@@ -220,7 +224,7 @@ bool IsBlank(std::string_view line) {
 void CheckBatch(std::string_view text) {
   std::istringstream in{std::string(text)};
   std::ostringstream out;
-  document::RunBatch(in, out, 1);
+  document::RunBatch(in, out, 1, part::AppendAnswer);
 
   std::size_t expected = 0;
   for (std::size_t start = 0; start < text.size();) {
@@ -231,13 +235,14 @@ void CheckBatch(std::string_view text) {
   std::istringstream answers(out.str());
   std::size_t count = 0;
   for (std::string line; std::getline(answers, line); ++count) {
-    // Every answer is an object with the list of findings and one of its three outcomes.
+    // Every answer is an object with the list of findings and one of its outcomes: a part's
+    // summary, a calculation's rows, an error or a refusal.
     const nlohmann::json answer = nlohmann::json::parse(line, nullptr, false);
     if (answer.is_discarded() || !answer.is_object()) std::abort();
     const auto findings = answer.find("findings");
     if (findings == answer.end() || !findings->is_array()) std::abort();
-    if (int{answer.contains("rows")} + int{answer.contains("error")} +
-            int{answer.contains("refused")} !=
+    if (int{answer.contains("rows")} + int{answer.contains("summary")} +
+            int{answer.contains("error")} + int{answer.contains("refused")} !=
         1) {
       std::abort();
     }
@@ -247,7 +252,7 @@ void CheckBatch(std::string_view text) {
   // Helper threads answer the same lines in the same order.
   std::istringstream again{std::string(text)};
   std::ostringstream shared;
-  document::RunBatch(again, shared, 2);
+  document::RunBatch(again, shared, 2, part::AppendAnswer);
   if (shared.str() != out.str()) std::abort();
 }
 
@@ -262,6 +267,54 @@ void CheckJsonText(std::string_view text) {
   const std::string expected = nlohmann::json(std::string(text))
                                    .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   if (written != expected) std::abort();
+}
+
+// The same for the whole part: read or refused, written, read back the same and written the
+// same, and calculated or refused by its own error.
+void CheckPart(std::string_view text) {
+  std::optional<part::Part> doc;
+  try {
+    doc = part::ReadPart(text);
+  } catch (const document::DocumentError& e) {
+    if (std::string_view(e.what()).empty()) std::abort();
+    return;
+  }
+  const std::string written = part::WritePart(*doc);
+  const part::Part back = part::ReadPart(written);
+  if (!(back == *doc) || part::WritePart(back) != written) std::abort();
+  if (!part::IsPartDocument(written)) std::abort();
+  try {
+    const part::PartResult result = part::Calculate(*doc);
+    if (result.surfaces.size() != doc->surfaces.size()) std::abort();
+    if (result.blank_mass.empty() || result.utilisation.empty()) std::abort();
+  } catch (const part::Error& e) {
+    if (std::string_view(e.what()).empty()) std::abort();
+  }
+}
+
+// A good part document with one value (chosen by the first byte) replaced by the rest.
+std::string SplicedPart(std::string_view text) {
+  static const Pairs kPart = {
+      {"format", R"("varelon")"},
+      {"version", R"("1.3")"},
+      {"kind", R"("part")"},
+      {"name", R"("Вал")"},
+      {"designation", R"("ВР.001")"},
+      {"material", R"("Сталь 45")"},
+      {"mass", R"("2,1")"},
+      {"developer", R"("")"},
+      {"checker", R"("")"},
+      {"organization", R"("")"},
+      {"blank", R"({"kind": "bar", "diameter": "55", "length": "210"})"},
+      {"surfaces",
+       R"([{"designation": "Ø50h7", "document": {"format": "varelon", "version": "1.0",
+           "kind": "rolled", "rolling": "sectional", "accuracy": 0, "diameter-range": 3,
+           "steps": [0, 1, 2], "length": "210", "size": "50", "tolerance": "25",
+           "allowance": 0, "fixing": 0, "separator": ","}}])"},
+      {"separator", R"(",")"},
+  };
+  if (text.empty()) return {};
+  return SplicedInto(kPart, static_cast<unsigned char>(text[0]) % kPart.size(), text.substr(1));
 }
 
 // A text on one line, its line breaks made blanks: one batch line.
@@ -281,6 +334,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckBatch(text);
   // A die forging's document as a batch line, answered by its own calculation.
   CheckBatch(OnOneLine(SplicedGost(text)));
+  CheckPart(text);
+  CheckPart(SplicedPart(text));
+  // A part's document as a batch line, answered with its summary and its surfaces' answers.
+  CheckBatch(OnOneLine(SplicedPart(text)));
   CheckJsonText(text);
   return 0;
 }
