@@ -282,7 +282,7 @@ void CheckPart(std::string_view text) {
   const std::string written = part::WritePart(*doc);
   const part::Part back = part::ReadPart(written);
   if (!(back == *doc) || part::WritePart(back) != written) std::abort();
-  if (!part::IsPartDocument(written)) std::abort();
+  if (!part::IsPartDocument(written) || document::KindOf(text) != part::kPartKind) std::abort();
   try {
     const part::PartResult result = part::Calculate(*doc);
     if (result.surfaces.size() != doc->surfaces.size()) std::abort();

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "document/bounded_json.h"
+#include "document/document_kind.h"
 #include "document/format_words.h"
 #include "document/gost_document.h"
 #include "document/json_found.h"
@@ -209,17 +210,7 @@ std::string InnerText(const std::string& path, const std::string& label, Write w
 
 }  // namespace
 
-bool IsPartDocument(std::string_view text) {
-  try {
-    const json root = document::ParseBounded(text);
-    if (!root.is_object()) return false;
-    const auto kind = root.find(key::kKind);
-    return kind != root.end() && kind->is_string() &&
-           kind->get_ref<const std::string&>() == kPartKind;
-  } catch (const DocumentError&) {
-    return false;
-  }
-}
+bool IsPartDocument(std::string_view text) { return document::KindOf(text) == kPartKind; }
 
 Part ReadPart(std::string_view text, document::ResultPart result_part) {
   const json root = document::ParseBounded(text);
