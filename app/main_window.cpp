@@ -32,6 +32,7 @@ MainWindow::MainWindow() : controls::Form(QStringLiteral("Варелон v1.0"))
   Open1->setShortcut(QKeySequence::Open);
   Gost1 = file1->addAction(frame::Text(report::kGostTitle) + QStringLiteral("…"), this,
                            &MainWindow::Gost1Click);
+  Part1 = file1->addAction(QStringLiteral("Деталь…"), this, &MainWindow::Part1Click);
   Exit1 = file1->addAction(QStringLiteral("Exit"), this, &MainWindow::Exit1Click);
   Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
   N1 = Help1->addAction(QStringLiteral("Справка"), this, &MainWindow::N1Click);
@@ -67,6 +68,11 @@ void MainWindow::Open1Click() {
 void MainWindow::Gost1Click() {
   emit WindowsNeeded();
   emit Gost7505Asked();
+}
+
+void MainWindow::Part1Click() {
+  emit WindowsNeeded();
+  emit PartAsked();
 }
 
 void MainWindow::Exit1Click() { close(); }

@@ -23,6 +23,7 @@ class MainWindow : public controls::Form {
   void Button1Click();
   void Open1Click();
   void Gost1Click();
+  void Part1Click();
   void Exit1Click();
   void N1Click();
   void N2Click();
@@ -36,6 +37,7 @@ class MainWindow : public controls::Form {
   QMenu* file1;
   QAction* Open1;
   QAction* Gost1;
+  QAction* Part1;
   QAction* Exit1;
   QMenu* Help1;
   QAction* N1;
@@ -57,6 +59,8 @@ class MainWindow : public controls::Form {
   void OpenAsked();
   // «Поковка по ГОСТ 7505-89…»: that window is to be shown.
   void Gost7505Asked();
+  // «Деталь…»: the window of the whole part.
+  void PartAsked();
   // "Справка" and "О программе": the help or the about window is to be shown.
   void HelpAsked();
   void AboutAsked();

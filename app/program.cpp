@@ -19,6 +19,7 @@
 #include "frame/calculator_frame.h"
 #include "frame/document_file.h"
 #include "frame/document_session.h"
+#include "part/part_document.h"
 
 namespace app {
 namespace {
@@ -72,6 +73,7 @@ class CreateWindowsAfterFirstPaint : public QObject {
 Program::Program() = default;
 
 Program::~Program() {
+  Destroy(windows_.part);
   Destroy(windows_.gost7505);
   Destroy(windows_.notice);
   Destroy(windows_.chooser);
@@ -107,9 +109,53 @@ void Program::CreateWindows() {
   }
   if (gost7505_made) {
     Register(document::kGostKind, windows_.gost7505);
-    connect(windows_.forging, &ForgingWindow::Gost7505Asked, this,
-            [this] { windows_.gost7505->ShowAndRaise(); });
+    connect(windows_.forging, &ForgingWindow::Gost7505Asked, this, [this] {
+      forging_for_part_ = false;
+      windows_.gost7505->ShowAndRaise();
+    });
   }
+  if (Create(windows_.part)) {
+    Register(part::kPartKind, windows_.part);
+    ConnectPartWindow();
+  }
+}
+
+void Program::ConnectPartWindow() {
+  PartWindow* whole = windows_.part;
+  Gost7505Window* gost7505 = windows_.gost7505;
+  connect(whole, &PartWindow::ForgingEditAsked, this, [this, whole, gost7505] {
+    // The part's forging replaces what the window shows, its unsaved work asked about first; a
+    // part without a forging yet takes the one the window has.
+    if (!whole->Forging().input.dimensions.empty()) {
+      if (!gost7505->Session().MayLeave(frame::DocumentSession::Leaving::kDropped)) return;
+      gost7505->ReadDocument(document::WriteGost(whole->Forging()))(QString());
+    }
+    forging_for_part_ = true;
+    gost7505->SetShownOver(whole);
+    gost7505->ShowAndRaise();
+  });
+  connect(gost7505, &Gost7505Window::Calculated, this, [this, whole, gost7505] {
+    if (forging_for_part_) whole->TakeForging(gost7505->CurrentDocument());
+  });
+  connect(whole, &PartWindow::SurfaceEditAsked, this, [this, whole](const document::Document& doc) {
+    frame::CalculatorFrame* calculator = Calculators()[doc.input.index()];
+    if (!calculator->Session().MayLeave(frame::DocumentSession::Leaving::kDropped)) return;
+    calculator->ReadDocument(document::Write(doc))(QString());
+    whole->hide();
+    ShowAlone(calculator);
+  });
+  for (frame::CalculatorFrame* calculator : Calculators()) {
+    connect(calculator, &frame::CalculatorFrame::AddToPartAsked, this, [this, whole, calculator] {
+      const std::optional<document::Document> doc = calculator->CurrentDocument();
+      if (!doc || !doc->result) return;
+      whole->AddSurface(*doc);
+      whole->ShowAndRaise();
+    });
+  }
+  connect(windows_.main, &MainWindow::PartAsked, this, [this] {
+    windows_.main->hide();
+    windows_.part->ShowAndRaise();
+  });
 }
 
 void Program::Register(std::string_view kind, frame::DocumentForm* window) {

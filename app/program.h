@@ -18,6 +18,7 @@
 #include "windows/casting/not_made_notice.h"
 #include "windows/forging/forging_window.h"
 #include "windows/gost7505/gost7505_window.h"
+#include "windows/part/part_window.h"
 #include "windows/rolled/rolled_window.h"
 
 namespace app {
@@ -33,6 +34,7 @@ struct Windows {
   ClassChooser* chooser = nullptr;
   NotMadeNotice* notice = nullptr;
   Gost7505Window* gost7505 = nullptr;
+  PartWindow* part = nullptr;
 };
 
 // Owns the windows and lets them reach one another: a window says what it needs through its
@@ -83,10 +85,15 @@ class Program : public QObject {
   void AskForDocument(QWidget* from, frame::DocumentForm* only = nullptr);
   void ConnectMainWindow();
   void ConnectCastingWindows();
+  // The part window's die forging edited in its window, its surfaces in their calculator
+  // windows, and the calculator windows' «Добавить в деталь».
+  void ConnectPartWindow();
 
   Windows windows_;
   // The registered windows by kind, in the order registered.
   std::vector<std::pair<std::string, frame::DocumentForm*>> kinds_;
+  // The die forging's window is editing the part's forging: its calculations go to the part.
+  bool forging_for_part_ = false;
 };
 
 }  // namespace app

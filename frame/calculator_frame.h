@@ -119,6 +119,8 @@ class CalculatorFrame : public DocumentForm {
   QAction* Pdf1 = nullptr;
   QAction* Csv1 = nullptr;
   QAction* Diagram1 = nullptr;
+  // «Добавить в деталь»: the calculation on view becomes a surface of the part (AddToPartAsked).
+  QAction* AddToPart1 = nullptr;
 
   // The refined method (RefinedBand): «Уточнённый расчёт», shown with the part's data. Ticked, it
   // opens a band above the grid with the table of the ticked steps' setup errors and refinement
@@ -137,6 +139,8 @@ class CalculatorFrame : public DocumentForm {
  signals:
   // "Главное меню" leaves the window: the main window is to be shown.
   void MainMenuAsked();
+  // «Добавить в деталь»: the document on view (CurrentDocument) is to be a surface of the part.
+  void AddToPartAsked();
   // The running calculation found that such a casting is not made: the notice is to open over
   // the window, without blocking, while the calculation goes on.
   void NotMadeReported();

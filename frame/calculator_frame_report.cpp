@@ -25,12 +25,15 @@ void CalculatorFrame::AddReportActions() {
   Diagram1 =
       File1->addAction(QStringLiteral("Схема припусков…"), this, &CalculatorFrame::ShowDiagram);
   Diagram1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  File1->addSeparator();
+  AddToPart1 =
+      File1->addAction(QStringLiteral("Добавить в деталь"), this, &CalculatorFrame::AddToPartAsked);
   EnableReports(false);
 }
 
 void CalculatorFrame::EnableReports(bool enabled) {
   if (Print1 == nullptr) return;  // the grid is hidden before the menu is made
-  for (QAction* action : {Print1, Pdf1, Csv1}) action->setEnabled(enabled);
+  for (QAction* action : {Print1, Pdf1, Csv1, AddToPart1}) action->setEnabled(enabled);
   // A route without a step has no allowance to draw.
   const bool diagram = enabled && shown_calculation_ && shown_calculation_->result &&
                        shown_calculation_->result->rows.size() > route::kFirstStepRow;

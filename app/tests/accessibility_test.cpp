@@ -23,6 +23,7 @@
 #include "windows/casting/not_made_notice.h"
 #include "windows/forging/forging_window.h"
 #include "windows/gost7505/gost7505_window.h"
+#include "windows/part/part_window.h"
 #include "windows/rolled/rolled_window.h"
 
 namespace {
@@ -193,6 +194,24 @@ TEST_F(AccessibilityTest, TheCastingWindowAndItsChooserNameEveryControl) {
                  {QStringLiteral("Класс точности I"), QStringLiteral("Класс точности II"),
                   QStringLiteral("Класс точности III")},
                  "chooser");
+}
+
+// With each kind of blank, the surfaces' table and the results.
+TEST_F(AccessibilityTest, ThePartWindowNamesEveryControl) {
+  windows().main->Part1->trigger();
+  PartWindow* w = windows().part;
+  QStringList names;
+  for (const QLabel* label : w->FieldLabels) names << label->text();
+  names << w->LabelBlank->text() << QStringLiteral("Поверхности детали") << w->AddButton->text()
+        << w->CalculateButton->text() << w->LabelMass->text() << w->LabelUtilisation->text();
+  for (int kind = 0; kind < w->BlankBox->count(); ++kind) {
+    program_testing::ChooseItem(w->BlankBox, kind);
+    QStringList shown = names;
+    shown << w->LabelBlankMass->text();
+    if (kind == 0) shown << w->LabelDiameter->text() << w->LabelLength->text();
+    if (kind == 1) shown << w->ForgingButton->text();
+    ExpectAllNamed(w, shown, "blank " + std::to_string(kind));
+  }
 }
 
 // With the complexity chosen and found from each figure, before and after a calculation; the

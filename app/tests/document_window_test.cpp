@@ -885,7 +885,8 @@ TEST_F(DocumentTest, TheCaptionNamesTheDocumentAndANameTypedWithoutTheExtensionG
 // GOST 7505-89.
 TEST_F(DocumentTest, TheFileMenusAndWhenSavingIsThere) {
   EXPECT_EQ(windows().main->file1->actions(),
-            (QList<QAction*>{windows().main->Open1, windows().main->Gost1, windows().main->Exit1}));
+            (QList<QAction*>{windows().main->Open1, windows().main->Gost1, windows().main->Part1,
+                             windows().main->Exit1}));
   EXPECT_EQ(windows().main->Open1->text(), U("Открыть…"));
   EXPECT_EQ(windows().main->Open1->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
 
@@ -906,15 +907,19 @@ TEST_F(DocumentTest, TheFileMenusAndWhenSavingIsThere) {
     EXPECT_EQ(menus[1]->text(), U("Принятые обозначения"));
     const frame::CalculatorFrame& f = *w.window;
     const QList<QAction*> items = f.File1->actions();
-    // The forging window's menu ends with the window of a die forging by GOST 7505-89.
+    // «Добавить в деталь» after the results on paper; the forging window's menu ends with the
+    // window of a die forging by GOST 7505-89.
     const bool forging = w.window == windows().forging;
-    ASSERT_EQ(items.size(), forging ? 10 : 8);
+    ASSERT_EQ(items.size(), forging ? 12 : 10);
     EXPECT_EQ(items.mid(0, 3), (QList<QAction*>{f.Open1, f.Save1, f.SaveAs1}));
     EXPECT_TRUE(items[3]->isSeparator());
     EXPECT_EQ(items.mid(4, 4), (QList<QAction*>{f.Print1, f.Pdf1, f.Csv1, f.Diagram1}));
+    EXPECT_TRUE(items[8]->isSeparator());
+    EXPECT_EQ(items[9], f.AddToPart1);
+    EXPECT_EQ(f.AddToPart1->text(), U("Добавить в деталь"));
     if (forging) {
-      EXPECT_TRUE(items[8]->isSeparator());
-      EXPECT_EQ(items[9], windows().forging->Gost1);
+      EXPECT_TRUE(items[10]->isSeparator());
+      EXPECT_EQ(items[11], windows().forging->Gost1);
     }
     EXPECT_EQ(f.Open1->text(), U("Открыть…"));
     EXPECT_EQ(f.Save1->text(), U("Сохранить"));

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <cstdio>
 #include <memory>
+#include <fstream>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,8 @@
 #include "controls/system_number_format.h"
 #include "frame/diagram_window.h"
 #include "frame/document_file.h"
+#include "part/part_document.h"
+#include "part/tests/part_testing.h"
 #include "windows/casting/casting_window.h"
 #include "windows/casting/class_chooser.h"
 #include "windows/casting/not_made_notice.h"
@@ -327,6 +330,21 @@ void ShootAll() {
   gost.Calculate();
   Shoot(&gost, "gost7505-by-figure");
   ShootMenuOpen(windows().main, windows().main->file1, "main-file-menu-gost");
+
+  // The whole part: a die forging's part of three surfaces, two linked to its dimensions, opened
+  // from its document; then on a screen of 1366 × 768.
+  {
+    part::Part whole = part::testing::ForgingPart("60", "20");
+    whole.surfaces.push_back({"Ø50h7", part::testing::Calculated(part::testing::Shaft()), ""});
+    whole.fields.designation = "ВР.001.00.01";
+    const QString file = documents.filePath(QStringLiteral("деталь.varelon"));
+    std::ofstream(file.toStdString(), std::ios::binary) << part::WritePart(whole);
+    program_testing::OpenDocumentFile(file, windows().main);
+    ShootWithCaption(windows().part, "part-forging");
+    ShootMenuOpen(windows().part, windows().part->File1, "part-file-menu");
+    windows().part->resize(1366, 728);
+    Shoot(windows().part, "part-1366x768");
+  }
 
   ShootQtDialogs(windows().casting);
 

@@ -49,20 +49,19 @@ inline forging::Input ForgedHole(const char* size = "20") {
 
 // A die forging of an outer Ø60, a hole Ø20 and a thickness, as its window holds it.
 inline document::GostDocument Forging() {
-  document::GostDocument doc;
-  gost7505::Input& in = doc.input;
-  in.mass = "0,62";
-  in.kr = "1";
-  in.steel_group = 1;
-  in.complexity = 2;
-  in.accuracy_class = 2;
-  in.round = true;
-  in.format.decimal_separator = ',';
-  in.dimensions = {{"Ø60", gost7505::Kind::kOuter, "60", {"6,3", "6,3"}, ""},
-                   {"Ø20 отв.", gost7505::Kind::kInner, "20", {"6,3", "6,3"}, ""},
-                   {"h", gost7505::Kind::kThickness, "31", {"6,3", "0,8"}, ""}};
-  doc.result = gost7505::ResultLines(in, gost7505::Calculate(in));
-  return doc;
+  const gost7505::Input in{
+      .mass = "0,62",
+      .kr = "1",
+      .steel_group = 1,
+      .complexity = 2,
+      .envelope = std::nullopt,
+      .accuracy_class = 2,
+      .round = true,
+      .dimensions = {{"Ø60", gost7505::Kind::kOuter, "60", {"6,3", "6,3"}, ""},
+                     {"Ø20 отв.", gost7505::Kind::kInner, "20", {"6,3", "6,3"}, ""},
+                     {"h", gost7505::Kind::kThickness, "31", {"6,3", "0,8"}, ""}},
+      .format = {','}};
+  return {in, gost7505::ResultLines(in, gost7505::Calculate(in))};
 }
 
 inline document::Document Calculated(const document::KindInput& input) {

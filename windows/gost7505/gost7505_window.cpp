@@ -296,6 +296,7 @@ void Gost7505Window::Calculate() {
     return;
   }
   ShowResult(input, result);
+  emit Calculated();
 }
 
 void Gost7505Window::SelectCellOf(const gost7505::Error& error) {

@@ -125,6 +125,10 @@ class Gost7505Window : public frame::DocumentForm {
   QAction* Pdf1;
   QAction* Csv1;
 
+ signals:
+  // «Рассчитать» has shown a result: a part whose die forging the window is editing takes it.
+  void Calculated();
+
  private:
   // The parts the constructor makes, in the order it makes them: the inputs with the standard's
   // guidance, the dimensions with their buttons, the result, the handlers, the menus.

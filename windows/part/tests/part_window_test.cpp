@@ -1,0 +1,218 @@
+// The window «Деталь» driven as a user drives it: a part built from the calculator windows'
+// «Добавить в деталь», its fields typed, its blank chosen, calculated, saved, opened again in a
+// program started anew and its note printed to PDF; the die forging edited in its own window and
+// kept inside the part; the comma as the system's decimal separator.
+#include "windows/part/part_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/tests/program_testing.h"
+#include "controls/tests/support/dialog_testing.h"
+#include "document/gost_document.h"
+#include "part/part_document.h"
+#include "part/tests/part_testing.h"
+#include "testing/pdf_lines.h"
+#include "testing/pdf_text.h"
+
+namespace {
+
+using program_testing::Click;
+using program_testing::TypeOver;
+using program_testing::windows;
+
+PartWindow& Window() { return *windows().part; }
+
+void Save(const QString& path, const std::string& text) {
+  std::ofstream(path.toStdString(), std::ios::binary) << text;
+}
+
+std::string Cell(int row, int column) {
+  const QTableWidgetItem* item = Window().Surfaces->item(row, column);
+  return item != nullptr ? item->text().toStdString() : std::string();
+}
+
+class PartWindowTest : public program_testing::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    ASSERT_TRUE(folder_.isValid());
+  }
+  QString File(const QString& name) const { return folder_.filePath(name); }
+
+  // A calculation opened in its calculator window and added to the part from its «Файл» menu.
+  void AddFromCalculator(const document::Document& doc, const QString& name) {
+    Save(File(name), document::Write(doc));
+    ASSERT_TRUE(program_testing::OpenDocumentFile(File(name), windows().main));
+    frame::CalculatorFrame* calculator =
+        std::holds_alternative<rolled::Input>(doc.input)
+            ? static_cast<frame::CalculatorFrame*>(windows().rolled)
+            : static_cast<frame::CalculatorFrame*>(windows().forging);
+    ASSERT_TRUE(calculator->AddToPart1->isEnabled());
+    calculator->AddToPart1->trigger();
+  }
+
+  void TypePart(const char* mass) {
+    TypeOver(Window().FieldEdits[0], "Вал ведущий");
+    TypeOver(Window().FieldEdits[1], "ВР.001.00.01");
+    TypeOver(Window().FieldEdits[3], mass);
+    TypeOver(Window().FieldEdits[4], "Иванов");
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_F(PartWindowTest, APartFromTheCalculatorWindowsIsCalculatedSavedReopenedAndPrinted) {
+  AddFromCalculator(part::testing::Calculated(part::testing::Shaft()), "вал.varelon");
+  ASSERT_TRUE(Window().isVisible());
+  ASSERT_EQ(Window().Surfaces->rowCount(), 1);
+  TypePart("2,1");
+  program_testing::ChooseItem(Window().BlankBox, 0);
+  TypeOver(Window().EditDiameter, "55");
+  TypeOver(Window().EditLength, "210");
+  Window().Surfaces->item(0, PartWindow::kDesignation)->setText("Ø50h7");
+  // F9 calculates, as «Рассчитать» does.
+  Window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  Window().EditLength->setFocus();
+  QTest::keyClick(Window().EditLength, Qt::Key_F9);
+  EXPECT_EQ(Window().EditMass->text().toStdString(), "3,917");
+  EXPECT_EQ(Window().EditUtilisation->text().toStdString(), "0,536");
+  // The table's cells are the surface's own table texts.
+  EXPECT_EQ(Cell(0, PartWindow::kDesignation), "Ø50h7");
+  EXPECT_EQ(Cell(0, PartWindow::kFinished), "50; 25");
+  EXPECT_EQ(Cell(0, PartWindow::kBlankSize), "53,23");
+  EXPECT_EQ(Cell(0, PartWindow::kMaxTotal), "4805");
+  EXPECT_EQ(Cell(0, PartWindow::kMinTotal), "3230");
+  EXPECT_EQ(Window().LabelLeast->text().toStdString(), "Наименьший диаметр проката, мм: 53,226");
+
+  const QString path = File("деталь.varelon");
+  {
+    controls::testing::FileDialogAnswers answers({path});
+    EXPECT_TRUE(Window().Session().SaveAs());
+  }
+  EXPECT_EQ(Window().windowTitle().toStdString(), "Деталь — деталь.varelon");
+  std::ifstream in(path.toStdString());
+  const nlohmann::json root = nlohmann::json::parse(in);
+  EXPECT_EQ(root["kind"], "part");
+  EXPECT_EQ(root["mass"], "2,1");
+  EXPECT_EQ(root["blank"]["diameter"], "55");
+  EXPECT_EQ(root["surfaces"][0]["designation"], "Ø50h7");
+  EXPECT_EQ(root["surfaces"][0]["document"]["kind"], "rolled");
+
+  // Opened in a program started again, every control and cell as it was.
+  program_testing::DestroyWindows();
+  program_testing::CreateWindows();
+  ASSERT_TRUE(program_testing::OpenDocumentFile(path, windows().main));
+  EXPECT_TRUE(Window().isVisible());
+  EXPECT_EQ(Window().FieldEdits[0]->text().toStdString(), "Вал ведущий");
+  EXPECT_EQ(Window().EditDiameter->text().toStdString(), "55");
+  EXPECT_EQ(Window().EditMass->text().toStdString(), "3,917");
+  EXPECT_EQ(Cell(0, PartWindow::kBlankSize), "53,23");
+  EXPECT_FALSE(Window().HasUnsavedChanges());
+
+  // The note printed to PDF: the frame on its pages, the title block filled from the fields.
+  const QString pdf = File("деталь.pdf");
+  {
+    controls::testing::FileDialogAnswers answers({pdf});
+    Window().Pdf1->trigger();
+  }
+  const std::vector<std::string> pages = report::testing::PdfPages(pdf.toStdString());
+  ASSERT_GE(pages.size(), 2u);
+  const std::string first = report::testing::Squeezed(pages[0]);
+  EXPECT_NE(first.find("m = π·d²/4·L·ρ = π·55²/4·210·7,85·10⁻⁶ = 3,917 кг"), std::string::npos)
+      << first;
+  EXPECT_NE(first.find("Разраб. Иванов"), std::string::npos) << first;
+  EXPECT_NE(first.find("1 " + std::to_string(pages.size())), std::string::npos) << first;
+  for (int page = 1; page <= static_cast<int>(pages.size()); ++page) {
+    const auto lines = report::testing::PdfLines(pdf.toStdString(), page);
+    const double top = page == 1 ? 252 : 277;
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const auto& s) {
+      return s.x1 == 20 && s.y1 == top && s.x2 == 205 && s.y2 == top;
+    })) << page;
+  }
+}
+
+TEST_F(PartWindowTest, TheDieForgingIsEditedInItsWindowAndKeptInsideThePart) {
+  // The forging in its window, from a file; the part takes it once it is calculated there.
+  Save(File("поковка.varelon"), document::WriteGost(part::testing::Forging()));
+  ASSERT_TRUE(program_testing::OpenDocumentFile(File("поковка.varelon"), windows().main));
+  AddFromCalculator(part::testing::Calculated(part::testing::ForgedHole()), "отв.varelon");
+  TypePart("0,5");
+  program_testing::ChooseItem(Window().BlankBox, 1);
+  EXPECT_TRUE(Window().ForgingButton->isVisible());
+  Click(Window().ForgingButton);
+  EXPECT_TRUE(windows().gost7505->isVisible());
+  Click(windows().gost7505->CalculateButton);
+  ASSERT_EQ(Window().Forging().input.dimensions.size(), 3u);
+
+  Window().Surfaces->item(0, PartWindow::kDesignation)->setText("Ø20H7 отв.");
+  Window().Surfaces->item(0, PartWindow::kLink)->setText("Ø20 отв.");
+  Click(Window().CalculateButton);
+  EXPECT_EQ(Window().EditMass->text().toStdString(), "0,620");
+  EXPECT_EQ(Window().EditUtilisation->text().toStdString(), "0,806");
+  EXPECT_EQ(Cell(0, PartWindow::kForging), "17,5 +0,4 −0,8; 1,3 / 1,3");
+  EXPECT_NE(Window().Findings->text().toStdString().find("поковка не покрывает"), std::string::npos)
+      << Window().Findings->text().toStdString();
+
+  // A change made in the forging's window comes into the part with its next calculation.
+  program_testing::TypeOver(windows().gost7505->EditKr, "1,6125");
+  Click(windows().gost7505->CalculateButton);
+  Click(Window().CalculateButton);
+  EXPECT_EQ(Window().EditMass->text().toStdString(), "1,000");
+  const nlohmann::json root = nlohmann::json::parse(*Window().DocumentText());
+  EXPECT_EQ(root["blank"]["document"]["kr"], "1,6125");
+  EXPECT_EQ(root["surfaces"][0]["link"], "Ø20 отв.");
+}
+
+TEST_F(PartWindowTest, ASurfaceEditedInItsCalculatorWindowComesBackInItsRow) {
+  AddFromCalculator(part::testing::Calculated(part::testing::Shaft()), "вал.varelon");
+  AddFromCalculator(part::testing::Calculated(part::testing::ForgedShaft()), "пов.varelon");
+  ASSERT_EQ(Window().Surfaces->rowCount(), 2);
+  Window().Surfaces->item(0, PartWindow::kDesignation)->setText("Ø50h7");
+  Window().Surfaces->setCurrentCell(0, PartWindow::kDesignation);
+  Click(Window().EditButton);
+  EXPECT_TRUE(windows().rolled->isVisible());
+  TypeOver(windows().rolled->Edit2, "49");
+  Click(windows().rolled->Button2);
+  windows().rolled->AddToPart1->trigger();
+  ASSERT_EQ(Window().Surfaces->rowCount(), 2);
+  EXPECT_EQ(Cell(0, PartWindow::kDesignation), "Ø50h7");
+  const part::Part p = Window().CurrentPart();
+  EXPECT_EQ(document::PartOf(p.surfaces[0].document.input).size, "49");
+  // Moved and removed.
+  Window().Surfaces->setCurrentCell(1, PartWindow::kDesignation);
+  Click(Window().UpButton);
+  EXPECT_EQ(Cell(0, PartWindow::kDesignation), "Поверхность 2");
+  Click(Window().RemoveButton);
+  EXPECT_EQ(Window().Surfaces->rowCount(), 1);
+  EXPECT_EQ(Cell(0, PartWindow::kDesignation), "Ø50h7");
+}
+
+TEST_F(PartWindowTest, ARefusalNamesTheFieldAndUnsavedWorkIsAskedAbout) {
+  AddFromCalculator(part::testing::Calculated(part::testing::Shaft()), "вал.varelon");
+  TypeOver(Window().FieldEdits[3], "2.1");
+  {
+    controls::testing::ErrorBoxRecorder boxes;
+    Click(Window().CalculateButton);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text.toStdString(),
+              "Поле «Масса детали, кг»: «2.1» не является числом.");
+  }
+  EXPECT_EQ(Window().focusWidget(), Window().FieldEdits[3]);
+  EXPECT_TRUE(Window().HasUnsavedChanges());
+  QApplication::processEvents();  // the caption follows once the change is done
+  EXPECT_EQ(Window().windowTitle().toStdString(), "Деталь*");
+  controls::testing::SaveQuestionAnswers answers({controls::SaveAnswer::kCancel});
+  Window().close();
+  EXPECT_TRUE(Window().isVisible());
+  ASSERT_EQ(answers.texts().size(), 1u);
+  EXPECT_EQ(answers.texts()[0].toStdString(), "Сохранить изменения в окне «Деталь»?");
+}
+
+}  // namespace
