@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/tests/program_testing.h"
+#include "controls/print_preview.h"
 #include "controls/tests/support/dialog_testing.h"
 #include "document/gost_document.h"
 #include "part/part_document.h"
@@ -213,6 +214,45 @@ TEST_F(PartWindowTest, ARefusalNamesTheFieldAndUnsavedWorkIsAskedAbout) {
   EXPECT_TRUE(Window().isVisible());
   ASSERT_EQ(answers.texts().size(), 1u);
   EXPECT_EQ(answers.texts()[0].toStdString(), "Сохранить изменения в окне «Деталь»?");
+}
+
+TEST_F(PartWindowTest, PrintsTheNoteAndExportsTheSummary) {
+  AddFromCalculator(part::testing::Calculated(part::testing::Shaft()), "вал.varelon");
+  EXPECT_FALSE(Window().Print1->isEnabled());
+  TypePart("2,1");
+  TypeOver(Window().EditDiameter, "55");
+  TypeOver(Window().EditLength, "210");
+  Click(Window().CalculateButton);
+  ASSERT_TRUE(Window().Print1->isEnabled());
+  int printed = 0;
+  const controls::PrintPreviewHook previous =
+      controls::SetPrintPreviewHook([&printed](const controls::PaintPages&) { ++printed; });
+  Window().Print1->trigger();
+  controls::SetPrintPreviewHook(previous);
+  EXPECT_EQ(printed, 1);
+  const QString csv = File("сводка.csv");
+  {
+    controls::testing::FileDialogAnswers answers({csv});
+    Window().Csv1->trigger();
+  }
+  std::ifstream in(csv.toStdString(), std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(text.substr(0, text.find("\r\n\r\n")), "Масса заготовки, кг;3,917\r\nКИМ;0,536");
+}
+
+// `varelon FILE` of a part: the part window takes the main window's place.
+TEST(PartStartWithAFile, TheWindowOfThePartOpens) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("деталь.varelon"));
+  Save(path, part::WritePart(part::testing::BarPart()));
+  program_testing::StartProgram(*qApp, path);
+  controls::WatchSystemLocale(*qApp, [] { return QStringLiteral(","); });
+  QTRY_VERIFY(windows().part != nullptr && windows().part->isVisible());
+  EXPECT_TRUE(windows().main->isHidden());
+  EXPECT_EQ(windows().part->windowTitle().toStdString(), "Деталь — деталь.varelon");
+  EXPECT_EQ(windows().part->EditMass->text().toStdString(), "3,917");
+  program_testing::DestroyWindows();
+  controls::WatchSystemLocale(*qApp);
 }
 
 }  // namespace
