@@ -137,12 +137,22 @@ void Program::ConnectPartWindow() {
   connect(gost7505, &Gost7505Window::Calculated, this, [this, whole, gost7505] {
     if (forging_for_part_) whole->TakeForging(gost7505->CurrentDocument());
   });
+  // A surface's document goes to the window registered for its kind, as a file of it would.
   connect(whole, &PartWindow::SurfaceEditAsked, this, [this, whole](const document::Document& doc) {
-    frame::CalculatorFrame* calculator = Calculators()[doc.input.index()];
-    if (!calculator->Session().MayLeave(frame::DocumentSession::Leaving::kDropped)) return;
-    calculator->ReadDocument(document::Write(doc))(QString());
+    const std::string text = document::Write(doc);
+    frame::DocumentForm* window = WindowFor(text);
+    if (window == nullptr || window == whole) return;
+    std::function<void(const QString&)> show;
+    try {
+      show = window->ReadDocument(text);
+    } catch (const document::DocumentError& error) {
+      controls::ShowErrorBox(error.what());
+      return;
+    }
+    if (!window->Session().MayLeave(frame::DocumentSession::Leaving::kDropped)) return;
+    show(QString());
     whole->hide();
-    ShowAlone(calculator);
+    ShowAlone(window);
   });
   for (frame::CalculatorFrame* calculator : Calculators()) {
     connect(calculator, &frame::CalculatorFrame::AddToPartAsked, this, [this, whole, calculator] {
@@ -204,6 +214,8 @@ bool Program::OpenDocumentFile(const QString& path, QWidget* from, frame::Docume
   if (!target->Session().MayLeave(Leaving::kDropped)) return false;
 
   const QString absolute = QFileInfo(path).absoluteFilePath();
+  // A die forging opened from a file is its own, no longer the part's.
+  if (target == windows_.gost7505) forging_for_part_ = false;
   show(absolute);
   frame::DocumentSession::RememberFolder(absolute);
   if (left != nullptr && left != target) left->hide();
@@ -255,7 +267,10 @@ void Program::ConnectMainWindow() {
   connect(main, &MainWindow::OpenAsked, this, [this] { AskForDocument(windows_.main); });
   connect(main, &MainWindow::HelpAsked, this, [this] { windows_.help->ShowAndRaise(); });
   connect(main, &MainWindow::AboutAsked, this, [this] { windows_.about->ShowAndRaise(); });
-  connect(main, &MainWindow::Gost7505Asked, this, [this] { windows_.gost7505->ShowAndRaise(); });
+  connect(main, &MainWindow::Gost7505Asked, this, [this] {
+    forging_for_part_ = false;
+    windows_.gost7505->ShowAndRaise();
+  });
 }
 
 // The chooser sets the casting window's class as the user would (RG2Click runs on a change), and

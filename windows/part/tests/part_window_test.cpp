@@ -169,6 +169,12 @@ TEST_F(PartWindowTest, TheDieForgingIsEditedInItsWindowAndKeptInsideThePart) {
   const nlohmann::json root = nlohmann::json::parse(*Window().DocumentText());
   EXPECT_EQ(root["blank"]["document"]["kr"], "1,6125");
   EXPECT_EQ(root["surfaces"][0]["link"], "Ø20 отв.");
+
+  // Opened from the main window, the forging's window calculates for itself alone again.
+  windows().main->Gost1->trigger();
+  program_testing::TypeOver(windows().gost7505->EditKr, "1");
+  Click(windows().gost7505->CalculateButton);
+  EXPECT_EQ(Window().Forging().input.kr, "1,6125");
 }
 
 TEST_F(PartWindowTest, ASurfaceEditedInItsCalculatorWindowComesBackInItsRow) {
