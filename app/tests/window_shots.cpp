@@ -22,8 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <string_view>
 #include <vector>
 

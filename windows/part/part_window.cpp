@@ -13,6 +13,7 @@
 #include "controls/edit.h"
 #include "controls/error_box.h"
 #include "controls/file_dialog.h"
+#include "controls/keys.h"
 #include "controls/placing.h"
 #include "controls/print_preview.h"
 #include "controls/system_number_format.h"
@@ -180,12 +181,21 @@ PartWindow::PartWindow() : frame::DocumentForm(kCaption) {
   connect(UpButton, &QPushButton::clicked, this, [this] { MoveSurface(-1); });
   connect(DownButton, &QPushButton::clicked, this, [this] { MoveSurface(1); });
   connect(CalculateButton, &QPushButton::clicked, this, &PartWindow::Calculate);
-  // F9 calculates from wherever the focus is, as «Рассчитать» does.
-  auto* calculate = new QAction(this);
-  calculate->setShortcut(Qt::Key_F9);
-  calculate->setShortcutContext(Qt::WindowShortcut);
-  connect(calculate, &QAction::triggered, this, &PartWindow::Calculate);
-  addAction(calculate);
+  // Enter in an edit, F9 and Ctrl+Enter anywhere calculate, a cell being typed counting as typed.
+  const auto calculate_from_keys = [this] {
+    controls::CommitEditing(Surfaces);
+    CalculateButton->click();
+  };
+  for (QLineEdit* edit : FieldEdits)
+    connect(edit, &QLineEdit::returnPressed, this, calculate_from_keys);
+  for (QLineEdit* edit : {EditDiameter, EditLength, EditBlankMass}) {
+    connect(edit, &QLineEdit::returnPressed, this, calculate_from_keys);
+  }
+  controls::AddWindowKeys(this,
+                          {QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Return),
+                           QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+                          calculate_from_keys);
+  CalculateButton->setToolTip(QStringLiteral("F9"));
   connect(Surfaces, &QTableWidget::itemChanged, this, [this] {
     ReadTable();
     Session().Changed();
