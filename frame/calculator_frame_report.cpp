@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include "controls/error_box.h"
-#include "controls/file_dialog.h"
 #include "controls/print_preview.h"
 #include "frame/calculator_frame.h"
 #include "frame/diagram_window.h"
@@ -84,9 +83,7 @@ void CalculatorFrame::PrintNote() {
 void CalculatorFrame::SaveNotePdf() {
   const std::optional<report::Note> note = CurrentNote();
   if (!note) return;
-  const QString path = controls::AskFileName(
-      this, {controls::FileQuestion::Purpose::kSave, QStringLiteral("Сохранить расчёт в PDF"),
-             Session().ReportFolder(), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf")});
+  const QString path = Session().AskNotePdfPath();
   if (path.isEmpty()) return;
   QString error;
   if (!report::WriteNotePdf(*note, path, &error)) controls::ShowErrorBox(error.toStdString());
@@ -95,9 +92,7 @@ void CalculatorFrame::SaveNotePdf() {
 void CalculatorFrame::ExportTableCsv() {
   const std::optional<document::Document>& doc = shown_calculation_;
   if (sg1->isHidden() || !doc) return;
-  const QString path = controls::AskFileName(
-      this, {controls::FileQuestion::Purpose::kSave, QStringLiteral("Экспорт таблицы в CSV"),
-             Session().ReportFolder(), QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv")});
+  const QString path = Session().AskCsvPath(QStringLiteral("Экспорт таблицы в CSV"));
   if (path.isEmpty()) return;
   const char separator = document::PartOf(doc->input).format.decimal_separator;
   QString error;

@@ -163,4 +163,16 @@ QString DocumentSession::ReportFolder() const {
   return path_.isEmpty() ? QDir::homePath() : QFileInfo(path_).absolutePath();
 }
 
+QString DocumentSession::AskNotePdfPath() const {
+  return controls::AskFileName(
+      &window_, {controls::FileQuestion::Purpose::kSave, QStringLiteral("Сохранить расчёт в PDF"),
+                 ReportFolder(), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf")});
+}
+
+QString DocumentSession::AskCsvPath(const QString& caption) const {
+  return controls::AskFileName(&window_,
+                               {controls::FileQuestion::Purpose::kSave, caption, ReportFolder(),
+                                QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv")});
+}
+
 }  // namespace frame

@@ -79,6 +79,10 @@ class DocumentSession : public QObject {
   // The folder a note, table or diagram is first offered in: beside the open document, or the
   // home folder.
   QString ReportFolder() const;
+  // Asks where to write the window's note as PDF («Сохранить расчёт в PDF») or a table as CSV
+  // (`caption`), starting in ReportFolder; empty when the dialog is cancelled.
+  QString AskNotePdfPath() const;
+  QString AskCsvPath(const QString& caption) const;
 
  private:
   bool SaveTo(const QString& path);

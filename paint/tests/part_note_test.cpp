@@ -1,6 +1,7 @@
 #include "report/part_note.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <algorithm>
@@ -33,7 +34,7 @@ class PartNoteTest : public ::testing::Test {
                       {"Ø50h7", part::testing::Calculated(part::testing::Shaft()), ""});
     p.fields.designation = "ВР.001.00.01";
     const PartNote note = MakePartNote(p, part::Calculate(p), "02.01.2027", "вал.varelon");
-    path_ = ::testing::TempDir() + "part_note.pdf";
+    path_ = ::testing::TempDir() + "part_note_" + std::to_string(getpid()) + ".pdf";
     QString error;
     ASSERT_TRUE(WritePartNotePdf(note, QString::fromStdString(path_), &error))
         << error.toStdString();

@@ -11,7 +11,6 @@
 
 #include "controls/edit.h"
 #include "controls/error_box.h"
-#include "controls/file_dialog.h"
 #include "controls/placing.h"
 #include "controls/print_preview.h"
 #include "controls/system_number_format.h"
@@ -359,9 +358,7 @@ void Gost7505Window::PrintNote() {
 
 void Gost7505Window::SaveNotePdf() {
   if (!shown_) return;
-  const QString path = controls::AskFileName(
-      this, {controls::FileQuestion::Purpose::kSave, QStringLiteral("Сохранить расчёт в PDF"),
-             Session().ReportFolder(), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf")});
+  const QString path = Session().AskNotePdfPath();
   if (path.isEmpty()) return;
   const report::GostNote note = report::MakeGostNote(
       shown_->input, shown_->result,
@@ -372,9 +369,7 @@ void Gost7505Window::SaveNotePdf() {
 
 void Gost7505Window::ExportTableCsv() {
   if (!shown_) return;
-  const QString path = controls::AskFileName(
-      this, {controls::FileQuestion::Purpose::kSave, QStringLiteral("Экспорт таблицы в CSV"),
-             Session().ReportFolder(), QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv")});
+  const QString path = Session().AskCsvPath(QStringLiteral("Экспорт таблицы в CSV"));
   if (path.isEmpty()) return;
   QString error;
   if (!report::WriteGostTableCsv(shown_->input, shown_->result, path, &error)) {

@@ -524,9 +524,7 @@ void PartWindow::PrintNote() {
 
 void PartWindow::SaveNotePdf() {
   if (!shown_) return;
-  const QString path = controls::AskFileName(
-      this, {controls::FileQuestion::Purpose::kSave, QStringLiteral("Сохранить расчёт в PDF"),
-             Session().ReportFolder(), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf")});
+  const QString path = Session().AskNotePdfPath();
   if (path.isEmpty()) return;
   const report::PartNote note =
       report::MakePartNote(*shown_part_, *shown_, Today().toStdString(),
@@ -537,9 +535,7 @@ void PartWindow::SaveNotePdf() {
 
 void PartWindow::ExportSummaryCsv() {
   if (!shown_) return;
-  const QString path = controls::AskFileName(
-      this, {controls::FileQuestion::Purpose::kSave, QStringLiteral("Экспорт сводки в CSV"),
-             Session().ReportFolder(), QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv")});
+  const QString path = Session().AskCsvPath(QStringLiteral("Экспорт сводки в CSV"));
   if (path.isEmpty()) return;
   QString error;
   if (!report::WritePartCsv(*shown_, shown_part_->format.decimal_separator, path, &error)) {
