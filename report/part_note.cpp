@@ -102,12 +102,12 @@ std::string PartCsvText(const part::PartResult& result, char decimal_separator) 
   const auto add = [&](std::string& text, const std::vector<std::string>& cells) {
     for (std::size_t c = 0; c < cells.size(); ++c) {
       if (c > 0) text += separator;
-      text += CsvField(cells[c], separator);
+      text += CsvField(cells[c], separator, decimal_separator);
     }
     text += kLineEnd;
   };
   const std::vector<std::vector<std::string>> lines = part::SummaryLines(result);
-  std::string text;
+  std::string text(kCsvByteOrderMark);
   add(text, lines[0]);
   add(text, lines[1]);
   text += kLineEnd;

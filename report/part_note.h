@@ -63,7 +63,8 @@ PartNote MakePartNote(const part::Part& part, const part::PartResult& result, st
                       std::string_view name = {});
 
 // The summary as CSV: the blank's mass and КИМ, an empty line, the titles and a line a surface.
-// UTF-8, CRLF after every line, the fields separated as CsvFieldSeparator says.
+// UTF-8 after the byte-order mark, CRLF after every line, the fields separated and written as
+// CsvFieldSeparator and CsvField say.
 std::string PartCsvText(const part::PartResult& result, char decimal_separator);
 
 }  // namespace report

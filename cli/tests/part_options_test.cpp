@@ -29,8 +29,8 @@ class PartCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // A folder a process: ctest runs the tests side by side.
-    folder_ = std::filesystem::path(::testing::TempDir()) /
-              ("part_command_" + std::to_string(getpid()));
+    folder_ =
+        std::filesystem::path(::testing::TempDir()) / ("part_command_" + std::to_string(getpid()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     before_ = std::filesystem::current_path();
@@ -118,6 +118,7 @@ TEST_F(PartCommandTest, TheSavedPartOpensAgainAsItWasPrintedAndItsCsvReadsBack) 
 
   std::ifstream csv_in("вал.csv", std::ios::binary);
   const std::string csv((std::istreambuf_iterator<char>(csv_in)), {});
+  EXPECT_TRUE(csv.starts_with("\xEF\xBB\xBF")) << csv;
   const auto records = report::testing::ReadCsv(csv, ';');
   ASSERT_EQ(records.size(), 7u);
   EXPECT_EQ(records[0], (std::vector<std::string>{"Масса заготовки, кг", "0,620"}));

@@ -243,7 +243,8 @@ TEST_F(PartWindowTest, PrintsTheNoteAndExportsTheSummary) {
   }
   std::ifstream in(csv.toStdString(), std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_EQ(text.substr(0, text.find("\r\n\r\n")), "Масса заготовки, кг;3,917\r\nКИМ;0,536");
+  EXPECT_EQ(text.substr(0, text.find("\r\n\r\n")),
+            "\xEF\xBB\xBFМасса заготовки, кг;3,917\r\nКИМ;0,536");
 }
 
 // `varelon FILE` of a part: the part window takes the main window's place.
