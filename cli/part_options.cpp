@@ -26,10 +26,6 @@ bool Contains(const std::array<std::string_view, N>& names, std::string_view nam
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-std::string Given(std::string_view option, std::string_view value) {
-  return std::string(option) + " " + (value.empty() ? "\"\"" : Shown(value));
-}
-
 void ReadBlank(PartOptions& options, const std::string& text) {
   options.blank_given = text;
   const std::string given = Given("--blank", text);

@@ -23,10 +23,6 @@ namespace {
 
 using Line = std::vector<std::string>;
 
-std::string Given(std::string_view option, std::string_view value) {
-  return std::string(option) + " " + (value.empty() ? "\"\"" : Shown(value));
-}
-
 // The printed part: the summary, then each surface's own table; with `tsv` the lines of
 // SummaryLines and each surface's --tsv lines after "surface<TAB>DESIGNATION".
 void WritePart(const part::Part& p, const part::PartResult& result, bool tsv, std::ostream& out) {
