@@ -175,7 +175,8 @@ calculation document
   --blank mass:M     «Другая»: a blank of the mass M in kg
   --surface "DESIGNATION=FILE[;link=NAME]"
                      one surface of the part, given once for each, in order: its designation
-                     and the document of its calculation (rolled, forging or casting); with
+                     and the document of its calculation (rolled, forging, casting or a
+                     route of one's own); with
                      link= the dimension NAME of the die forging it is machined from
   The numbers are typed with the decimal separator (--separator, which here cannot be :).
   Every surface is calculated again. Prints the blank's mass and КИМ (part mass / blank mass,

@@ -38,7 +38,8 @@ class PartCommandTest : public ::testing::Test {
     Save("shaft.varelon", document::Write(part::testing::Calculated(part::testing::Shaft())));
     Save("fshaft.varelon",
          document::Write(part::testing::Calculated(part::testing::ForgedShaft())));
-    Save("hole.varelon", document::Write(part::testing::Calculated(part::testing::ForgedHole())));
+    // The hole as a route of one's own.
+    Save("hole.varelon", document::Write(part::testing::Calculated(part::testing::RouteHole())));
     Save("forging.varelon", document::WriteGost(part::testing::Forging()));
     Save("bad.varelon",
          document::Write(document::Document{part::testing::ForgedShaft("6x"), std::nullopt}));

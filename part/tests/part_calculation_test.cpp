@@ -23,9 +23,12 @@ std::vector<std::string> Cells(const SurfaceSummary& s) {
 // Each surface's line of the summary holds the texts of its own table: the final row's accepted
 // size and tolerance, the blank row's accepted and calculated sizes, the totals.
 TEST(PartSummaryTest, HoldsEachSurfacesOwnTableTexts) {
+  // A shaft from the rolled kind, the forged shaft linked to Ø60 and the hole as a route of one's
+  // own linked to Ø20 отв.
   Part p = testing::ForgingPart("60", "20,4");
   p.surfaces.insert(p.surfaces.begin(), {"Ø50h7", testing::Calculated(testing::Shaft()), ""});
-  p.surfaces[0].link.clear();
+  p.surfaces[2].document = testing::Calculated(testing::RouteHole("20,4"));
+  ASSERT_TRUE(std::holds_alternative<own_route::Input>(p.surfaces[2].document.input));
   const PartResult result = Calculate(p);
   ASSERT_EQ(result.surfaces.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {

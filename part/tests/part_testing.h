@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "document/carry_over.h"
 #include "document/compute.h"
 #include "document/gost_document.h"
 #include "document/tests/document_testing.h"
@@ -45,6 +46,12 @@ inline forging::Input ForgedHole(const char* size = "20") {
   in.part.refined.on = true;
   in.part.refined.surface = route::Surface::kHole;
   return in;
+}
+
+// The hole as a route of one's own: the forged hole's route carried over, its cells the same.
+inline own_route::Input RouteHole(const char* size = "20") {
+  const forging::Input hole = ForgedHole(size);
+  return document::CarryOver(hole, document::Compute(hole).Shown());
 }
 
 // A die forging of an outer Ø60, a hole Ø20 and a thickness, as its window holds it.
