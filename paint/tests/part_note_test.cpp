@@ -29,7 +29,10 @@ std::size_t Count(const std::string& text, const std::string& what) {
 class PartNoteTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    // A rolled shaft, the forged shaft linked to Ø60, the hole as a route of one's own linked to
+    // Ø20 отв.
     part::Part p = part::testing::ForgingPart("60", "20");
+    p.surfaces[1].document = part::testing::Calculated(part::testing::RouteHole());
     p.surfaces.insert(p.surfaces.begin(),
                       {"Ø50h7", part::testing::Calculated(part::testing::Shaft()), ""});
     p.fields.designation = "ВР.001.00.01";
