@@ -137,6 +137,8 @@ struct RefusalCase {
   const char* message;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+
 class PartRefusalTest : public PartCommandTest,
                         public ::testing::WithParamInterface<RefusalCase> {};
 
