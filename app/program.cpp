@@ -86,7 +86,32 @@ Program::~Program() {
 }
 
 void Program::CreateMainWindow() {
-  if (Create(windows_.main)) ConnectMainWindow();
+  if (Create(windows_.main)) {
+    ConnectMainWindow();
+    // Closing the main window ends the program: unsaved work is asked about first.
+    windows_.main->installEventFilter(this);
+  }
+}
+
+bool Program::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windows_.main && event->type() == QEvent::Close && !MayEnd()) {
+    event->ignore();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+bool Program::MayEnd() {
+  std::vector<frame::DocumentForm*> asked;
+  for (const auto& [kind, window] : kinds_) {
+    if (std::find(asked.begin(), asked.end(), window) != asked.end()) continue;
+    asked.push_back(window);
+    if (!window->HasUnsavedChanges()) continue;
+    // The window asked about is in front, so that the user sees what the question is about.
+    window->ShowAndRaise();
+    if (!window->Session().MayLeave(frame::DocumentSession::Leaving::kDropped)) return false;
+  }
+  return true;
 }
 
 void Program::CreateWindows() {

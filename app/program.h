@@ -63,13 +63,23 @@ class Program : public QObject {
   bool OpenDocumentFile(const QString& path, QWidget* from, frame::DocumentForm* only = nullptr);
 
   // Registers a window that holds documents of the kind `kind` (a "kind" word of the document
-  // format): documents of it open in that window, its «Открыть…» asks for a file, and its
-  // closing is followed. The program's own windows are registered as they are made; a window of
-  // a kind to come is registered once made, and lives at least as long as the program. A window
-  // registered for more kinds is connected once.
+  // format): documents of it open in that window, its «Открыть…» asks for a file, its closing is
+  // followed, and its unsaved work is asked about before the program ends. The program's own
+  // windows are registered as they are made; a window of a kind to come is registered once made,
+  // and lives at least as long as the program. A window registered for more kinds is connected
+  // once.
   void Register(std::string_view kind, frame::DocumentForm* window);
 
+ protected:
+  // The main window's closing (its «Exit» or its close box), which ends the program, waits for
+  // MayEnd.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // Before the program ends: every registered window with unsaved work, in the order registered,
+  // is brought to the front and asked about it (save, don't save, cancel). False when one is
+  // cancelled, or its save failed or was cancelled: the program goes on.
+  bool MayEnd();
   // The window a document's text goes to: the one registered for its kind, or, for a text of no
   // registered kind, the first window registered, whose reader says what is wrong with it.
   frame::DocumentForm* WindowFor(std::string_view text) const;

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "controls/radio_group.h"
+
 namespace controls {
 
 void WatchChanges(QWidget* root, const QObject* context, const std::function<void()>& changed) {
@@ -14,9 +16,15 @@ void WatchChanges(QWidget* root, const QObject* context, const std::function<voi
     if (qobject_cast<QComboBox*>(edit->parentWidget()) != nullptr) continue;
     QObject::connect(edit, &QLineEdit::textChanged, context, changed);
   }
+  for (RadioGroup* group : root->findChildren<RadioGroup*>()) {
+    // Once the group has taken its new item: its buttons say so before it has.
+    QObject::connect(group, &RadioGroup::Click, context, changed);
+  }
   for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
-    if (button->isCheckable())
-      QObject::connect(button, &QAbstractButton::toggled, context, changed);
+    if (!button->isCheckable() || qobject_cast<RadioGroup*>(button->parentWidget()) != nullptr) {
+      continue;
+    }
+    QObject::connect(button, &QAbstractButton::toggled, context, changed);
   }
   for (QComboBox* box : root->findChildren<QComboBox*>()) {
     QObject::connect(box, &QComboBox::currentIndexChanged, context, changed);

@@ -17,4 +17,17 @@ inline void SetBaseColor(QWidget* text_box, const QColor& color) {
   text_box->setPalette(palette);
 }
 
+// A text box's text in the colour of a disabled one, still there to read, select and copy; or
+// back in its own colour.
+inline void SetTextGreyed(QWidget* text_box, bool greyed) {
+  QPalette palette;
+  if (greyed) {
+    palette = text_box->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+      palette.setColor(group, QPalette::Text, palette.color(QPalette::Disabled, QPalette::Text));
+    }
+  }
+  text_box->setPalette(palette);
+}
+
 }  // namespace controls

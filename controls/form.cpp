@@ -38,6 +38,14 @@ void Form::showEvent(QShowEvent* event) {
     if (!placed_ && owner_ != nullptr) outer.moveCenter(owner_->frameGeometry().center());
     if (const QScreen* on = owner_ != nullptr ? owner_->screen() : screen()) {
       const QRect area = on->availableGeometry();
+      // A form larger than the area, which it may be made smaller than, is made to fit it; its
+      // content then scrolls.
+      const QSize frame = frameGeometry().size() - size();
+      const QSize fitting = size().boundedTo(area.size() - frame).expandedTo(minimumSize());
+      if (fitting != size()) {
+        resize(fitting);
+        outer.setSize(fitting + frame);
+      }
       // Right and bottom edges first, so that a form larger than the area keeps its top left
       // corner, title bar and menu on screen.
       outer.moveRight(std::min(outer.right(), area.right()));

@@ -35,7 +35,8 @@ class Form : public QMainWindow {
 
   void closeEvent(QCloseEvent* event) override;
   // Every form is moved into the screen's available area as it is shown, when its place and
-  // size would leave it there (a large scale factor, a small screen).
+  // size would leave it there (a large scale factor, a small screen), and made smaller to fit it
+  // when it is larger and may be.
   void showEvent(QShowEvent* event) override;
 
  private:

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controls/colors.h"
 #include "controls/edit.h"
 #include "controls/error_box.h"
 #include "controls/placing.h"
@@ -35,6 +36,13 @@ constexpr int kFixingGroupWidth = 157;
 constexpr int kButtonHeight = 25;
 // What a screen reader calls the grid.
 constexpr std::string_view kGridName = "Таблица маршрута";
+
+// The line above the grid's titles while the result on view no longer fits the inputs, and how
+// far it pushes them and the grid down.
+const QString kStaleText = QStringLiteral(
+    "Данные изменены после расчёта: таблица и суммарные припуски — по прежним данным. Нажмите "
+    "«Занести в таблицу и рассчитать».");
+constexpr int kStaleHeight = 18;
 
 // The findings start under the totals and buttons, as far in from the sides as Button1.
 constexpr int kFindingsMargin = 24;
@@ -94,6 +102,11 @@ void CalculatorFrame::MakeResultControls() {
       controls::MakeLabel(client, QStringLiteral("Расчётные данные"), l.label3.left, l.label3.top);
   Label4 = controls::MakeLabel(client, QStringLiteral("Окончательно принятые данные для детали"),
                                l.label4.left, l.label4.top);
+  LabelStale = controls::MakeLabel(client, kStaleText, l.button1.left, l.label3.top);
+  QFont bold;  // only the weight set: the rest is the window's, as for every label
+  bold.setBold(true);
+  LabelStale->setFont(bold);
+  LabelStale->hide();
   sg1 = Placed(new controls::StringGrid(client), l.sg1.left, l.sg1.top,
                controls::StringGrid::kDrawnWidth, controls::StringGrid::kDrawnHeight);
   Label9 = controls::MakeLabel(client, Text(route::kTotalsLabel), l.label9.left, l.label9.top);
@@ -183,6 +196,7 @@ void CalculatorFrame::Button2Click() {
     return;
   }
   const bool refined = document::PartOf(input).refined.on;
+  fitting_input_ = input;
   ShowResult(std::move(input), std::move(table), result, not_made_reported_, refined);
 }
 
@@ -205,12 +219,42 @@ void CalculatorFrame::ShowResult(document::KindInput input, route::RouteTable ta
   Edit4->setText(QString::fromStdString(result.totals.max_allowance));
   Edit5->setText(QString::fromStdString(result.totals.min_allowance));
   ShowResultControls();
+  MarkResult(ResultFitsInputs());
+}
+
+bool CalculatorFrame::ResultFitsInputs() {
+  if (!shown_calculation_) return false;
+  document::KindInput now = GatherInput(ReadPartInput());
+  const auto same = [](const document::KindInput& a, const document::KindInput& b) {
+    return document::Document{a, std::nullopt} == document::Document{b, std::nullopt};
+  };
+  if (fitting_input_) return same(now, *fitting_input_);
+  // A document's result its inputs did not give: it fits inputs that give it again.
+  const document::Outcome outcome = document::Compute(now);
+  if (!outcome.Completed() || !(outcome.Shown() == *shown_calculation_->result)) return false;
+  fitting_input_ = std::move(now);
+  return true;
+}
+
+void CalculatorFrame::AfterChange() {
+  if (!sg1->isHidden()) MarkResult(ResultFitsInputs());
+}
+
+void CalculatorFrame::MarkResult(bool fits) {
+  if (fits == LabelStale->isHidden()) return;
+  LabelStale->adjustSize();  // in the window's font, which a window may set after the frame's
+  LabelStale->setVisible(!fits);
+  for (QLineEdit* total : {Edit4, Edit5}) controls::SetTextGreyed(total, !fits);
+  if (!sg1->isHidden()) PlaceAroundGrid();
 }
 
 int CalculatorFrame::PlaceGridUnderBand() {
   const FrameLayout& l = layout_;
-  // The refined method's band pushes the grid and its titles down while it is open.
-  const int band = RefinedSteps->isHidden() ? 0 : RefinedBand::kHeight;
+  // The refined method's band pushes the grid and its titles down while it is open, and the line
+  // that the result no longer fits the inputs pushes them further.
+  int band = RefinedSteps->isHidden() ? 0 : RefinedBand::kHeight;
+  LabelStale->move(l.button1.left, l.label3.top + band);
+  if (!LabelStale->isHidden()) band += kStaleHeight;
   Label3->move(l.label3.left, l.label3.top + band);
   Label4->move(l.label4.left, l.label4.top + band);
   sg1->move(l.sg1.left, l.sg1.top + band);
@@ -310,6 +354,7 @@ void CalculatorFrame::HideSharedControls() {
 
 void CalculatorFrame::HideResultTable() {
   controls::SetVisible({sg1, Label3, Label4}, false);
+  MarkResult(/*fits=*/true);
   // The findings go with the result, and the room they took.
   findings_view_->hide();
   // Without the grid the controls below it go back where they were drawn, under the inputs, and

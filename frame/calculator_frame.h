@@ -85,6 +85,10 @@ class CalculatorFrame : public DocumentForm {
   controls::StringGrid* sg1;
   QLabel* Label3;
   QLabel* Label4;
+  // Above the grid's titles while the result on view no longer fits the inputs: they changed
+  // after the calculation (until it is run again, or they are as they were), or an opened
+  // document's result is not what its inputs give. The totals are then greyed; the cells stay.
+  QLabel* LabelStale;
   QLabel* Label9;
   QLineEdit* Edit4;
   QLineEdit* Edit5;
@@ -240,6 +244,14 @@ class CalculatorFrame : public DocumentForm {
   // The refined method's band opened, closed or changed: the hole's Label7, and what lies below
   // the band moved.
   void PlaceRefinedBand();
+  // Whether the result on view belongs to the inputs as they are now: they are those it is known
+  // to come from (fitting_input_), or, when none is known, they give it.
+  bool ResultFitsInputs();
+  // DocumentForm: an input changed, so the result on view is marked as fitting them or not.
+  void AfterChange() override;
+  // LabelStale shown and the totals greyed when the result does not fit, and what lies below
+  // moved.
+  void MarkResult(bool fits);
 
   // Enter in an edit of the part's data or the totals, F9 and Ctrl+Enter anywhere in the window
   // run "Занести в таблицу и рассчитать" while it is there (calculator_frame_keys.cpp).
@@ -277,6 +289,9 @@ class CalculatorFrame : public DocumentForm {
   std::optional<document::Document> shown_calculation_;
   // Set by the running calculation when it reports the casting not made.
   bool not_made_reported_ = false;
+  // The input the result on view is known to come from: the one calculated, or an opened
+  // document's when it gives the document's result; none while that is not known.
+  std::optional<document::KindInput> fitting_input_;
   DiagramWindow* diagram_window_ = nullptr;
   RefinedBand* refined_band_;
 };

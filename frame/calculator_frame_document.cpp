@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "controls/system_number_format.h"
+#include "document/compute.h"
 #include "document/separator.h"
 #include "frame/calculator_frame.h"
 
@@ -61,6 +62,9 @@ void CalculatorFrame::ShowDocument(const document::Document& doc, const QString&
   RG4->SetItemIndex(part.fixing_method);
   refined_band_->Restore(part.refined);
   if (doc.result) {
+    // A document may hold a result its inputs no longer give (saved while it was marked so):
+    // what they give decides.
+    fitting_input_.reset();
     // As a calculation shows it; the notice is an event of the calculation, not of its result.
     ShowResult(doc.input, doc.result->Table(), {doc.result->totals, doc.result->FinalRow()},
                doc.result->not_made, doc.result->refined);

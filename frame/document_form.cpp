@@ -35,7 +35,10 @@ void DocumentForm::showEvent(QShowEvent* event) {
     watching_ = true;
     // The session goes first when the window is destroyed, and its controls' last changes with it.
     DocumentSession* session = session_.get();
-    controls::WatchChanges(Client(), session, [session] { session->Changed(); });
+    controls::WatchChanges(Client(), session, [this, session] {
+      session->Changed();
+      AfterChange();
+    });
   }
 }
 

@@ -54,6 +54,9 @@ class DocumentForm : public controls::Form {
   virtual bool HoldsTypedWork() const { return false; }
   // The window as new, its typed work dropped («Не сохранять» about it).
   virtual void DropTypedWork() {}
+  // Called at once whenever a control of the window changes what it holds, from its first
+  // showing on: a window marks a result that no longer fits its inputs.
+  virtual void AfterChange() {}
 
  signals:
   // «Открыть…» of its «Файл» menu: the program asks for a file and opens it in the window of its

@@ -30,9 +30,9 @@ DocumentSession::DocumentSession(DocumentForm& window, QString caption, QMenu* f
   save_->setShortcut(QKeySequence::Save);
   save_as_ = file_menu->addAction(QStringLiteral("Сохранить как…"), this, [this] { SaveAs(); });
   save_as_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  caption_timer_.setSingleShot(true);
-  caption_timer_.setInterval(0);
-  connect(&caption_timer_, &QTimer::timeout, this, &DocumentSession::UpdateCaption);
+  changes_timer_.setSingleShot(true);
+  changes_timer_.setInterval(0);
+  connect(&changes_timer_, &QTimer::timeout, this, &DocumentSession::UpdateCaption);
   // The window is still being made: what it holds is not asked yet.
   window_.setWindowTitle(caption_);
 }
@@ -57,12 +57,12 @@ bool DocumentSession::HasUnsavedChanges() const {
 }
 
 void DocumentSession::UpdateCaption() {
-  caption_timer_.stop();
+  changes_timer_.stop();
   window_.setWindowTitle(Caption() + (HasUnsavedChanges() ? QStringLiteral("*") : QString()));
 }
 
 void DocumentSession::Changed() {
-  if (!caption_timer_.isActive()) caption_timer_.start();
+  if (!changes_timer_.isActive()) changes_timer_.start();
 }
 
 bool DocumentSession::Save() {

@@ -67,7 +67,8 @@ class DocumentSession : public QObject {
   void Forget();
   // Whether the window has anything to save: «Сохранить» and «Сохранить как…» follow.
   void EnableSaving(bool enabled);
-  // Something the window holds has changed: the caption follows once the change is done.
+  // Something the window holds has changed: the caption follows once the changes of the moment
+  // are done.
   void Changed();
   // The caption as the window's document stands now.
   void UpdateCaption();
@@ -99,7 +100,7 @@ class DocumentSession : public QObject {
   // The open document's text as last saved or opened.
   std::optional<std::string> saved_;
   // Many changes at once (a document shown, a calculation) update the caption once.
-  QTimer caption_timer_;
+  QTimer changes_timer_;
 };
 
 }  // namespace frame

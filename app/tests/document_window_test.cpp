@@ -28,6 +28,7 @@
 #include "windows/casting/casting_window.h"
 #include "windows/casting/not_made_notice.h"
 #include "windows/forging/forging_window.h"
+#include "windows/gost7505/gost7505_window.h"
 #include "windows/rolled/rolled_window.h"
 
 // QString in a failure message as its text.
@@ -850,6 +851,135 @@ TEST_F(DocumentTest, TheCaptionMarksUnsavedChangesAndNotSavingThemShowsTheFileAg
   EXPECT_FALSE(w->HasUnsavedChanges());
   program_testing::Open(windows().main->RB1);
   EXPECT_EQ(Snapshot(w), saved);
+}
+
+// Ending the program, by the main window's «Exit» or its close box, asks about every window with
+// unsaved work, each brought to the front, in the order of the windows: a changed document,
+// and a die forging's window never saved with a dimension typed in; not about a calculation
+// never saved. A cancel (or a save cancelled) keeps the program going; the others end it, the
+// file written or left as it was. It ended without a word.
+TEST_F(DocumentTest, EndingTheProgramAsksAboutEveryWindowWithUnsavedWork) {
+  const QString rolled_question = U("Сохранить изменения в файле «вал-12.varelon»?");
+  const QString gost_question = U("Сохранить изменения в окне «Поковка по ГОСТ 7505-89»?");
+  const struct {
+    const char* what;
+    std::vector<SaveAnswer> answers;
+    std::vector<QString> asked;
+    bool ends;
+    const char* length_in_file;
+  } cases[] = {
+      {"cancel", {SaveAnswer::kCancel}, {rolled_question}, false, "100"},
+      {"don't save, cancel",
+       {SaveAnswer::kDiscard, SaveAnswer::kCancel},
+       {rolled_question, gost_question},
+       false,
+       "100"},
+      {"don't save",
+       {SaveAnswer::kDiscard, SaveAnswer::kDiscard},
+       {rolled_question, gost_question},
+       true,
+       "100"},
+      {"save",
+       {SaveAnswer::kSave, SaveAnswer::kSave},
+       {rolled_question, gost_question},
+       true,
+       "250"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    program_testing::Open(windows().main->RB2);
+    Click(windows().forging->RB1);
+    Calculate(windows().forging->Button2);  // never saved: nothing to ask
+    Click(windows().forging->Button1);
+    program_testing::Open(windows().main->RB1);
+    Click(windows().rolled->RB1);
+    SaveAs(windows().rolled, Path("вал-12"));
+    TypeOver(windows().rolled->Edit1, U("250"));
+    windows().rolled->hide();
+    windows().main->Gost1->trigger();
+    windows().gost7505->Dimensions->item(0, Gost7505Window::kName)->setText(U("Ø60"));
+    windows().gost7505->hide();
+    windows().main->show();
+
+    SaveQuestionAnswers answers(c.answers);
+    FileDialogAnswers dialog({Path("поковка")});
+    EXPECT_EQ(windows().main->close(), c.ends);
+    EXPECT_EQ(answers.texts(), c.asked);
+    EXPECT_EQ(windows().main->isHidden(), c.ends);
+    EXPECT_TRUE(windows().rolled->isVisible()) << "brought to the front to be asked about";
+    EXPECT_EQ(ReadJson(Path("вал-12.varelon")).at("length"), c.length_in_file);
+    EXPECT_EQ(QFileInfo::exists(Path("поковка.varelon")), c.answers[0] == SaveAnswer::kSave);
+    QFile::remove(Path("поковка.varelon"));
+  }
+}
+
+// A result that no longer fits the inputs says so: a line above the grid's titles, the totals
+// greyed, every cell as it was, until it is calculated again or the inputs are back as they
+// were. A document whose result its inputs do not give (saved so) opens marked.
+TEST_F(DocumentTest, AResultThatNoLongerFitsItsInputsSaysSo) {
+  const auto greyed = [](const QLineEdit* edit) {
+    return edit->palette().color(QPalette::Active, QPalette::Text) ==
+           edit->palette().color(QPalette::Disabled, QPalette::Text);
+  };
+  // The line, and the two totals greyed, as "111".
+  const auto marked = [&] {
+    const frame::CalculatorFrame* w = windows().rolled;
+    return std::to_string(Shown(w->LabelStale)) + std::to_string(greyed(w->Edit4)) +
+           std::to_string(greyed(w->Edit5));
+  };
+  ::RolledWindow* w = windows().rolled;
+  program_testing::Open(windows().main->RB1);
+  Click(w->RB1);
+  ClickTicks(w->CListB1, {0, 12});
+  Calculate(w->Button2);
+  EXPECT_EQ(marked(), "000");
+  const route::RouteTable table = w->sg1->Table();
+  const QString totals = w->Edit4->text() + " " + w->Edit5->text();
+  const int grid_top = w->sg1->y();
+
+  TypeOver(w->Edit1, U("250"));
+  EXPECT_EQ(marked(), "111");
+  EXPECT_EQ(w->LabelStale->text(),
+            U("Данные изменены после расчёта: таблица и суммарные припуски — по прежним данным. "
+              "Нажмите «Занести в таблицу и рассчитать»."));
+  EXPECT_EQ(w->sg1->Table(), table);
+  EXPECT_EQ(w->Edit4->text() + " " + w->Edit5->text(), totals);
+  EXPECT_LE(w->LabelStale->geometry().bottom(), w->Label3->y()) << "above the grid's titles";
+  EXPECT_GT(w->sg1->y(), grid_top) << "the grid moves down to make room";
+  EXPECT_EQ(controls::testing::LayoutFaults(w->Client()), std::vector<std::string>{});
+  TypeOver(w->Edit1, U("100"));
+  EXPECT_EQ(marked(), "000") << "back as calculated";
+  EXPECT_EQ(w->sg1->y(), grid_top);
+  ClickItem(w->RG4, 1);
+  EXPECT_EQ(marked(), "111");
+  Calculate(w->Button2);
+  EXPECT_EQ(marked(), "000");
+
+  // In each window's own font the line is whole and on nothing else.
+  for (const auto& [kind, window] :
+       std::vector<std::pair<QAbstractButton*, frame::CalculatorFrame*>>{
+           {windows().main->RB2, windows().forging}, {windows().main->RB3, windows().casting}}) {
+    SCOPED_TRACE(window->windowTitle().toStdString());
+    program_testing::Open(kind);
+    Click(window->findChildren<controls::RadioButton*>().front());
+    Calculate(window->Button2);
+    TypeOver(window->Edit1, U("250"));
+    ASSERT_TRUE(Shown(window->LabelStale));
+    EXPECT_GE(window->LabelStale->width(), window->LabelStale->sizeHint().width());
+    EXPECT_EQ(controls::testing::LayoutFaults(window->Client()), std::vector<std::string>{});
+    window->hide();
+  }
+
+  // Saved while marked, then opened in a program started again: still marked.
+  program_testing::Open(windows().main->RB1);
+  ClickTicks(w->CListB1, {5});
+  SaveAs(w, Path("вал-12"));
+  Restart();
+  OpenWith(windows().main->Open1, Path("вал-12.varelon"));
+  EXPECT_EQ(marked(), "111");
+  Calculate(windows().rolled->Button2);
+  EXPECT_EQ(marked(), "000");
 }
 
 // ---------------------------------------------------------------------------------------------

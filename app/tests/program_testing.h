@@ -110,6 +110,14 @@ inline std::string WithFindings(std::string names) {
   return names;
 }
 
+// The names of the shown controls of a result whose inputs changed after it was calculated: the
+// line that says so stands above the grid, after its titles.
+inline std::string WithStaleMark(std::string names) {
+  const std::string after = "Label4";
+  names.insert(names.find(after) + after.size(), " LabelStale");
+  return names;
+}
+
 // Opens a calculator window as the user does: its kind in the main window, then "OK".
 inline void Open(QAbstractButton* kind_in_main_window) {
   Click(kind_in_main_window);

@@ -1,13 +1,15 @@
 // Renders the windows as a user sees them into PNG files, for looking at a change: the main
 // window, each calculator with a long route, the casting window's frames, the chooser, the
 // notice, the error box, the file menus open, a calculator window under the caption of its
-// document and the window of a die forging by GOST 7505-89, also with a document opened by the
+// document, changed after its calculation, and the question about unsaved changes, the window of
+// a die forging by GOST 7505-89, also with a document opened by the
 // forging window; Qt's file dialog, print preview, print dialog and an edit's context menu. Not a
 // test: it asserts nothing.
 // With --readme it makes only the README's pictures (docs/images/): calculator.png, a calculator
 // window with a computed route, and diagram.png, that calculation's allowance diagram.
 // Usage: window_shots [--readme] DIRECTORY   (offscreen platform unless a QT_QPA_PLATFORM is set)
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -21,6 +23,7 @@
 #include <QStyleOptionTitleBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -110,6 +113,16 @@ void ShootWithCaption(QWidget* window, const char* name) {
   const QString path = directory + "/" + name + ".png";
   shot.save(path, "PNG", 0);
   std::printf("%s\n", qPrintable(path));
+}
+
+// The modal box the next step opens, shot as it is shown, then closed as Escape closes it.
+void ShootNextModalBox(const char* name) {
+  QTimer::singleShot(0, [name] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr) return;
+    Shoot(box, name);
+    if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
+  });
 }
 
 void Route(controls::CheckListBox* list, int count) {
@@ -210,6 +223,12 @@ void ShootAll() {
   windows().rolled->SaveAs1->trigger();
   controls::SetFileDialogHook({});
   ShootWithCaption(windows().rolled, "rolled-document-caption");
+  // Changed after the calculation: «*» in the caption, the result marked; "Главное меню" asks.
+  program_testing::TypeOver(windows().rolled->Edit1, QStringLiteral("250"));
+  ShootWithCaption(windows().rolled, "rolled-document-changed");
+  ShootNextModalBox("save-question");
+  Click(windows().rolled->Button1);
+  program_testing::TypeOver(windows().rolled->Edit1, QStringLiteral("100"));
   Click(windows().rolled->Button1);
   windows().rolled->setWindowState(Qt::WindowMaximized);
 
@@ -274,6 +293,9 @@ void ShootAll() {
   }
   program_testing::Calculate(windows().casting->Button2);
   Shoot(windows().casting, "casting-17-steps-refined-hole");
+  // The band open and the result no longer fitting: the line between the band and the titles.
+  program_testing::TypeOver(windows().casting->Edit1, QStringLiteral("520"));
+  Shoot(windows().casting, "casting-17-steps-refined-changed");
   Click(windows().casting->CheckRefined);
   program_testing::Calculate(windows().casting->Button2);
   // Saved, left, and opened again from the main window: the long table, the totals and the
@@ -312,6 +334,10 @@ void ShootAll() {
   }
   gost.Calculate();
   Shoot(&gost, "gost7505-worked-example");
+  // A mass typed after the calculation: the result marked, «*» for the typed rows never saved.
+  program_testing::TypeOver(gost.EditMass, QStringLiteral("0,7"));
+  ShootWithCaption(&gost, "gost7505-changed");
+  program_testing::TypeOver(gost.EditMass, QStringLiteral("0,62"));
   ShootMenuOpen(&gost, gost.File1, "gost7505-file-menu");
   // Saved, then opened by the forging window's «Открыть…»: the window alone, under the caption
   // of its document.

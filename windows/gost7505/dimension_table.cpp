@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -73,8 +74,32 @@ DimensionTable::DimensionTable(QWidget* parent) : QTableWidget(0, kColumns, pare
                   QAbstractItemView::EditKeyPressed);
 }
 
-void DimensionTable::SetRow(int row, const QString (&cells)[kColumns]) {
+void DimensionTable::SetRow(int row, const std::array<QString, kColumns>& cells) {
   for (int c = 0; c < kColumns; ++c) setItem(row, c, new QTableWidgetItem(cells[c]));
+}
+
+namespace {
+
+// The cells of a new row: no name and no size, the first kind, faces not machined, no extra.
+std::array<QString, DimensionTable::kColumns> NewRow() {
+  const QString not_machined = Text(gost7505::kNotMachined);
+  return {QString(),          Text(gost7505::kKindNames[0]), QString(), not_machined, not_machined,
+          QStringLiteral("0")};
+}
+
+}  // namespace
+
+bool DimensionTable::HoldsTypedRows() const {
+  const std::array<QString, kColumns> fresh = NewRow();
+  for (int r = 0; r < rowCount(); ++r) {
+    for (int c = 0; c < kColumns; ++c) {
+      const QTableWidgetItem* cell = item(r, c);
+      if ((cell != nullptr ? cell->text() : QString()) != fresh[static_cast<std::size_t>(c)]) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 void DimensionTable::AddRow() {
@@ -86,9 +111,7 @@ void DimensionTable::AddRow() {
   }
   const int at = currentRow() < 0 ? rowCount() : currentRow() + 1;
   insertRow(at);
-  const QString not_machined = Text(gost7505::kNotMachined);
-  SetRow(at, {QString(), Text(gost7505::kKindNames[0]), QString(), not_machined, not_machined,
-              QStringLiteral("0")});
+  SetRow(at, NewRow());
   setCurrentCell(at, kName);
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTableWidget>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ class DimensionTable : public QTableWidget {
   // separator).
   void Restore(const std::vector<gost7505::Dimension>& dimensions,
                const std::function<QString(const std::string&)>& number);
+  // Whether a row holds anything typed: any cell other than a new row's.
+  bool HoldsTypedRows() const;
   // Selects the cell of the field (the size's for one about the whole dimension) of the row and
   // gives the table the focus.
   void SelectCell(int row, gost7505::Field field);
@@ -47,5 +50,5 @@ class DimensionTable : public QTableWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void SetRow(int row, const QString (&cells)[kColumns]);
+  void SetRow(int row, const std::array<QString, kColumns>& cells);
 };

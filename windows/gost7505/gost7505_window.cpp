@@ -6,9 +6,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "controls/colors.h"
 #include "controls/edit.h"
 #include "controls/error_box.h"
 #include "controls/placing.h"
@@ -42,6 +44,12 @@ const QString kClassGuide = QStringLiteral(
 
 const QString kNotMachined = Text(gost7505::kNotMachined);
 const QString kResultsName = QStringLiteral("Размеры поковки");
+// The window's size where the screen has room for it.
+constexpr int kWidth = 1000;
+constexpr int kHeight = 780;
+// Above the result while it no longer fits the inputs.
+const QString kStaleText = QStringLiteral(
+    "Данные изменены после расчёта: результат — по прежним данным. Нажмите «Рассчитать».");
 
 QLineEdit* ResultEdit(QWidget* parent) {
   auto* edit = new QLineEdit(parent);
@@ -84,11 +92,12 @@ Gost7505Window::Gost7505Window() : frame::DocumentForm(Text(report::kGostTitle))
   MakeMenus();
   SetUpKeys();
 
-  // A new window: one dimension to type into.
-  AddDimension();
-  ShowFigure();
-  Dimensions->setCurrentCell(0, kName);
-  resize(1000, 780);
+  ShowNew();
+  // The page keeps the width it was laid out for, where every title and table column is whole;
+  // on a smaller screen the window opens inside the available area and the page scrolls, as a
+  // calculator window's does.
+  resize(kWidth, kHeight);
+  Client()->setMinimumWidth(kWidth - style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 void Gost7505Window::MakeInputs(QVBoxLayout* page) {
@@ -187,6 +196,12 @@ void Gost7505Window::MakeResult(QVBoxLayout* page) {
   // The result: the forging's figures, then a row per dimension.
   auto* result = new QGroupBox(QStringLiteral("Результат"), Client());
   auto* result_page = new QVBoxLayout(result);
+  LabelStale = new QLabel(kStaleText, result);
+  QFont bold;  // only the weight set: the rest is the window's
+  bold.setBold(true);
+  LabelStale->setFont(bold);
+  LabelStale->hide();
+  result_page->addWidget(LabelStale);
   auto* figures = new QGridLayout;
   const auto figure = [&](QLabel*& label, QLineEdit*& edit, std::string_view text, int at_row,
                           int at_column) {
@@ -337,6 +352,47 @@ void Gost7505Window::ShowResult(const gost7505::Input& input, const gost7505::Re
   }
   shown_ = Shown{input, result};
   EnableReports(true);
+  MarkResult(/*fits=*/true);
+}
+
+void Gost7505Window::ClearResult() {
+  shown_.reset();
+  Results->setRowCount(0);
+  for (QLineEdit* edit : ResultFigures()) edit->clear();
+  EnableReports(false);
+  MarkResult(/*fits=*/true);
+}
+
+std::array<QLineEdit*, 5> Gost7505Window::ResultFigures() const {
+  return {EditForgingMass, EditRatio, EditComplexity, EditIndex, EditFlatness};
+}
+
+void Gost7505Window::AfterChange() {
+  if (!shown_) return;
+  MarkResult(document::GostDocument{ReadInput(), std::nullopt} ==
+             document::GostDocument{shown_->input, std::nullopt});
+}
+
+void Gost7505Window::MarkResult(bool fits) {
+  if (fits == LabelStale->isHidden()) return;
+  LabelStale->setVisible(!fits);
+  // The figures greyed; the rows stay as they are.
+  for (QLineEdit* figure : ResultFigures()) controls::SetTextGreyed(figure, !fits);
+}
+
+bool Gost7505Window::HoldsTypedWork() const { return dimension_table_->HoldsTypedRows(); }
+
+void Gost7505Window::DropTypedWork() { ShowNew(); }
+
+void Gost7505Window::ShowNew() {
+  ClearResult();
+  gost7505::Input input;
+  input.round = true;  // a new window rounds as п. 4.4 says
+  input.format = controls::CurrentNumberFormat();
+  RestoreInput(input);
+  // One dimension to type into.
+  AddDimension();
+  Dimensions->setCurrentCell(0, kName);
 }
 
 void Gost7505Window::AddDimension() { dimension_table_->AddRow(); }
@@ -397,6 +453,9 @@ void Gost7505Window::RestoreInput(const gost7505::Input& in) {
     }
     ComplexityBox->SetItemIndex(kByFigure);
   } else {
+    // The figure's sizes of a calculation before are no part of this one.
+    FigureBox->SetItemIndex(0);
+    for (QLineEdit* size : EditEnvelope) size->clear();
     ComplexityBox->SetItemIndex(in.complexity);
   }
   ShowFigure();
@@ -413,13 +472,9 @@ std::function<void(const QString& path)> Gost7505Window::ReadDocument(std::strin
 }
 
 void Gost7505Window::ShowDocument(const document::GostDocument& doc, const QString& path) {
+  // No result on view while the inputs are set: nothing to compare them with row by row.
+  ClearResult();
   RestoreInput(doc.input);
-  shown_.reset();
-  Results->setRowCount(0);
-  for (QLineEdit* edit : {EditForgingMass, EditRatio, EditComplexity, EditIndex, EditFlatness}) {
-    edit->clear();
-  }
-  EnableReports(false);
   // A document saved with a result shows it, calculated again from its inputs.
   if (doc.result) Calculate();
   // Its numbers now carry the system's separator: what is unchanged is compared as shown.

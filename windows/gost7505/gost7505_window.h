@@ -64,6 +64,10 @@ class Gost7505Window : public frame::DocumentForm {
   std::optional<std::string> DocumentText() const override;
   std::function<void(const QString& path)> ReadDocument(std::string_view text) override;
   bool OpensEveryKind() const override { return false; }
+  // A window never saved holds typed work once a dimension's row is typed into; dropped, the
+  // window is as new.
+  bool HoldsTypedWork() const override;
+  void DropTypedWork() override;
 
   // The file menu, there while a result is on view: the note in the print preview, the note as
   // PDF, the result as CSV.
@@ -113,6 +117,9 @@ class Gost7505Window : public frame::DocumentForm {
   QLineEdit* EditIndex;
   QLabel* LabelFlatness;
   QLineEdit* EditFlatness;
+  // Above the result while it no longer fits the inputs (they changed after the calculation and
+  // are not back as they were); the figures are then greyed, the rows stay.
+  QLabel* LabelStale;
   QLabel* LabelResults;
   QTableWidget* Results;
   QMenuBar* MainMenu1;
@@ -142,6 +149,16 @@ class Gost7505Window : public frame::DocumentForm {
   // cylinder's sizes, B, H and L a box's.
   void ShowFigure();
   void ShowResult(const gost7505::Input& input, const gost7505::Result& result);
+  // No result on view.
+  void ClearResult();
+  // The result's figures: the forging's mass, r, the complexity, the index, the flatness.
+  std::array<QLineEdit*, 5> ResultFigures() const;
+  // frame::DocumentForm: an input changed, so the result on view is marked as fitting or not.
+  void AfterChange() override;
+  // LabelStale shown and the figures greyed when the result does not fit.
+  void MarkResult(bool fits);
+  // The window as a new one: the inputs at their start, one dimension, no result.
+  void ShowNew();
   void EnableReports(bool enabled);
   // Selects the cell of the dimension and field an error is about.
   void SelectCellOf(const gost7505::Error& error);

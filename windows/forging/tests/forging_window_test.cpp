@@ -49,6 +49,7 @@ program_testing::NamedControls Controls() {
           {"sg1", w.sg1},
           {"Label3", w.Label3},
           {"Label4", w.Label4},
+          {"LabelStale", w.LabelStale},
           {"Label9", w.Label9},
           {"Edit4", w.Edit4},
           {"Edit5", w.Edit5},
@@ -171,15 +172,18 @@ TEST_F(ForgingWindowTest, TheHandlersMakeTheirChanges) {
   ChooseItem(w.CB1, 3);
   ClickItem(w.RG3, 1);
   ClickTicks(w.CListB1, {6});
-  EXPECT_EQ(State(), std::string("shown: ") + program_testing::WithFindings(kFreeResult) +
-                         "; kind: RB1; RG1 RG3 RG4: 2 1 1; CB1 CB2: 3 0; ticks: 0 6 / ; "
-                         "totals: 5100 1700");
+  EXPECT_EQ(State(),
+            std::string("shown: ") +
+                program_testing::WithStaleMark(program_testing::WithFindings(kFreeResult)) +
+                "; kind: RB1; RG1 RG3 RG4: 2 1 1; CB1 CB2: 3 0; ticks: 0 6 / ; "
+                "totals: 5100 1700");
   const route::RouteTable table = w.sg1->Table();
 
   // Another kind after a calculation: its own controls and list, every choice at its first item,
   // no ticks, the old table still on view, the totals emptied.
   Click(w.RB2);
-  EXPECT_EQ(State(), std::string("shown: ") + program_testing::WithFindings(kDieResult) +
+  EXPECT_EQ(State(), std::string("shown: ") +
+                         program_testing::WithStaleMark(program_testing::WithFindings(kDieResult)) +
                          "; kind: RB2; RG1 RG3 RG4: 0 0 0; CB1 CB2: 0 0; ticks:  / ; totals:  ");
   EXPECT_EQ(w.sg1->Table(), table);
 
@@ -187,8 +191,10 @@ TEST_F(ForgingWindowTest, TheHandlersMakeTheirChanges) {
   ClickItem(w.RG4, 2);
   ClickTicks(w.clistb2, {1, 9});
   Click(w.RB1);
-  EXPECT_EQ(State(), std::string("shown: ") + program_testing::WithFindings(kFreeResult) +
-                         "; kind: RB1; RG1 RG3 RG4: 0 0 0; CB1 CB2: 0 0; ticks:  / ; totals:  ");
+  EXPECT_EQ(State(),
+            std::string("shown: ") +
+                program_testing::WithStaleMark(program_testing::WithFindings(kFreeResult)) +
+                "; kind: RB1; RG1 RG3 RG4: 0 0 0; CB1 CB2: 0 0; ticks:  / ; totals:  ");
 
   // "Главное меню": back to the start, every tick removed; the edits, the totals, the cells and
   // the class boxes stay.

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -21,6 +23,9 @@
 
 namespace {
 
+using controls::SaveAnswer;
+using controls::testing::FileDialogAnswers;
+using controls::testing::SaveQuestionAnswers;
 using program_testing::ChooseItem;
 using program_testing::Click;
 using program_testing::TypeOver;
@@ -434,6 +439,115 @@ TEST_F(Gost7505WindowTest, TabFollowsTheWindowAndNothingIsCut) {
     EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width())
         << table->accessibleName().toStdString();
   }
+}
+
+// A new window that holds typed dimensions is asked about when it closes, as a changed
+// document is, and shows «*» meanwhile; «Не сохранять» leaves it as new, «Сохранить» asks for a
+// name and saves it. Nothing typed, nothing asked. It closed without a word.
+TEST_F(Gost7505WindowTest, TypedDimensionsNeverSavedAreAskedAboutOnClosing) {
+  const auto caption = [] {
+    QApplication::processEvents();  // the caption follows once the change is done
+    return Window().windowTitle();
+  };
+  const QString question = QStringLiteral("Сохранить изменения в окне «Поковка по ГОСТ 7505-89»?");
+  TypeOver(Window().EditMass, QStringLiteral("0,62"));
+  EXPECT_EQ(caption(), QStringLiteral("Поковка по ГОСТ 7505-89")) << "no dimension typed yet";
+  TypeDimensions({{"Ø60", 0, "60", "6,3", "6,3"}});
+  EXPECT_EQ(caption(), QStringLiteral("Поковка по ГОСТ 7505-89*"));
+  for (const SaveAnswer answer : {SaveAnswer::kCancel, SaveAnswer::kDiscard}) {
+    SaveQuestionAnswers answers({answer});
+    Window().close();
+    EXPECT_EQ(answers.texts(), std::vector<QString>{question});
+  }
+  EXPECT_TRUE(Window().isHidden());
+  EXPECT_EQ(Rows(Window().Dimensions), std::vector<std::string>{" | наружный |  | — | — | 0"})
+      << "as new";
+  EXPECT_EQ(Window().EditMass->text(), QString());
+  EXPECT_EQ(caption(), QStringLiteral("Поковка по ГОСТ 7505-89"));
+
+  windows().main->Gost1->trigger();
+  TypeDimensions({{"Ø34", 0, "34", "0,8", "0,8"}});
+  {
+    SaveQuestionAnswers answers({SaveAnswer::kSave});
+    FileDialogAnswers dialog({Path("поковка")});
+    Window().close();
+    EXPECT_EQ(answers.texts(), std::vector<QString>{question});
+  }
+  EXPECT_TRUE(Window().isHidden());
+  QFile file(Path("поковка.varelon"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(nlohmann::json::parse(file.readAll().toStdString()).at("dimensions").at(0).at("name"),
+            "Ø34");
+  EXPECT_EQ(caption(), QStringLiteral("Поковка по ГОСТ 7505-89 — поковка.varelon"));
+}
+
+// A result that no longer fits the inputs says so: a line above it, its figures greyed, every
+// row as it was, until it is calculated again or the inputs are back as they were.
+TEST_F(Gost7505WindowTest, AResultThatNoLongerFitsItsInputsSaysSo) {
+  Gost7505Window& w = Window();
+  const auto greyed = [](const QLineEdit* edit) {
+    return edit->palette().color(QPalette::Active, QPalette::Text) ==
+           edit->palette().color(QPalette::Disabled, QPalette::Text);
+  };
+  // The line, and each of the five figures greyed, as "1 11111".
+  const auto marked = [&] {
+    std::string figures;
+    for (const QLineEdit* figure :
+         {w.EditForgingMass, w.EditRatio, w.EditComplexity, w.EditIndex, w.EditFlatness}) {
+      figures += greyed(figure) ? '1' : '0';
+    }
+    return std::string(w.LabelStale->isHidden() ? "0 " : "1 ") + figures;
+  };
+  TypeWorkedExample();
+  Click(w.CalculateButton);
+  EXPECT_EQ(marked(), "0 00000");
+
+  TypeOver(w.EditMass, QStringLiteral("0,7"));
+  EXPECT_EQ(marked(), "1 11111");
+  EXPECT_EQ(
+      w.LabelStale->text(),
+      QStringLiteral(
+          "Данные изменены после расчёта: результат — по прежним данным. Нажмите «Рассчитать»."));
+  EXPECT_EQ(Figures(), "0,62 |  | С1 | 6 | 0,2");
+  EXPECT_EQ(Rows(w.Results), kWorkedExampleRows);
+  EXPECT_LT(w.LabelStale->mapTo(&w, QPoint()).y(), w.Results->mapTo(&w, QPoint()).y());
+  TypeOver(w.EditMass, QStringLiteral("0,62"));
+  EXPECT_EQ(marked(), "0 00000") << "back as calculated";
+  TypeCell(w.Dimensions, 1, Gost7505Window::kSize, QStringLiteral("35"));
+  EXPECT_EQ(marked(), "1 11111");
+  Click(w.CalculateButton);
+  EXPECT_EQ(marked(), "0 00000");
+}
+
+// On a screen smaller than the window it opens inside the available area and its page scrolls;
+// a document opened after a calculation by the enclosing figure leaves no D and L of it.
+TEST_F(Gost7505WindowTest, OpensInsideTheScreenAndAnOpenedDocumentLeavesNoFigureBehind) {
+  Gost7505Window& w = Window();
+  const QRect area = w.screen()->availableGeometry();
+  ASSERT_LT(area.width(), 1000) << "the tests' screen is smaller than the window";
+  EXPECT_TRUE(area.contains(w.frameGeometry())) << "inside the available area";
+  const QScrollArea* page = w.findChild<QScrollArea*>();
+  EXPECT_GT(page->horizontalScrollBar()->maximum(), 0) << "the page scrolls";
+
+  TypeWorkedExample();
+  Click(w.CalculateButton);
+  const QString path = Path("поковка.varelon");
+  {
+    FileDialogAnswers dialog({path});
+    w.SaveAs1->trigger();
+  }
+  ChooseItem(w.ComplexityBox, Gost7505Window::kByFigure);
+  ChooseItem(w.FigureBox, 1);
+  for (QLineEdit* size : w.EditEnvelope) TypeOver(size, QStringLiteral("70"));
+  {
+    SaveQuestionAnswers answers({SaveAnswer::kDiscard});
+    FileDialogAnswers dialog({path});
+    w.Open1->trigger();
+  }
+  EXPECT_EQ(w.ComplexityBox->currentText(), QStringLiteral("С1"));
+  ChooseItem(w.ComplexityBox, Gost7505Window::kByFigure);
+  EXPECT_EQ(w.FigureBox->currentIndex(), 0);
+  for (const QLineEdit* size : w.EditEnvelope) EXPECT_EQ(size->text(), QString());
 }
 
 // The file menu: the CSV read back field by field, the note printed and saved as PDF, read back

@@ -50,6 +50,7 @@ program_testing::NamedControls Controls() {
           {"sg1", w.sg1},
           {"Label3", w.Label3},
           {"Label4", w.Label4},
+          {"LabelStale", w.LabelStale},
           {"Label9", w.Label9},
           {"Edit4", w.Edit4},
           {"Edit5", w.Edit5},
@@ -239,16 +240,20 @@ TEST_F(RolledWindowTest, TheHandlersMakeTheirChanges) {
   ClickItem(w.RG1, 2);
   program_testing::ChooseItem(w.CB1, 3);
   ClickItem(w.RG4, 2);
-  EXPECT_EQ(State(), "shown: " + program_testing::WithFindings(kSectionalResult) +
-                         "; kind: RB1; RG1-RG4: 2 0 1 2; CB1 CB2: 3 0; ticks: 0 1 12; "
-                         "totals: 2090 890");
+  EXPECT_EQ(
+      State(),
+      "shown: " + program_testing::WithStaleMark(program_testing::WithFindings(kSectionalResult)) +
+          "; kind: RB1; RG1-RG4: 2 0 1 2; CB1 CB2: 3 0; ticks: 0 1 12; "
+          "totals: 2090 890");
   const route::RouteTable table = w.sg1->Table();
 
   // Another kind after a calculation: choices back to their first items, the ticks kept, the
   // old table still on view, the totals emptied.
   Click(w.RB2);
-  EXPECT_EQ(State(), "shown: " + program_testing::WithFindings(kCrossHelicalResult) +
-                         "; kind: RB2; RG1-RG4: 0 0 0 0; CB1 CB2: 0 0; ticks: 0 1 12; totals:  ");
+  EXPECT_EQ(State(),
+            "shown: " +
+                program_testing::WithStaleMark(program_testing::WithFindings(kCrossHelicalResult)) +
+                "; kind: RB2; RG1-RG4: 0 0 0 0; CB1 CB2: 0 0; ticks: 0 1 12; totals:  ");
   EXPECT_EQ(w.sg1->Table(), table);
   EXPECT_EQ(w.CB1->currentText(), QStringLiteral("До   30"));
 
@@ -256,8 +261,10 @@ TEST_F(RolledWindowTest, TheHandlersMakeTheirChanges) {
   program_testing::ChooseItem(w.CB2, 5);
   ClickItem(w.RG3, 1);
   Click(w.RB1);
-  EXPECT_EQ(State(), "shown: " + program_testing::WithFindings(kSectionalResult) +
-                         "; kind: RB1; RG1-RG4: 0 0 0 0; CB1 CB2: 0 0; ticks: 0 1 12; totals:  ");
+  EXPECT_EQ(
+      State(),
+      "shown: " + program_testing::WithStaleMark(program_testing::WithFindings(kSectionalResult)) +
+          "; kind: RB1; RG1-RG4: 0 0 0 0; CB1 CB2: 0 0; ticks: 0 1 12; totals:  ");
 
   // "Главное меню": back to the start, the ticks removed; the edits, the totals, the cells and the
   // diameter ranges stay.
