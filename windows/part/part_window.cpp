@@ -6,8 +6,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <variant>
 
 #include "controls/edit.h"
@@ -52,6 +55,31 @@ QString Today() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyy
 QString Number(const std::string& text, char from, char to) {
   return Text(part::WithSeparator(text, from, to));
 }
+
+// The forging dimension a surface is linked to is chosen from the die forging's names, or «—».
+class LinkDelegate : public QStyledItemDelegate {
+ public:
+  LinkDelegate(QObject* parent, std::function<QStringList()> names)
+      : QStyledItemDelegate(parent), names_(std::move(names)) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                        const QModelIndex&) const override {
+    auto* box = new controls::ComboBox(parent, QStringList{kNoLink} + names_());
+    box->setAccessibleName(Text(part::kLinkLabel));
+    return box;
+  }
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    auto* box = static_cast<controls::ComboBox*>(editor);
+    box->SetItemIndex(std::max(0, box->findText(index.data().toString())));
+  }
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override {
+    model->setData(index, static_cast<controls::ComboBox*>(editor)->currentText());
+  }
+
+ private:
+  std::function<QStringList()> names_;
+};
 
 QTableWidgetItem* Cell(const QString& text, bool editable, bool right = false) {
   auto* item = new QTableWidgetItem(text);
@@ -136,6 +164,14 @@ PartWindow::PartWindow() : frame::DocumentForm(kCaption) {
   Surfaces->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                             QAbstractItemView::EditKeyPressed);
   Surfaces->setMinimumHeight(Surfaces->horizontalHeader()->sizeHint().height() + 5 * 20 + 4);
+  Surfaces->setItemDelegateForColumn(
+      kLink, new LinkDelegate(Surfaces, [this] {
+        QStringList names;
+        for (const gost7505::Dimension& d : forging_.input.dimensions) {
+          names << Text(d.name);
+        }
+        return names;
+      }));
   surfaces_row->addWidget(Surfaces, 1);
   auto* buttons = new QVBoxLayout;
   AddButton = new QPushButton(QStringLiteral("Добавить из файла…"), client);

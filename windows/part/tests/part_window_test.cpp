@@ -153,7 +153,22 @@ TEST_F(PartWindowTest, TheDieForgingIsEditedInItsWindowAndKeptInsideThePart) {
   ASSERT_EQ(Window().Forging().input.dimensions.size(), 3u);
 
   Window().Surfaces->item(0, PartWindow::kDesignation)->setText("Ø20H7 отв.");
-  Window().Surfaces->item(0, PartWindow::kLink)->setText("Ø20 отв.");
+  // The link chosen from the forging's dimensions in the drop-down list its cell opens with F2.
+  QTableWidget* table = Window().Surfaces;
+  table->setFocus();
+  table->setCurrentCell(0, PartWindow::kLink);
+  QTest::keyClick(table, Qt::Key_F2);
+  QComboBox* box = nullptr;
+  for (QComboBox* editor : table->findChildren<QComboBox*>()) {
+    if (editor->isVisible()) box = editor;
+  }
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(box->count(), 4);  // «—» and the three dimensions
+  EXPECT_EQ(box->accessibleName().toStdString(), "Размер поковки");
+  program_testing::ChooseItem(box, 2);
+  QTest::keyClick(box, Qt::Key_Return);
+  QApplication::processEvents();  // the delegate commits the cell once back in the event loop
+  EXPECT_EQ(Cell(0, PartWindow::kLink), "Ø20 отв.");
   Click(Window().CalculateButton);
   EXPECT_EQ(Window().EditMass->text().toStdString(), "0,620");
   EXPECT_EQ(Window().EditUtilisation->text().toStdString(), "0,806");
