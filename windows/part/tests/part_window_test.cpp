@@ -230,11 +230,17 @@ TEST_F(PartWindowTest, ARefusalNamesTheFieldAndUnsavedWorkIsAskedAbout) {
   EXPECT_TRUE(Window().HasUnsavedChanges());
   QApplication::processEvents();  // the caption follows once the change is done
   EXPECT_EQ(Window().windowTitle().toStdString(), "Деталь*");
-  controls::testing::SaveQuestionAnswers answers({controls::SaveAnswer::kCancel});
+  controls::testing::SaveQuestionAnswers answers(
+      {controls::SaveAnswer::kCancel, controls::SaveAnswer::kCancel});
   Window().close();
   EXPECT_TRUE(Window().isVisible());
-  ASSERT_EQ(answers.texts().size(), 1u);
+  // Ending the program asks about the part too, and a cancel keeps it running.
+  windows().main->show();
+  EXPECT_FALSE(windows().main->close());
+  ASSERT_EQ(answers.texts().size(), 2u);
   EXPECT_EQ(answers.texts()[0].toStdString(), "Сохранить изменения в окне «Деталь»?");
+  EXPECT_EQ(answers.texts()[1].toStdString(), "Сохранить изменения в окне «Деталь»?");
+  EXPECT_TRUE(Window().isVisible());
 }
 
 TEST_F(PartWindowTest, PrintsTheNoteAndExportsTheSummary) {
