@@ -261,11 +261,11 @@ own_route::Input ReadOwnRoute(const Object& doc) {
   in.blank.deviation = blank.Text(key::kDeviation);
   in.blank.tolerance = blank.Text(key::kTolerance);
   in.blank.accepted = blank.Text(key::kAccepted);
-  ForEachObject(doc.Array(key::kBlankDeviation), std::string(key::kBlankDeviation),
-                [&](const Object& component) {
-                  in.blank.components.push_back(
-                      {component.Text(key::kName), component.Text(key::kValue)});
-                });
+  ForEachObject(
+      doc.Array(key::kBlankDeviation), std::string(key::kBlankDeviation),
+      [&](const Object& component) {
+        in.blank.components.push_back({component.Text(key::kName), component.Text(key::kValue)});
+      });
   const JsonValue steps = doc.Array(key::kSteps);
   if (steps.Size() > route::kMaxSteps) {
     Refuse(refusal::TooManySteps(key::kSteps, steps.Size(), route::kMaxSteps));

@@ -54,7 +54,7 @@ inline constexpr std::string_view kRounding = "rounding";
 
 // In the order of the KindInput alternatives.
 inline constexpr std::array<std::string_view, 4> kKindWords = {"rolled", "forging", "casting",
-                                                                "route"};
+                                                               "route"};
 // In the order of the windows' radio buttons RB1, RB2 (, RB3).
 inline constexpr std::array<std::string_view, 2> kRollingWords = {"sectional", "cross-helical"};
 inline constexpr std::array<std::string_view, 2> kForgingWords = {"free", "die"};

@@ -56,15 +56,14 @@ std::vector<int> TickedIndices(const std::vector<bool>& ticks) {
 }
 
 int AcceptedSizeDigit(const KindInput& input) {
-  return std::visit(Overloaded{[](const rolled::Input&) { return rolled::kAcceptedSizeDigit; },
-                               [](const forging::Input&) { return forging::kAcceptedSizeDigit; },
-                               [](const casting::Input&) { return casting::kAcceptedSizeDigit; },
-                               [](const own_route::Input& in) {
-                                 return in.rounding == own_route::kRoundingByTolerance
-                                            ? 0
-                                            : -in.rounding;
-                               }},
-                    input);
+  return std::visit(
+      Overloaded{[](const rolled::Input&) { return rolled::kAcceptedSizeDigit; },
+                 [](const forging::Input&) { return forging::kAcceptedSizeDigit; },
+                 [](const casting::Input&) { return casting::kAcceptedSizeDigit; },
+                 [](const own_route::Input& in) {
+                   return in.rounding == own_route::kRoundingByTolerance ? 0 : -in.rounding;
+                 }},
+      input);
 }
 
 std::size_t LongestStepList(const KindInput& input) {
