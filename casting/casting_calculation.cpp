@@ -1,6 +1,7 @@
 #include "casting/casting_calculation.h"
 
 #include "route/choice.h"
+#include "route/extended_precision.h"
 
 namespace casting {
 namespace {
@@ -25,6 +26,7 @@ route::Result Calculate(const Input& in, route::RouteTable& table) {
 
 route::Result Calculate(const Input& in, route::RouteTable& table,
                         const std::function<void()>& on_not_made) {
+  const route::ExtendedPrecision precision;
   const Surface surface = ChosenSurface(in);
   route::RequirePartChoices(in.part);
 

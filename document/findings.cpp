@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "route/extended_precision.h"
 #include "route/overloaded.h"
 #include "route/route_steps.h"
 #include "route/tolerance.h"
@@ -656,6 +657,7 @@ std::optional<Finding> AllowanceBelowMinimum(Rows rows, int row, const route::Nu
 }
 
 std::vector<Finding> RouteFindings(const KindInput& input, const ShownResult& result) {
+  const route::ExtendedPrecision precision;
   std::vector<Finding> findings;
   findings.resize(Finder(input, result.rows, result.totals, findings).Run());
   return findings;
@@ -663,6 +665,7 @@ std::vector<Finding> RouteFindings(const KindInput& input, const ShownResult& re
 
 std::size_t RouteFindings(const KindInput& input, const route::RouteTable& table, int final_row,
                           const route::Totals& totals, std::vector<Finding>& slots) {
+  const route::ExtendedPrecision precision;
   const Rows stored = table.Rows();
   const Rows rows = stored.first(std::min(static_cast<std::size_t>(final_row) + 1, stored.size()));
   return Finder(input, rows, totals, slots, &table).Run();

@@ -1,6 +1,7 @@
 #include "forging/forging_calculation.h"
 
 #include "route/choice.h"
+#include "route/extended_precision.h"
 
 namespace forging {
 namespace {
@@ -26,6 +27,7 @@ std::span<const route::StepItem> StepsInUse(Forging forging) {
 }
 
 route::Result Calculate(const Input& in, route::RouteTable& table) {
+  const route::ExtendedPrecision precision;
   const Surface surface = ChosenSurface(in);
   route::RequirePartChoices(in.part);
 

@@ -1,6 +1,7 @@
 #include "rolled/rolled_calculation.h"
 
 #include "route/choice.h"
+#include "route/extended_precision.h"
 
 namespace rolled {
 namespace {
@@ -24,6 +25,7 @@ Blank ChosenBlank(const Input& in) {
 }  // namespace
 
 route::Result Calculate(const Input& in, route::RouteTable& table) {
+  const route::ExtendedPrecision precision;
   const Blank blank = ChosenBlank(in);
   route::RequirePartChoices(in.part);
 

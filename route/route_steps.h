@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "route/extended_precision.h"
 #include "route/number_text.h"
 #include "route/part_input.h"
 #include "route/route_table.h"
@@ -137,6 +138,8 @@ class RouteSteps {
   void WriteStepTolerance(int row, const StepItem& item);
   void RoundTowardMoreMaterial(int digit);  // R9 of the refined method
 
+  // Every kind's steps compute as the engine's digits need, whoever calls them.
+  ExtendedPrecision precision_;
   RouteTable& table_;
   NumberFormat format_;
   const Refined* refined_ = nullptr;  // null with the method off
