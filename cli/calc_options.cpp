@@ -11,6 +11,7 @@
 
 #include "cli/route_options.h"
 #include "cli/shown_text.h"
+#include "report/diagram_formats.h"
 #include "route/decimal_separator.h"
 #include "route/part_input.h"
 #include "route/route_steps.h"
@@ -181,14 +182,8 @@ Arguments Sort(std::span<const std::string> args) {
   }
   if (sorted.help) return sorted;
   CheckDocumentMode(sorted);
-  if (sorted.diagram_file) {
-    std::string suffix = sorted.diagram_file->substr(
-        std::min(sorted.diagram_file->size(), sorted.diagram_file->size() - 4));
-    std::transform(suffix.begin(), suffix.end(), suffix.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (sorted.diagram_file->size() < 5 || (suffix != ".svg" && suffix != ".png")) {
-      throw UsageError("--diagram needs a file name ending in .svg or .png");
-    }
+  if (sorted.diagram_file && !report::DiagramFormatOf(*sorted.diagram_file)) {
+    throw UsageError("--diagram needs a file name ending in " + report::DiagramSuffixList());
   }
   if (sorted.batch || sorted.open_file) return sorted;
   if (kind.empty()) {

@@ -209,9 +209,8 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::istr
         if (!report::HasDiagram(*doc.result)) {
           throw std::runtime_error("the route has no step, so there is no diagram");
         }
-        // The options have made sure the name ends in ".svg" or ".png", in any letter case.
-        const char letter = (*options.diagram_file)[options.diagram_file->size() - 3];
-        return make_diagram(doc, letter == 's' || letter == 'S');
+        // The options have made sure the name ends in a format's suffix.
+        return make_diagram(doc, *report::DiagramFormatOf(*options.diagram_file));
       },
       err, status);
   return status;

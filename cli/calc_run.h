@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "document/document.h"
+#include "report/diagram_formats.h"
 
 namespace cli {
 
@@ -60,9 +61,10 @@ bool RefusedWithoutPainter(const std::optional<std::string>& note_file,
 void WriteIfGiven(const std::optional<std::string>& file, const std::function<std::string()>& make,
                   std::ostream& err, int& status);
 
-// Makes the allowance diagram of a calculated document as SVG (`svg`) or PNG bytes. Throws
+// Makes the allowance diagram of a calculated document as the bytes of a file in `format`. Throws
 // std::exception with the reason it cannot. The program's is RunDiagramProgram (note_runner.h).
-using DiagramMaker = std::function<std::string(const document::Document& doc, bool svg)>;
+using DiagramMaker =
+    std::function<std::string(const document::Document& doc, report::DiagramFormat format)>;
 
 // varelon-calc without its process: the arguments after the program name in, the exit status
 // out. A batch without a file reads `in`. The table goes to `out` only when the calculation

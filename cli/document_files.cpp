@@ -1,7 +1,5 @@
 #include "cli/document_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <cstring>
 
 #include "files/descriptor.h"
+#include "files/open_file.h"
 
 namespace cli {
 namespace {
@@ -16,14 +15,8 @@ namespace {
 using files::Descriptor;
 
 int OpenForReading(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = files::OpenForReading(path);
   if (fd < 0) throw FileError::FromErrno(errno);
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    const int error_number = S_ISDIR(info.st_mode) ? EISDIR : errno;
-    ::close(fd);
-    throw FileError::FromErrno(error_number);
-  }
   return fd;
 }
 

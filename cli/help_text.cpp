@@ -15,6 +15,7 @@
 #include "cli/part_options.h"
 #include "cli/route_options.h"
 #include "forging/forging_data.h"
+#include "report/diagram_formats.h"
 #include "rolled/rolled_data.h"
 #include "route/part_input.h"
 #include "route/route_steps.h"
@@ -92,8 +93,7 @@ Documents (.varelon, JSON; docs/document-format.md):
                      fields where numbers have a comma, "," where they have a point, UTF-8
   --note FILE        also write the calculation note as PDF: the blank, the part, the table
                      and the working of every step (painted by varelon-note, beside varelon-calc)
-  --diagram FILE     also draw the allowance diagram, as SVG when FILE ends in .svg, as PNG
-                     when it ends in .png (painted by varelon-note, as the note is); a route
+  --diagram FILE     also draw the allowance diagram, {diagram formats} (painted by varelon-note, as the note is); a route
                      without a step has none to draw
   --batch [FILE|-]   JSON Lines: one document a line from FILE (- or left out: standard
                      input), one answer a line to standard output in input order, computed on
@@ -115,14 +115,31 @@ Every message is one line on standard error; a text it quotes shows control char
 escapes (\n, \t, \u0000) and bytes that are not UTF-8 as \xff.
 )";
 
+// The diagram's formats on this system, for --diagram: "as SVG when FILE ends in .svg, as PNG
+// when it ends in .png", the line broken where the help's column wants it.
+std::string DiagramFormatsText() {
+  std::string text;
+  const std::span<const report::DiagramFormat> formats = report::DiagramFormats();
+  for (std::size_t i = 0; i < formats.size(); ++i) {
+    if (i > 0) text += i == 1 ? ", as " : "\n                     as ";
+    if (i == 0) text += "as ";
+    text += report::DiagramFormatName(formats[i]);
+    text += i == 0 ? " when FILE ends in ." : "\n                     when it ends in .";
+    text += report::DiagramSuffix(formats[i]);
+  }
+  return text;
+}
+
 // kUsage with each "{name}" replaced by the window's text it stands for.
 std::string Usage() {
+  const std::string diagram_formats = DiagramFormatsText();
   const std::pair<std::string_view, std::string_view> texts[] = {
       {"{steps}", route::kStepListLabel},
       {"{length}", route::kPartLengthLabel},
       {"{allowance}", route::kAllowanceKindCaption},
       {"{fixing}", route::kFixingMethodCaption},
       {"{totals}", route::kTotalsLabel},
+      {"{diagram formats}", diagram_formats},
   };
   std::string usage(kUsage);
   for (const auto& [name, text] : texts) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "document/document.h"
+#include "report/diagram_formats.h"
 
 namespace cli {
 
@@ -20,6 +21,6 @@ std::string RunNoteProgram(const std::string& document_text, const std::string& 
 
 // The allowance diagram of a calculated document as SVG (`svg`) or PNG bytes, painted by
 // varelon-note in the same way.
-std::string RunDiagramProgram(const document::Document& doc, bool svg);
+std::string RunDiagramProgram(const document::Document& doc, report::DiagramFormat format);
 
 }  // namespace cli

@@ -8,6 +8,16 @@ namespace {
 
 constexpr qreal kLayoutDpi = 96;
 
+// The families a window's font asks for, the first one there used: Liberation Sans, else Arial
+// (Windows), which has its metrics, so that the windows are laid out alike everywhere; Windows
+// has a bitmap MS Sans Serif of its own, which would win over any substitution.
+QFont WindowsFont() {
+  QFont font(QString::fromLatin1(kSansSerif));
+  font.setFamilies({QString::fromLatin1(kSansSerifFace), QStringLiteral("Arial"),
+                    QString::fromLatin1(kSansSerif)});
+  return font;
+}
+
 }  // namespace
 
 void InstallFontSubstitution() {
@@ -21,13 +31,13 @@ QFont SansSerif(int points) {
   // window, texts included.
   const QScreen* screen = QGuiApplication::primaryScreen();
   const qreal dpi = screen ? screen->logicalDotsPerInchY() : kLayoutDpi;
-  QFont font(QString::fromLatin1(kSansSerif));
+  QFont font = WindowsFont();
   font.setPointSizeF(points * kLayoutDpi / dpi);
   return font;
 }
 
 QFont SansSerifPixels(int pixels) {
-  QFont font(QString::fromLatin1(kSansSerif));
+  QFont font = WindowsFont();
   font.setPixelSize(pixels);
   return font;
 }

@@ -3,10 +3,9 @@
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
-#include <cstdlib>
 
 #include "route/decimal_separator.h"
-#include "route/locale_separator.h"
+#include "route/system_separator.h"
 
 namespace controls {
 namespace {
@@ -48,9 +47,9 @@ char DecimalSeparatorOf(const QString& decimal_point) {
 }
 
 void WatchSystemLocale(QCoreApplication& app, DecimalPointReader reader) {
-  // The locale the environment names, read as QLocale::system() reads it, by the rule
-  // varelon-calc follows too.
-  if (!reader) reader = [] { return QString(QChar(route::EnvironmentSeparator(std::getenv))); };
+  // The system's settings (on Linux the locale the environment names, read as QLocale::system()
+  // reads it), by the rule varelon-calc follows too.
+  if (!reader) reader = [] { return QString(QChar(route::SystemSeparator())); };
   delete watcher;
   watcher = new LocaleWatcher(app, std::move(reader));
 }

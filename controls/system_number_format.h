@@ -13,8 +13,8 @@ namespace controls {
 // bytes, and a digit, sign or 'E' would make number texts ambiguous).
 char DecimalSeparatorOf(const QString& decimal_point);
 
-// Where the decimal point comes from; the program reads the locale the environment names for
-// numbers (route::EnvironmentSeparator).
+// Where the decimal point comes from; the program reads the system's settings
+// (route::SystemSeparator).
 using DecimalPointReader = std::function<QString()>;
 
 // Reads the decimal point now and again on every QEvent::LocaleChange the application receives.

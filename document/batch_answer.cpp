@@ -13,6 +13,7 @@
 #include "document/json_text.h"
 #include "gost7505/gost7505_calculation.h"
 #include "route/number_text.h"
+#include "route/per_thread.h"
 
 namespace document {
 namespace {
@@ -158,7 +159,7 @@ void AppendAnswer(std::size_t line_number, std::string_view text, std::string& o
     return;
   }
   // One outcome a thread, reused line after line: its table keeps its cells' buffers.
-  thread_local Outcome outcome;
+  Outcome& outcome = route::PerThread<Outcome>();
   Compute(doc.input, outcome);
   JsonText answer(kOnBadUtf8, out);
   Open(answer, line_number);
@@ -175,8 +176,7 @@ void AppendAnswer(std::size_t line_number, std::string_view text, std::string& o
       const route::RouteTable::Row* row = index < stored.size() ? &stored[index] : nullptr;
       const auto r = static_cast<int>(index);
       if (r == route::kHeaderRow && row != nullptr) {
-        thread_local TitleRow titles;
-        titles.Write(answer, *row, columns);
+        route::PerThread<TitleRow>().Write(answer, *row, columns);
         return;
       }
       WriteArray(answer, columns.size(), [&](std::size_t i) {
@@ -198,7 +198,7 @@ void AppendAnswer(std::size_t line_number, std::string_view text, std::string& o
   answer.Raw(",\"not-made\":");
   answer.Raw(outcome.not_made ? "true" : "false");
   // Their texts keep their buffers from one answer to the next, as the table's cells do.
-  thread_local std::vector<Finding> findings;
+  std::vector<Finding>& findings = route::PerThread<std::vector<Finding>>();
   std::size_t count = 0;
   if (outcome.Completed()) {
     // Read from the table itself: the rows the answer shows, as a ShownResult would hold them.

@@ -15,6 +15,7 @@
 #include "document/separator.h"
 #include "document/stored_input.h"
 #include "route/overloaded.h"
+#include "route/per_thread.h"
 
 namespace document {
 namespace {
@@ -392,7 +393,7 @@ ShownResult ReadResult(const Object& result, std::size_t longest_list, bool refi
 Document Read(std::string_view text, ResultPart result_part) {
   // One table per thread, reused from document to document: a batch's threads each read their
   // lines with no allocation for the JSON once it has grown to fit them.
-  thread_local FlatJson json;
+  FlatJson& json = route::PerThread<FlatJson>();
   // Emptied once read, so that a long document read once gives its room back at once rather than
   // when the thread reads its next one.
   struct Emptied {

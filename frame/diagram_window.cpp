@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include "controls/error_box.h"
@@ -75,14 +76,21 @@ void DiagramWindow::ShowDiagram(report::Diagram diagram, const QString& caption,
 }
 
 bool DiagramWindow::SaveAs() {
-  // The name says the format; one without ".svg" or ".png" is saved as SVG.
+  // The name says the format, one of this system's (SVG and PNG on Linux, PNG and PDF on
+  // Windows); a name that says none gets the first.
+  QStringList filters;
+  for (const report::DiagramFormat format : report::DiagramFormats()) {
+    const QString suffix = QString::fromLatin1(report::DiagramSuffix(format));
+    filters << QString::fromLatin1(report::DiagramFormatName(format)) + QStringLiteral(" (*.") +
+                   suffix + QStringLiteral(")");
+  }
   QString path = controls::AskFileName(
       this, {controls::FileQuestion::Purpose::kSave, QStringLiteral("Сохранить схему припусков"),
-             folder_, QStringLiteral("SVG (*.svg);;PNG (*.png)"), QString()});
+             folder_, filters.join(QStringLiteral(";;")), QString()});
   if (path.isEmpty()) return false;
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix != QStringLiteral("svg") && suffix != QStringLiteral("png")) {
-    path += QStringLiteral(".svg");
+  if (!report::DiagramFormatOf(path.toStdString())) {
+    path += QStringLiteral(".") +
+            QString::fromLatin1(report::DiagramSuffix(report::DiagramFormats().front()));
   }
   // The picture the window shows, at its size: the drawing's width and height in pixels.
   const QSize size = canvas_->size();

@@ -11,8 +11,8 @@ namespace frame {
 
 // «Схема расположения припусков и допусков» of the calculation on view, in a window of its own
 // over its calculator window: the drawing takes the window's size and is laid out again as the
-// window is resized. «Файл» → «Сохранить как…» (Ctrl+S) saves it as SVG or PNG, the picture the
-// window shows; Esc closes the window.
+// window is resized. «Файл» → «Сохранить как…» (Ctrl+S) saves it as SVG or PNG (PNG or PDF on
+// Windows), the picture the window shows; Esc closes the window.
 class DiagramWindow : public QWidget {
   Q_OBJECT
 

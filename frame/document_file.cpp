@@ -66,7 +66,7 @@ std::optional<QString> WriteDocumentText(const QString& path, const std::string&
 
 QString NotSaved(const QString& path, const std::string& reason) {
   return QString::fromStdString(
-      files::NotSaved(QFile::encodeName(path).toStdString(), AfterColon(reason).toStdString()));
+      files::NotSaved(path.toUtf8().toStdString(), AfterColon(reason).toStdString()));
 }
 
 }  // namespace frame

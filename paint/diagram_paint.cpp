@@ -1,13 +1,15 @@
 #include "paint/diagram_paint.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPolygonF>
 #include <QStringList>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,18 +17,15 @@
 #include <utility>
 
 #include "paint/note_files.h"
+#include "paint/paper_font.h"
+#include "paint/svg_device.h"
 
 namespace report {
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-QString Family() {
-  static const QString family = QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))
-                                    ? QStringLiteral("Liberation Sans")
-                                    : QStringLiteral("DejaVu Sans");
-  return family;
-}
+QString Family() { return PaperFamily(); }
 
 QFont Font(qreal points, bool bold = false) {
   QFont font(Family());
@@ -449,17 +448,12 @@ QByteArray DiagramSvg(const Diagram& diagram, int width, int height) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  QSvgGenerator generator;
-  generator.setOutputDevice(&buffer);
-  generator.setSize(QSize(width, height));
-  generator.setViewBox(QRect(0, 0, width, height));
-  generator.setResolution(96);
-  generator.setTitle(Q(std::string(kDiagramTitle)));
-  generator.setDescription(QStringLiteral("Варелон"));
-  {
-    QPainter painter(&generator);
-    painter.fillRect(QRectF(0, 0, width, height), Qt::white);
-    PaintDiagram(layout, painter);
+  if (!PaintSvg(buffer, QSize(width, height), Q(std::string(kDiagramTitle)),
+                [&](QPainter& painter) {
+                  painter.fillRect(QRectF(0, 0, width, height), Qt::white);
+                  PaintDiagram(layout, painter);
+                })) {
+    return {};
   }
   buffer.close();
   return bytes;
@@ -479,12 +473,44 @@ QByteArray DiagramPng(const Diagram& diagram, int width, int height) {
   return bytes;
 }
 
+QByteArray DiagramPdf(const Diagram& diagram, int width, int height) {
+  const DiagramLayout layout = FileLayout(diagram, width, height);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  {
+    // One page of the drawing's size, at the 96 dots an inch it was laid out for.
+    QPdfWriter writer(&buffer);
+    writer.setResolution(96);
+    writer.setTitle(Q(std::string(kDiagramTitle)));
+    writer.setCreator(QStringLiteral("Варелон"));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QSizeF(width * 72.0 / 96, height * 72.0 / 96), QPageSize::Point),
+                    QPageLayout::Portrait, QMarginsF()));
+    QPainter painter(&writer);
+    PaintDiagram(layout, painter);
+  }
+  buffer.close();
+  return bytes;
+}
+
+QByteArray DiagramFile(const Diagram& diagram, DiagramFormat format, int width, int height) {
+  switch (format) {
+    case DiagramFormat::kSvg:
+      return DiagramSvg(diagram, width, height);
+    case DiagramFormat::kPng:
+      return DiagramPng(diagram, width, height);
+    case DiagramFormat::kPdf:
+      return DiagramPdf(diagram, width, height);
+  }
+  return {};
+}
+
 bool WriteDiagram(const Diagram& diagram, const QString& path, int width, int height,
                   QString* error) {
-  const bool svg =
-      QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0;
-  const std::optional<QString> failure = WriteWholeFile(
-      path, svg ? DiagramSvg(diagram, width, height) : DiagramPng(diagram, width, height));
+  const DiagramFormat format = DiagramFormatOf(path.toStdString()).value_or(DiagramFormat::kPng);
+  const std::optional<QString> failure =
+      WriteWholeFile(path, DiagramFile(diagram, format, width, height));
   if (failure && error) *error = *failure;
   return !failure;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "report/diagram.h"
+#include "report/diagram_formats.h"
 
 // The allowance diagram drawn: not to scale, but every size in its order. The stages stand side
 // by side, each a tolerance field with its larger size written above it and its smaller below;
@@ -77,14 +78,17 @@ void PaintDiagram(const DiagramLayout& layout, QPainter& painter);
 void PaintDiagram(const Diagram& diagram, QPainter& painter, const QRectF& area, bool titled);
 
 // The diagram as a file's bytes, `width` pixels wide (at 96 dots an inch) and as tall as it needs,
-// or `height` when given.
+// or `height` when given. SVG only where there is Qt SVG (not on Windows: empty there).
 QByteArray DiagramSvg(const Diagram& diagram, int width, int height = 0);
 QByteArray DiagramPng(const Diagram& diagram, int width, int height = 0);
+QByteArray DiagramPdf(const Diagram& diagram, int width, int height = 0);
+QByteArray DiagramFile(const Diagram& diagram, DiagramFormat format, int width, int height = 0);
 
 inline constexpr int kDiagramFileWidth = 1400;
 
-// Writes the diagram as SVG when `path` ends in ".svg" (any case), else as PNG, whole or not at
-// all; false with a Russian sentence in `error` when it cannot.
+// Writes the diagram in the format `path` ends in (report::DiagramFormatOf), as PNG when it ends
+// in none of this system's, whole or not at all; false with a Russian sentence in `error` when
+// it cannot.
 bool WriteDiagram(const Diagram& diagram, const QString& path, int width, int height,
                   QString* error);
 

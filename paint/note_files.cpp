@@ -21,7 +21,8 @@ bool Write(const QByteArray& bytes, const QString& path, QString* error) {
 }  // namespace
 
 std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& bytes) {
-  const std::string name = QFile::encodeName(path).toStdString();
+  // files:: takes UTF-8 paths on every system (Windows' own 8-bit code page cannot hold them all).
+  const std::string name = path.toUtf8().toStdString();
   const std::optional<std::string> reason =
       files::WriteWhole(name, std::string_view(bytes.constData(), bytes.size()));
   if (!reason) return std::nullopt;

@@ -14,6 +14,7 @@
 #include "casting/casting_data.h"
 #include "paint/diagram_paint.h"
 #include "paint/drawing_frame.h"
+#include "paint/paper_font.h"
 #include "report/csv.h"
 #include "route/route_steps.h"
 
@@ -34,12 +35,7 @@ constexpr qreal kSmallestTablePoints = 3;
 constexpr qreal kTablePointsStep = 0.25;
 constexpr qreal kCellPaddingMm = 1;
 
-QString Family() {
-  static const QString family = QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))
-                                    ? QStringLiteral("Liberation Sans")
-                                    : QStringLiteral("DejaVu Sans");
-  return family;
-}
+QString Family() { return PaperFamily(); }
 
 // A piece of the note that a page never splits: a line of text, a table row, a working line.
 struct Block {

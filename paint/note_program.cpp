@@ -4,7 +4,7 @@
 // runs it for --note, so that varelon-calc itself starts without Qt. It paints the allowance
 // diagram for --diagram in the same way. Usage: varelon-note NAME < DOCUMENT > PDF   (NAME heads
 // the note; "" for none)
-//        varelon-note --diagram svg|png < DOCUMENT > FILE
+//        varelon-note --diagram svg|png < DOCUMENT > FILE   (png|pdf on Windows)
 // Exit status: 0 done, 1 the document, the note or the diagram refused (the reason on standard
 // error), 2 wrong command line, 3 the output could not be written.
 #include <QDate>
@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "cli/note_runner.h"
@@ -36,8 +37,10 @@ void QuietQtMessage(QtMsgType type, const QMessageLogContext& context, const QSt
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool diagram = argc == 3 && std::string(argv[1]) == "--diagram" &&
-                       (std::string(argv[2]) == "svg" || std::string(argv[2]) == "png");
+  const std::optional<report::DiagramFormat> diagram =
+      argc == 3 && std::string(argv[1]) == "--diagram"
+          ? report::DiagramFormatOf(std::string("diagram.") + argv[2])
+          : std::nullopt;
   if (argc != 2 && !diagram) {
     std::cerr << cli::kNoteUsage;
     return 2;
@@ -58,8 +61,7 @@ int main(int argc, char** argv) {
         QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
     if (diagram) {
       const report::Diagram drawn = report::MakeDiagram(document::Read(text));
-      pdf = std::string(argv[2]) == "svg" ? report::DiagramSvg(drawn, report::kDiagramFileWidth)
-                                          : report::DiagramPng(drawn, report::kDiagramFileWidth);
+      pdf = report::DiagramFile(drawn, *diagram, report::kDiagramFileWidth);
     } else if (part::IsPartDocument(text)) {
       const part::Part whole = part::ReadPart(text);
       pdf = report::PartNotePdf(report::MakePartNote(whole, part::Calculate(whole), date, argv[1]));

@@ -1,7 +1,5 @@
 #include "route/number_text.h"
 
-#include <locale.h>
-
 #include <array>
 #include <cfloat>
 #include <charconv>
@@ -12,18 +10,12 @@
 #include <cstring>
 #include <limits>
 
+#include "route/c_number.h"
 #include "route/decimal_digits.h"
 #include "route/visible_text.h"
 
 namespace route {
 namespace {
-
-// strtold and snprintf follow LC_NUMERIC, which the program's toolkit sets from the
-// environment; the engine reads and writes with its own separator, so it converts in "C".
-locale_t CLocale() {
-  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return c_locale;
-}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -333,7 +325,7 @@ Extended ParseNumberText(std::string_view text, const NumberFormat& format) {
     canonical.append(text.substr(exponent_start, exponent_end - exponent_start));
   }
   char* end = nullptr;
-  const Extended value = strtold_l(canonical.c_str(), &end, CLocale());
+  const Extended value = CStrtold(canonical.c_str(), &end);
   if (std::isinf(value) || end != canonical.c_str() + canonical.size()) ThrowConversion(text);
   return value;
 }

@@ -15,6 +15,7 @@
 #include "cli/tests/gost_example.h"
 #include "cli/tests/in_process.h"
 #include "cli/tests/tsv_lines.h"
+#include "testing/fresh_folder.h"
 
 namespace cli {
 namespace {
@@ -275,8 +276,7 @@ TEST(VarelonCalcGost7505, TheMostDimensionsAreSavedAndOpenedAgain) {
 // --save writes the document of the calculation printed, which --open prints again; read back
 // with nlohmann-json on its own.
 TEST(VarelonCalcGost7505, SaveAndOpen) {
-  std::string folder = ::testing::TempDir() + "varelon_gost_XXXXXX";
-  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  const std::string folder = route::testing::FreshFolder("varelon_gost");
   const std::string file = folder + "/поковка.varelon";
   // The worked example with a hole, and one with the figure's ratio line, the point and a face
   // not machined, each printed as a table and as TSV.
@@ -350,8 +350,7 @@ TEST(VarelonCalcGost7505, SaveAndOpen) {
 // calculation it refuses with its error box's text; a document its reader refuses, and every
 // line of the other kinds, as before. The answers are read back with nlohmann-json.
 TEST(VarelonCalcGost7505, BatchAnswersTheTsvLines) {
-  std::string folder = ::testing::TempDir() + "varelon_gost_batch_XXXXXX";
-  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  const std::string folder = route::testing::FreshFolder("varelon_gost_batch");
   const std::string saved = folder + "/saved.varelon";
   // Each document on one line, as --save writes it; its result part is not read.
   const auto one_line = [&](std::vector<std::string> args) {

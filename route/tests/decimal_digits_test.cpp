@@ -9,6 +9,8 @@
 #include <random>
 #include <string>
 
+#include "route/c_number.h"
+
 namespace route {
 namespace {
 
@@ -80,7 +82,6 @@ TEST(SixteenDigits, AreTheDigitsPrintfWrites) {
 }
 
 TEST(ParseNumberFastPath, AgreesWithTheExactLibraryConversion) {
-  static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   const NumberFormat point{'.'};
   std::mt19937_64 random(7);
   for (int i = 0; i < 100000; ++i) {
@@ -96,7 +97,7 @@ TEST(ParseNumberFastPath, AgreesWithTheExactLibraryConversion) {
     const std::string text = number + "E" + std::to_string(exponent);
     std::string c_text = "0";
     c_text += text;
-    const Extended expected = strtold_l(c_text.c_str(), nullptr, c);
+    const Extended expected = CStrtold(c_text.c_str(), nullptr);
     EXPECT_EQ(ParseNumber(text, point), expected) << text;
   }
 }
