@@ -3,12 +3,17 @@
 # nlohmann-json's headers through a folder of their own (cmake/windows/nlohmann_json). Qt comes
 # from the Windows build of Qt that CMAKE_PREFIX_PATH names.
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 set(nlohmann_json_DIR ${CMAKE_CURRENT_LIST_DIR}/windows/nlohmann_json CACHE PATH "" FORCE)
 # The test programs and the tools run at build time run under Wine; tests are listed when ctest
 # runs them, not while building.
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+# Listing a program's tests starts it under Wine, which on a busy machine takes longer than the
+# five seconds gtest_discover_tests allows by default.
+function(gtest_discover_tests)
+  _gtest_discover_tests(${ARGV} DISCOVERY_TIMEOUT 120)
+endfunction()
 
 # What the programs load, beside them in bin/ as in the installed folder, so that the tools run at
 # build time and the tests run under Wine: MinGW's runtime (the posix thread model's), Qt's

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/console.h"
 #include "cli/note_runner.h"
 #include "document/document.h"
 #include "document/gost_document.h"
@@ -37,6 +38,8 @@ void QuietQtMessage(QtMsgType type, const QMessageLogContext& context, const QSt
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The document in and the PDF or picture out as bytes (on Windows no CR is added).
+  cli::UseConsole();
   const std::optional<report::DiagramFormat> diagram =
       argc == 3 && std::string(argv[1]) == "--diagram"
           ? report::DiagramFormatOf(std::string("diagram.") + argv[2])

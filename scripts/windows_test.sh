@@ -28,7 +28,8 @@ win() { echo "Z:${1//\//\\}"; }
 # Its server stays up between the programs, which each start then in a fraction of a second.
 export WINEPREFIX=$work/wine
 mkdir -p "$WINEPREFIX"
-wineserver -p
+wineserver -p >/dev/null 2>&1 </dev/null
+trap 'wineserver -k 2>/dev/null || true' EXIT
 wineboot -i >/dev/null 2>&1
 started=$SECONDS
 
@@ -36,12 +37,13 @@ echo "== The test programs under Wine"
 # Left out, each for its reason:
 # - PowerOfTen.IsPowlsValueForEveryDigit holds the table of powers of ten to glibc's powl, which
 #   is exact there; MinGW's powl is not (1e-4 one unit off), and the engine uses the table.
-# - SystemNumberFormat.ReadsTheEnvironmentWithoutAReader sets LC_ALL, which Windows does not read:
-#   the regional settings are checked below with varelon-calc.exe.
+# - SystemNumberFormat.ReadsTheEnvironmentWithoutAReader and .StartsFromTheSystemLocale read
+#   LC_ALL, which Windows does not: the regional settings are checked below with varelon-calc.exe.
 # - The layout checks of the windows (texts that fit, controls that do not overlap, lines of a
 #   notice, the help's lines): Wine's offscreen platform draws text without the font's glyphs and
 #   measures it so; the windows under the real platform are photographed below instead.
 excluded='PowerOfTen.IsPowlsValueForEveryDigit|SystemNumberFormat.ReadsTheEnvironmentWithoutAReader'
+excluded+='|SystemNumberFormat.StartsFromTheSystemLocale'
 excluded+='|EveryTextFitsItsPlace|EveryControlFitsItsPlace|TheNoticeShowsItsFourLinesAndOk'
 excluded+='|TheChooserShowsTheThreeClassesAsLinks|TheHelpTextHas24LinesIn4ParagraphsAllShown'
 excluded+='|TheAboutWindowShowsTitlePictureAndEnvironment|ASeventeenStepRouteShowsAllItsRows'
@@ -69,7 +71,7 @@ $linux rolled --rolling cross-helical --accuracy 1 --diameter-range 4 --steps 1,
   --length 240 --size 62,5 --tolerance 19 --separator , --save "$docs/rolled.varelon" >/dev/null
 $linux forging --forging free --method 2 --size-class 3 --steps 0,2,5 --length 150 --size 100 \
   --tolerance 22 --separator , --save "$docs/free.varelon" >/dev/null
-$linux forging --forging die --mass-class 1 --steps 0,2,9 --size 100,5 --separator . \
+$linux forging --forging die --mass-class 1 --steps 0,2,9 --size 100.5 --separator . \
   --save "$docs/die.varelon" >/dev/null
 $linux forging --forging die --mass-class 1 --steps 0,2,9 --size 100,5 --separator , \
   --surface hole --setup-error 0=250 --refinement 0=0,06 --setup-error 2=16 \
@@ -158,7 +160,7 @@ mkdir -p "$shots"
 display=:$((90 + RANDOM % 9))
 Xvfb "$display" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
+trap 'kill $xvfb 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
 sleep 1
 export DISPLAY=$display
 wine "$program_files/varelon.exe" >/dev/null 2>&1 &

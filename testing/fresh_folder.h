@@ -19,4 +19,11 @@ inline std::string FreshFolder(const std::string& stem) {
   }
 }
 
+// A UTF-8 path (as the program's are) for the standard library's streams, which on Windows read
+// a narrow name in the system's 8-bit code page.
+inline std::filesystem::path Utf8Path(const std::string& utf8) {
+  return std::filesystem::path(
+      std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+}
+
 }  // namespace route::testing

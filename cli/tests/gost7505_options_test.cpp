@@ -187,8 +187,7 @@ TEST(VarelonCalcGost7505, EachRefusalIsOneLineNamingTheOption) {
 // A name that is not UTF-8, on the command line or in a document, is refused before anything is
 // printed or written: the table, the TSV and the files are promised as UTF-8.
 TEST(VarelonCalcGost7505, ANameThatIsNotUtf8IsRefusedBeforeAnythingIsWritten) {
-  std::string folder = ::testing::TempDir() + "varelon_gost_utf8_XXXXXX";
-  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  const std::string folder = route::testing::FreshFolder("varelon_gost_utf8");
   const std::string csv = folder + "/t.csv";
   const std::string saved = folder + "/t.varelon";
   for (const bool tsv : {false, true}) {
@@ -244,8 +243,7 @@ TEST(VarelonCalcGost7505, ANameThatIsNotUtf8IsRefusedBeforeAnythingIsWritten) {
 // One limit on the dimensions: whatever --save writes at it, --open opens and prints the same,
 // and a dimension more is refused before anything is printed.
 TEST(VarelonCalcGost7505, TheMostDimensionsAreSavedAndOpenedAgain) {
-  std::string folder = ::testing::TempDir() + "varelon_gost_most_XXXXXX";
-  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  const std::string folder = route::testing::FreshFolder("varelon_gost_most");
   const std::string file = folder + "/most.varelon";
   std::vector<std::string> args = WorkedExample({"--tsv", "--save", file});
   for (std::size_t d = 4; d < gost7505::kMaxDimensions; ++d) {
@@ -292,7 +290,7 @@ TEST(VarelonCalcGost7505, SaveAndOpen) {
       if (tsv) args.push_back("--tsv");
       const auto saved = Calc(args);
       ASSERT_EQ(saved.status, 0) << saved.err;
-      std::ifstream in(file);
+      std::ifstream in(route::testing::Utf8Path(file));
       const nlohmann::json doc = nlohmann::json::parse(in);
       EXPECT_EQ(doc["kind"], "gost7505");
       if (&example == &examples[0]) {
@@ -326,7 +324,7 @@ TEST(VarelonCalcGost7505, SaveAndOpen) {
   // A document whose calculation is refused names the file; one that is no document is refused
   // by the reader of every kind.
   {
-    std::ofstream out(file);
+    std::ofstream out(route::testing::Utf8Path(file));
     out << R"({"format": "varelon", "version": "1.2", "kind": "gost7505", "mass": "300",
       "kr": "1", "steel-group": 1, "complexity": 1, "class": 1, "round": false,
       "dimensions": [], "separator": ","})";
@@ -337,7 +335,7 @@ TEST(VarelonCalcGost7505, SaveAndOpen) {
                              ": Поле «Масса детали, кг»: расчётная масса поковки 300 кг больше "
                              "250 кг: ГОСТ 7505-89 не распространяется на такие поковки\n");
   {
-    std::ofstream out(file);
+    std::ofstream out(route::testing::Utf8Path(file));
     out << R"({"format": "varelon", "version": "1.2", "kind": "gost7505", "mass": "1"})";
   }
   refused = Calc({"--open", file});
