@@ -83,10 +83,7 @@ void WriteIfGiven(const std::optional<std::string>& file, const std::function<st
   if (file && WriteOutput(*file, make, err) != kExitDone) status = kExitWriteFailed;
 }
 
-std::string FileName(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+std::string FileName(const std::string& path) { return std::string(files::NameOf(path)); }
 
 bool RefusedWithoutPainter(const std::optional<std::string>& note_file,
                            const NotePdfMaker& make_note, std::ostream& err) {

@@ -16,7 +16,10 @@ int OpenForReading(const std::string& path) {
     errno = EISDIR;
     return -1;
   }
-  return _wopen(wide.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+  const int fd = _wopen(wide.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+  // A name Windows cannot hold (a line break in it, say) names no file there.
+  if (fd < 0 && errno == EINVAL) errno = ENOENT;
+  return fd;
 }
 
 }  // namespace files

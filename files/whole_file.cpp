@@ -28,8 +28,10 @@ bool UnnamedTemporaries() { return UnnamedAllowed(); }
 
 }  // namespace detail
 
+std::string_view NameOf(std::string_view path) { return path.substr(detail::NameStart(path)); }
+
 std::string NotSaved(std::string_view path, std::string_view reason) {
-  const std::string_view name = path.substr(detail::NameStart(path));
+  const std::string_view name = NameOf(path);
   const bool sentence = reason.ends_with('.') || reason.ends_with('!') || reason.ends_with('?');
   return "Файл " + reasons::Quoted(name) + " не сохранён: " + std::string(reason) +
          (sentence ? "" : ".");

@@ -23,6 +23,10 @@ namespace files {
 // a new file gets the mode a new file gets in its folder.
 std::optional<std::string> WriteWhole(const std::string& path, std::string_view bytes);
 
+// The file's name in `path`: what follows the last folder separator of the system ("/", and on
+// Windows "\" too).
+std::string_view NameOf(std::string_view path);
+
 // «Файл «вал-12.varelon» не сохранён: <reason>.», naming the file by its name alone; the full
 // stop is added unless the reason ends a sentence (the document library's reasons do).
 std::string NotSaved(std::string_view path, std::string_view reason);

@@ -21,6 +21,7 @@
 #include "document/gost_document.h"
 #include "gost7505/gost7505_calculation.h"
 #include "paint/diagram_paint.h"
+#include "paint/headless_platform.h"
 #include "paint/note_files.h"
 #include "part/part_calculation.h"
 #include "part/part_document.h"
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
     if (text.size() > document::kMaxDocumentBytes) break;  // the reader refuses it as too large
   }
   // The note is painted with QtGui; nothing is shown, so no display is needed.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  report::UseHeadlessPlatform();
   qInstallMessageHandler(QuietQtMessage);
   QGuiApplication app(argc, argv);
   QByteArray pdf;

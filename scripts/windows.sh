@@ -31,19 +31,11 @@ packages=(
   nlohmann-json3-dev
   qt6-translations-l10n  # qtbase_ru.qm, shipped beside the exe
   nsis zip unzip
-  wine wine64 xvfb x11-apps imagemagick  # the tests under Wine, the screenshots under Xvfb
+  wine wine64 xvfb imagemagick  # the tests under Wine, the photographs under Xvfb
+  jq poppler-utils  # the tests read the documents and the note written on Windows back
   fonts-liberation2
 )
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}"
-fi
+bash scripts/install_missing.sh "${packages[@]}"
 
 # Qt for Windows, of the host Qt's version (its tools must match), built once.
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)  # 6.4.2+dfsg-10

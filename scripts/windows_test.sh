@@ -21,6 +21,17 @@ fail() {
   echo "FAILED: $*"
   failures=$((failures + 1))
 }
+# Each step ends with passed, which counts it when nothing failed since the step before; the
+# last line gives the count.
+passes=0
+step_start=0
+passed() {
+  if [ "$failures" -eq "$step_start" ]; then
+    echo "$*"
+    passes=$((passes + 1))
+  fi
+  step_start=$failures
+}
 # A Unix path as Wine's programs name it.
 win() { echo "Z:${1//\//\\}"; }
 
@@ -54,16 +65,21 @@ if ! QT_QPA_PLATFORM=offscreen ctest --test-dir build-windows -j6 -E "$excluded"
   grep -E "Failed|\*\*\*|FAILED" "$work/ctest.log" | head -n 40
   fail "the test programs under Wine"
 fi
-grep -E "tests passed|tests failed" "$work/ctest.log"
+passed "$(grep -E "tests passed|tests failed" "$work/ctest.log")"
 echo "left out: ${excluded//|/, }"
 
 echo "== varelon-calc.exe beside the Linux build"
+# What the tests left running in the prefix goes; the server starts again.
+wineserver -k 2>/dev/null || true
+wineserver -w
+wineserver -p >/dev/null 2>&1 </dev/null
 if [ ! -x build/bin/varelon-calc ] || [ ! -x build/bin/varelon-note ]; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build build -j"${VARELON_JOBS:-4}" --target varelon-calc varelon-note >/dev/null
 fi
 linux=build/bin/varelon-calc
-windows() { wine build-windows/bin/varelon-calc.exe "$@"; }
+# A run that hangs fails, rather than holding up the tests.
+windows() { timeout 120 wine build-windows/bin/varelon-calc.exe "$@"; }
 docs=$work/documents
 mkdir -p "$docs"
 # One document of every kind, saved by the Linux build.
@@ -91,7 +107,7 @@ lines=$(wc -l <"$docs/batch.jsonl")
 if [ "$(wc -l <"$work/linux.jsonl")" -ne "$lines" ]; then fail "the Linux batch answered"; fi
 cmp "$work/linux.jsonl" "$work/windows.jsonl" || fail "batch answers from a file differ"
 cmp "$work/linux.jsonl" "$work/windows-stdin.jsonl" || fail "batch answers from stdin differ"
-echo "a batch of $lines lines ($(ls "$docs" | grep -c varelon) kinds of document and a refusal):" \
+passed "a batch of $lines lines ($(ls "$docs" | grep -c varelon) kinds of document and a refusal):" \
   "answers byte-identical to Linux's"
 for doc in "$docs"/*.varelon; do
   cmp <($linux --open "$doc" --tsv 2>&1) <(windows --open "$(win "$doc")" --tsv 2>&1) ||
@@ -121,7 +137,7 @@ if windows --open "$(win "$folder/отливка.varelon")" --diagram x.svg >/de
 fi
 grep -q "ending in .png or .pdf" "$work/svg.err" || fail "--diagram x.svg: $(cat "$work/svg.err")"
 grep -q $'\r' "$folder/отливка.varelon" && fail "the saved document has CRs"
-echo "Cyrillic paths, the note, the diagram as PNG and PDF, SVG refused: looked at"
+passed "Cyrillic paths, the note, the diagram as PNG and PDF, SVG refused: looked at"
 
 # The separator of the user's regional settings, as Windows keeps them.
 sdecimal() { wine reg add 'HKCU\Control Panel\International' /v sDecimal /d "$1" /f >/dev/null 2>&1; }
@@ -131,7 +147,7 @@ windows rolled --rolling sectional --steps 0,1,12 --tsv | grep -q "31,786" ||
 sdecimal .
 windows rolled --rolling sectional --steps 0,1,12 --tsv | grep -q "31\.786" ||
   fail "the point of the regional settings"
-echo "the decimal separator follows the regional settings"
+passed "the decimal separator follows the regional settings"
 
 echo "== The installer in a fresh Wine prefix"
 wineserver -k
@@ -150,7 +166,7 @@ wine reg query 'HKLM\Software\Classes\.varelon' 2>/dev/null | grep -q Varelon.Do
   fail "no document type .varelon"
 wine reg query 'HKLM\Software\Classes\Varelon.Document\shell\open\command' 2>/dev/null |
   grep -q 'varelon.exe" "%1"' || fail ".varelon files do not open in varelon.exe"
-echo "installed: $(cd "$program_files" && find . -type f | wc -l) files, the Start-menu entry," \
+passed "installed: $(cd "$program_files" && find . -type f | wc -l) files, the Start-menu entry," \
   "the document type"
 
 # The program on a screen (Xvfb, 1366 × 768), photographed: the main window, and the casting
@@ -181,7 +197,8 @@ for shot in "$shots"/*.png; do
   colours=$(convert "$shot" -format %k info:)
   [ "$colours" -gt 8 ] || fail "$(basename "$shot") shows no window"
 done
-echo "photographs: $(cd "$shots" && ls | tr '\n' ' ')(in $shots)"
+names=$(ls "$shots" | tr '\n' ' ')
+passed "photographs: $names- in $shots"
 
 wine "$program_files/uninstall.exe" /S
 wineserver -w
@@ -194,11 +211,8 @@ wine reg query 'HKLM\Software\Classes\Varelon.Document' >/dev/null 2>&1 &&
   fail "the document class is left"
 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Varelon' \
   >/dev/null 2>&1 && fail "the uninstall entry is left"
-echo "uninstalled silently: nothing left"
+passed "uninstalled silently: nothing left"
 
 echo "Windows tests under Wine: $((SECONDS - started)) s"
-if [ "$failures" -ne 0 ]; then
-  echo "$failures Windows checks failed"
-  exit 1
-fi
-echo "every Windows check passed"
+echo "windows: $passes passed, $failures failed"
+[ "$failures" -eq 0 ]

@@ -315,11 +315,12 @@ TEST(VarelonCalcGost7505, SaveAndOpen) {
                   "--diagram cannot be given with a gost7505 document: a forging "
                   "by the tables of GOST 7505-89 has no allowance diagram"},
         std::pair{"--note", "--note needs a painter of the note, which this one has not"}}) {
-    const auto opened = Calc({"--open", file, option, folder + "/out.svg"});
+    // A PNG, which every system draws diagrams as.
+    const auto opened = Calc({"--open", file, option, folder + "/out.png"});
     EXPECT_EQ(opened.status, 2);
     EXPECT_EQ(opened.out, "");
     EXPECT_EQ(opened.err, "varelon-calc: " + std::string(line) + "\n");
-    EXPECT_FALSE(std::filesystem::exists(folder + "/out.svg"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/out.png"));
   }
   // A document whose calculation is refused names the file; one that is no document is refused
   // by the reader of every kind.
