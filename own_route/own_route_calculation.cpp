@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "route/extended_precision.h"
+#include "route/per_thread.h"
 #include "route/tolerance.h"
 #include "route/visible_text.h"
 
@@ -276,9 +278,10 @@ RowRounding RoundingOf(const Input& in, int row, std::string_view tolerance_cell
 }
 
 route::Result Calculate(const Input& in, route::RouteTable& table) {
+  const route::ExtendedPrecision precision;
   // Kept from one calculation to the next on the thread: a batch or a sweep reads its values
   // into the same buffers.
-  thread_local Checked checked;
+  Checked& checked = route::PerThread<Checked>();
   Check(in, checked);
   // The standard tolerance's size range, as every kind finds it: a size beyond the double range
   // is the engine's overflow, as in every kind.
