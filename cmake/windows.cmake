@@ -36,6 +36,8 @@ set(VARELON_QT_PLUGINS platforms/qwindows.dll platforms/qoffscreen.dll
                        styles/qwindowsvistastyle.dll imageformats/qico.dll)
 file(COPY ${VARELON_RUNTIME_DLLS} ${VARELON_QT_DLLS} ${VARELON_QT_PREFIX}/bin/Qt6Test.dll
      DESTINATION ${CMAKE_BINARY_DIR}/bin)
+# Qt's Russian translation, in the translations folder beside the programs as installed.
+file(COPY /usr/share/qt6/translations/qtbase_ru.qm DESTINATION ${CMAKE_BINARY_DIR}/bin/translations)
 foreach(plugin ${VARELON_QT_PLUGINS})
   get_filename_component(folder ${plugin} DIRECTORY)
   file(COPY ${VARELON_QT_PREFIX}/plugins/${plugin} DESTINATION ${CMAKE_BINARY_DIR}/bin/${folder})

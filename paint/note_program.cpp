@@ -14,6 +14,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/console.h"
 #include "cli/note_runner.h"
@@ -41,11 +42,12 @@ void QuietQtMessage(QtMsgType type, const QMessageLogContext& context, const QSt
 int main(int argc, char** argv) {
   // The document in and the PDF or picture out as bytes (on Windows no CR is added).
   cli::UseConsole();
+  // In UTF-8, as varelon-calc gives them (on Windows read as Unicode, the name a Cyrillic one).
+  const std::vector<std::string> args = cli::CommandLineArguments(argc, argv);
   const std::optional<report::DiagramFormat> diagram =
-      argc == 3 && std::string(argv[1]) == "--diagram"
-          ? report::DiagramFormatOf(std::string("diagram.") + argv[2])
-          : std::nullopt;
-  if (argc != 2 && !diagram) {
+      args.size() == 2 && args[0] == "--diagram" ? report::DiagramFormatOf("diagram." + args[1])
+                                                 : std::nullopt;
+  if (args.size() != 1 && !diagram) {
     std::cerr << cli::kNoteUsage;
     return 2;
   }
@@ -72,9 +74,9 @@ int main(int argc, char** argv) {
     } else if (document::IsGostDocument(text)) {
       const gost7505::Input input = document::ReadGost(text).input;
       pdf = report::GostNotePdf(
-          report::MakeGostNote(input, gost7505::Calculate(input), date, argv[1]));
+          report::MakeGostNote(input, gost7505::Calculate(input), date, args[0]));
     } else {
-      pdf = report::NotePdf(report::MakeNote(document::Read(text), date, argv[1]));
+      pdf = report::NotePdf(report::MakeNote(document::Read(text), date, args[0]));
     }
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';
