@@ -2,28 +2,22 @@
 
 namespace report {
 
+namespace {
+
+// Each format's suffix and name, in the order of the enumeration.
+constexpr struct {
+  std::string_view suffix;
+  std::string_view name;
+} kFormats[] = {{"svg", "SVG"}, {"png", "PNG"}, {"pdf", "PDF"}};
+
+}  // namespace
+
 std::string_view DiagramSuffix(DiagramFormat format) {
-  switch (format) {
-    case DiagramFormat::kSvg:
-      return "svg";
-    case DiagramFormat::kPng:
-      return "png";
-    case DiagramFormat::kPdf:
-      return "pdf";
-  }
-  return "";
+  return kFormats[static_cast<int>(format)].suffix;
 }
 
 std::string_view DiagramFormatName(DiagramFormat format) {
-  switch (format) {
-    case DiagramFormat::kSvg:
-      return "SVG";
-    case DiagramFormat::kPng:
-      return "PNG";
-    case DiagramFormat::kPdf:
-      return "PDF";
-  }
-  return "";
+  return kFormats[static_cast<int>(format)].name;
 }
 
 std::optional<DiagramFormat> DiagramFormatOf(std::string_view path) {
