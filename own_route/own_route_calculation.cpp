@@ -218,8 +218,8 @@ void Check(const Input& in, Checked& checked) {
 }  // namespace
 
 void CheckInput(const Input& in) {
-  thread_local Checked checked;
-  Check(in, checked);
+  const route::ExtendedPrecision precision;
+  Check(in, route::PerThread<Checked>());
 }
 
 std::string_view FieldCaption(Field field) {

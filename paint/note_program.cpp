@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
       pdf = report::DiagramFile(drawn, *diagram, report::kDiagramFileWidth);
     } else if (part::IsPartDocument(text)) {
       const part::Part whole = part::ReadPart(text);
-      pdf = report::PartNotePdf(report::MakePartNote(whole, part::Calculate(whole), date, argv[1]));
+      pdf = report::PartNotePdf(report::MakePartNote(whole, part::Calculate(whole), date, args[0]));
     } else if (document::IsGostDocument(text)) {
       const gost7505::Input input = document::ReadGost(text).input;
       pdf = report::GostNotePdf(
