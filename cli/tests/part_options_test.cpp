@@ -14,6 +14,7 @@
 #include "document/gost_document.h"
 #include "part/tests/part_testing.h"
 #include "testing/csv_reader.h"
+#include "testing/fresh_folder.h"
 
 namespace cli {
 namespace {
@@ -112,12 +113,12 @@ TEST_F(PartCommandTest, TheSavedPartOpensAgainAsItWasPrintedAndItsCsvReadsBack) 
   EXPECT_EQ(opened.status, 0) << opened.err;
   EXPECT_EQ(opened.out, saved.out);
   EXPECT_EQ(opened.err, saved.err);
-  std::ifstream in("вал.varelon");
+  std::ifstream in(route::testing::Utf8Path("вал.varelon"));
   const nlohmann::json root = nlohmann::json::parse(in);
   EXPECT_EQ(root["kind"], "part");
   EXPECT_EQ(root["surfaces"].size(), 3u);
 
-  std::ifstream csv_in("вал.csv", std::ios::binary);
+  std::ifstream csv_in(route::testing::Utf8Path("вал.csv"), std::ios::binary);
   const std::string csv((std::istreambuf_iterator<char>(csv_in)), {});
   EXPECT_TRUE(csv.starts_with("\xEF\xBB\xBF")) << csv;
   const auto records = report::testing::ReadCsv(csv, ';');
