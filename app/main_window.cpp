@@ -33,6 +33,8 @@ MainWindow::MainWindow() : controls::Form(QStringLiteral("Варелон v1.0"))
   Gost1 = file1->addAction(frame::Text(report::kGostTitle) + QStringLiteral("…"), this,
                            &MainWindow::Gost1Click);
   Part1 = file1->addAction(QStringLiteral("Деталь…"), this, &MainWindow::Part1Click);
+  OwnRoute1 = file1->addAction(frame::Text(own_route::kKindName) + QStringLiteral("…"), this,
+                               &MainWindow::OwnRoute1Click);
   Exit1 = file1->addAction(QStringLiteral("Exit"), this, &MainWindow::Exit1Click);
   Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
   N1 = Help1->addAction(QStringLiteral("Справка"), this, &MainWindow::N1Click);
@@ -73,6 +75,11 @@ void MainWindow::Gost1Click() {
 void MainWindow::Part1Click() {
   emit WindowsNeeded();
   emit PartAsked();
+}
+
+void MainWindow::OwnRoute1Click() {
+  emit WindowsNeeded();
+  emit OwnRouteAsked();
 }
 
 void MainWindow::Exit1Click() { close(); }

@@ -11,8 +11,8 @@
 #include "controls/form.h"
 
 // The main window: the user chooses how the blank is made and opens its calculator window; the
-// menu opens a saved calculation, the window of a die forging by GOST 7505-89, the help and about
-// windows and ends the program. The other
+// menu opens a saved calculation, the window of a die forging by GOST 7505-89, that of a route of
+// one's own, the help and about windows and ends the program. The other
 // windows are the program's: the main window asks for them through its signals.
 class MainWindow : public controls::Form {
   Q_OBJECT
@@ -24,6 +24,7 @@ class MainWindow : public controls::Form {
   void Open1Click();
   void Gost1Click();
   void Part1Click();
+  void OwnRoute1Click();
   void Exit1Click();
   void N1Click();
   void N2Click();
@@ -38,6 +39,7 @@ class MainWindow : public controls::Form {
   QAction* Open1;
   QAction* Gost1;
   QAction* Part1;
+  QAction* OwnRoute1;
   QAction* Exit1;
   QMenu* Help1;
   QAction* N1;
@@ -61,6 +63,8 @@ class MainWindow : public controls::Form {
   void Gost7505Asked();
   // «Деталь…»: the window of the whole part.
   void PartAsked();
+  // «Свой маршрут…»: the window of a route of one's own is to be shown.
+  void OwnRouteAsked();
   // "Справка" and "О программе": the help or the about window is to be shown.
   void HelpAsked();
   void AboutAsked();

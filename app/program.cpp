@@ -73,6 +73,7 @@ class CreateWindowsAfterFirstPaint : public QObject {
 Program::Program() = default;
 
 Program::~Program() {
+  Destroy(windows_.own_route);
   Destroy(windows_.part);
   Destroy(windows_.gost7505);
   Destroy(windows_.notice);
@@ -130,6 +131,10 @@ void Program::CreateWindows() {
       Register(document::kKindWords[kind], calculators[kind]);
       connect(calculators[kind], &frame::CalculatorFrame::MainMenuAsked, windows_.main,
               &QWidget::show);
+      connect(calculators[kind], &frame::CalculatorFrame::CarryOverAsked, this,
+              [this, from = calculators[kind]](const own_route::Input& route) {
+                CarryOver(from, route);
+              });
     }
   }
   if (gost7505_made) {
@@ -143,6 +148,7 @@ void Program::CreateWindows() {
     Register(part::kPartKind, windows_.part);
     ConnectPartWindow();
   }
+  if (Create(windows_.own_route)) Register(document::kKindWords[3], windows_.own_route);
 }
 
 void Program::ConnectPartWindow() {
@@ -258,6 +264,14 @@ void Program::AskForDocument(QWidget* from, frame::DocumentForm* only) {
   if (!path.isEmpty()) OpenDocumentFile(path, from, only);
 }
 
+void Program::CarryOver(frame::CalculatorFrame* from, const own_route::Input& route) {
+  using Leaving = frame::DocumentSession::Leaving;
+  if (!from->Session().MayLeave(Leaving::kKept)) return;
+  if (!windows_.own_route->Session().MayLeave(Leaving::kDropped)) return;
+  windows_.own_route->ShowRoute(route);
+  ShowAlone(windows_.own_route);
+}
+
 void Program::ShowAlone(frame::DocumentForm* window) {
   // As the main window's OK does.
   windows_.main->hide();
@@ -296,6 +310,7 @@ void Program::ConnectMainWindow() {
     forging_for_part_ = false;
     windows_.gost7505->ShowAndRaise();
   });
+  connect(main, &MainWindow::OwnRouteAsked, this, [this] { windows_.own_route->ShowAndRaise(); });
 }
 
 // The chooser sets the casting window's class as the user would (RG2Click runs on a change), and

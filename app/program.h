@@ -18,12 +18,13 @@
 #include "windows/casting/not_made_notice.h"
 #include "windows/forging/forging_window.h"
 #include "windows/gost7505/gost7505_window.h"
+#include "windows/own_route/own_route_window.h"
 #include "windows/part/part_window.h"
 #include "windows/rolled/rolled_window.h"
 
 namespace app {
 
-// The program's nine windows, in the order they are made; a window not made yet is null.
+// The program's eleven windows, in the order they are made; a window not made yet is null.
 struct Windows {
   MainWindow* main = nullptr;
   RolledWindow* rolled = nullptr;
@@ -35,6 +36,7 @@ struct Windows {
   NotMadeNotice* notice = nullptr;
   Gost7505Window* gost7505 = nullptr;
   PartWindow* part = nullptr;
+  OwnRouteWindow* own_route = nullptr;
 };
 
 // Owns the windows and lets them reach one another: a window says what it needs through its
@@ -50,7 +52,7 @@ class Program : public QObject {
 
   // Makes the main window alone, hidden, the first of them.
   void CreateMainWindow();
-  // Makes those of the nine windows not made yet, hidden, in the order of Windows.
+  // Makes those of the eleven windows not made yet, hidden, in the order of Windows.
   void CreateWindows();
 
   // Opens the document in the file in the window registered for its kind (Register), `from`
@@ -98,6 +100,9 @@ class Program : public QObject {
   // The part window's die forging edited in its window, its surfaces in their calculator
   // windows, and the calculator windows' «Добавить в деталь».
   void ConnectPartWindow();
+  // A calculator's «Перенести в свой маршрут»: the route shown in the window of a route of one's
+  // own, which takes the calculator's place, once unsaved work in both is asked about.
+  void CarryOver(frame::CalculatorFrame* from, const own_route::Input& route);
 
   Windows windows_;
   // The registered windows by kind, in the order registered.

@@ -81,6 +81,11 @@ class CalculatorFrame : public DocumentForm {
   void ShowDiagram();
   // The diagram's window, once it has been opened.
   DiagramWindow* DiagramView() const { return diagram_window_; }
+  // «Перенести в свой маршрут» (there while a blank kind is chosen): the route the window's
+  // inputs give, calculated, carried over into a route of one's own (document::CarryOver) and
+  // said by CarryOverAsked; a calculation that stops, or a route without a step, is told in the
+  // error box instead. What the window shows stays.
+  void CarryOver();
 
   controls::StringGrid* sg1;
   QLabel* Label3;
@@ -125,6 +130,7 @@ class CalculatorFrame : public DocumentForm {
   QAction* Diagram1 = nullptr;
   // «Добавить в деталь»: the calculation on view becomes a surface of the part (AddToPartAsked).
   QAction* AddToPart1 = nullptr;
+  QAction* Carry1 = nullptr;
 
   // The refined method (RefinedBand): «Уточнённый расчёт», shown with the part's data. Ticked, it
   // opens a band above the grid with the table of the ticked steps' setup errors and refinement
@@ -148,6 +154,8 @@ class CalculatorFrame : public DocumentForm {
   // The running calculation found that such a casting is not made: the notice is to open over
   // the window, without blocking, while the calculation goes on.
   void NotMadeReported();
+  // «Перенести в свой маршрут»: the route is to be shown in the window of a route of one's own.
+  void CarryOverAsked(const own_route::Input& route);
 
  protected:
   // The calculation of the input the frame gathered (GatherInput): document::Calculate, the one

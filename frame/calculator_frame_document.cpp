@@ -3,7 +3,9 @@
 // unsaved changes.
 #include <utility>
 
+#include "controls/error_box.h"
 #include "controls/system_number_format.h"
+#include "document/carry_over.h"
 #include "document/compute.h"
 #include "document/separator.h"
 #include "frame/calculator_frame.h"
@@ -17,9 +19,34 @@ void CalculatorFrame::MakeFileMenu() {
   Save1 = Session().SaveAction();
   SaveAs1 = Session().SaveAsAction();
   AddReportActions();
+  // Beside «Добавить в деталь»: the route goes on in another window.
+  Carry1 = File1->addAction(QStringLiteral("Перенести в свой маршрут"), this,
+                            &CalculatorFrame::CarryOver);
 }
 
-void CalculatorFrame::EnableSaving(bool enabled) { Session().EnableSaving(enabled); }
+void CalculatorFrame::EnableSaving(bool enabled) {
+  Session().EnableSaving(enabled);
+  Carry1->setEnabled(enabled);
+}
+
+void CalculatorFrame::CarryOver() {
+  if (!KindChosen()) return;
+  // The route the window's inputs give now, calculated as «Занести в таблицу и рассчитать» would
+  // calculate it, without changing what the window shows.
+  const document::KindInput input = GatherInput(ReadPartInput());
+  const document::Outcome outcome = document::Compute(input);
+  if (!outcome.Completed()) {
+    controls::ShowErrorBox(*outcome.error);
+    return;
+  }
+  if (outcome.result.final_row < route::kFirstStepRow) {
+    controls::ShowErrorBox(
+        "Маршрут не перенесён: в нём нет ни одного перехода, а свой маршрут начинается с "
+        "перехода.");
+    return;
+  }
+  emit CarryOverAsked(document::CarryOver(input, outcome.Shown()));
+}
 
 std::optional<document::Document> CalculatorFrame::CurrentDocument() const {
   if (!KindChosen()) return std::nullopt;

@@ -222,6 +222,12 @@ void CheckInput(const Input& in) {
   Check(in, route::PerThread<Checked>());
 }
 
+std::string_view RoundingName(int rounding) {
+  if (rounding == kRoundingByTolerance) return kRoundingNames[0];
+  if (rounding < 0 || rounding > kMostDecimals) return {};
+  return kRoundingNames[static_cast<std::size_t>(rounding) + 1];
+}
+
 std::string_view FieldCaption(Field field) {
   switch (field) {
     case Field::kSize:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,15 @@ struct Step {
 // decimals of a millimetre (0 to kMostDecimals).
 inline constexpr int kRoundingByTolerance = -1;
 inline constexpr int kMostDecimals = 6;
+
+// The roundings as the window lists them and the note names them: to each row's Td, then 0 to 6
+// decimals.
+inline constexpr std::array<std::string_view, kMostDecimals + 2> kRoundingNames = {
+    "до знака допуска строки", "0 знаков после запятой", "1 знак после запятой",
+    "2 знака после запятой",   "3 знака после запятой",  "4 знака после запятой",
+    "5 знаков после запятой",  "6 знаков после запятой"};
+// The name of a rounding (kRoundingByTolerance or a number of decimals); empty for none of them.
+std::string_view RoundingName(int rounding);
 
 struct Input {
   Input() { part.refined.on = true; }

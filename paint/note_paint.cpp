@@ -749,8 +749,7 @@ void PaintNote(const Note& note, QPagedPaintDevice& device) {
   QPainter painter(&device);
   Composer c(device);
 
-  TitleLines(c, note.title, "Припуски и промежуточные размеры. Заготовка: " + note.kind_name,
-             note.name, note.date);
+  TitleLines(c, note.title, note.subtitle, note.name, note.date);
 
   RouteNoteBody(c, note, BodyHeight(c, device));
 

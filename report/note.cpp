@@ -113,7 +113,7 @@ std::string StepValues(const own_route::Step& step) {
   return text;
 }
 
-Blank Describe(const own_route::Input& in) {
+Blank Describe(const own_route::Input& in, const document::ShownResult& result) {
   const own_route::Blank& b = in.blank;
   Blank blank{{{"Заготовка", b.name},
                {std::string(own_route::kRzCaption), b.rz},
@@ -139,7 +139,10 @@ Blank Describe(const own_route::Input& in) {
           "²";
       values += (c ? " + " : "") + component.value + "²";
     }
-    blank.fields.push_back({"ρ₀, мкм", "√(" + names + ") = √(" + values + ")"});
+    blank.fields.push_back({"ρ₀, мкм", "√(" + names + ") = √(" + values + ") = " +
+                                           (result.rows.size() > route::kStockRow
+                                                ? result.rows[route::kStockRow][route::kDeviation]
+                                                : std::string("?"))});
   }
   blank.fields.push_back({std::string(own_route::kToleranceCaption), b.tolerance});
   if (!b.accepted.empty())
@@ -153,10 +156,7 @@ Blank Describe(const own_route::Input& in) {
       {std::string(route::kAllowanceKindCaption),
        Item(route::kAllowanceKinds, in.part.allowance_kind)},
       {"Поверхность", hole ? "внутренняя (отверстие)" : "наружная (вал)"},
-      {std::string(own_route::kRoundingCaption),
-       in.rounding == own_route::kRoundingByTolerance
-           ? "до знака допуска каждой строки"
-           : "до " + std::to_string(in.rounding) + " знаков после запятой"},
+      {std::string(own_route::kRoundingCaption), std::string(own_route::RoundingName(in.rounding))},
   };
   return blank;
 }
@@ -179,9 +179,17 @@ Note MakeNote(const document::Document& doc, std::string_view date, std::string_
   Note note;
   note.title = "Расчётно-пояснительная записка";
   note.kind_name = KindName(doc.input);
+  const auto* own = std::get_if<own_route::Input>(&doc.input);
+  note.subtitle = own == nullptr
+                      ? "Припуски и промежуточные размеры. Заготовка: " + note.kind_name
+                      : "Припуски и промежуточные размеры по своему маршруту. Заготовка: " +
+                            (own->blank.name.empty() ? std::string("—") : own->blank.name);
   note.date = date;
   note.name = name;
-  const Blank blank = std::visit([](const auto& in) { return Describe(in); }, doc.input);
+  const Blank blank =
+      std::visit(Overloaded{[&](const own_route::Input& in) { return Describe(in, result); },
+                            [](const auto& in) { return Describe(in); }},
+                 doc.input);
   note.blank = {{blank.part_fields ? "Расчёт" : "Вид заготовки", note.kind_name}};
   note.blank.insert(note.blank.end(), blank.fields.begin(), blank.fields.end());
   note.steps = blank.steps;

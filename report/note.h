@@ -36,8 +36,11 @@ inline std::vector<int> Columns(bool refined) {
 }
 
 struct Note {
-  std::string title;      // "Расчётно-пояснительная записка"
-  std::string kind_name;  // "Прокат", "Поковка", "Отливка"
+  std::string title;  // "Расчётно-пояснительная записка"
+  std::string kind_name;  // "Прокат", "Поковка", "Отливка", "Свой маршрут"
+  // "Припуски и промежуточные размеры. Заготовка: Поковка"; a route of one's own names its own
+  // blank.
+  std::string subtitle;
   std::string date;
   std::string name;  // the document's name; empty when it has none
   std::vector<Field> blank;

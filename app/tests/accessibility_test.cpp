@@ -23,6 +23,7 @@
 #include "windows/casting/not_made_notice.h"
 #include "windows/forging/forging_window.h"
 #include "windows/gost7505/gost7505_window.h"
+#include "windows/own_route/own_route_window.h"
 #include "windows/part/part_window.h"
 #include "windows/rolled/rolled_window.h"
 
@@ -259,6 +260,33 @@ TEST_F(AccessibilityTest, TheGost7505WindowNamesEveryControl) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QComboBox*>(editor))
                 ->text(QAccessible::Name),
             QStringLiteral("Вид размера"));
+}
+
+// Before and after a calculation, each surface (the size's label follows it).
+TEST_F(AccessibilityTest, TheOwnRouteWindowNamesEveryControl) {
+  windows().main->OwnRoute1->trigger();
+  OwnRouteWindow* w = windows().own_route;
+  const QStringList names = {QStringLiteral("Min диаметр вала, мм"),
+                             w->LabelRounding->text(),
+                             QStringLiteral("Заготовка и переходы"),
+                             QStringLiteral("Составляющие ρ₀"),
+                             w->AddButton->text(),
+                             w->UpButton->text(),
+                             w->CalculateButton->text(),
+                             QStringLiteral("Таблица маршрута"),
+                             QStringLiteral("Сумма наибольших припусков"),
+                             QStringLiteral("Сумма наименьших припусков")};
+  ExpectAllNamed(w, names, "a new route");
+  ClickItem(w->RGSurface, 1);
+  ExpectAllNamed(w, {QStringLiteral("Max диаметр отверстия, мм")}, "a hole");
+  own_route::Input route;
+  route.part.size = "100,5";
+  route.part.format.decimal_separator = ',';
+  route.blank = {"Поковка", "160", "200", "", {{"ρ_см", "270"}}, "2200", ""};
+  route.steps = {{"Точение", "100", "100", "870", "", "", "", ""}};
+  controls::testing::ErrorBoxRecorder boxes;
+  w->ShowRoute(route);
+  ExpectAllNamed(w, names, "a route shown");
 }
 
 }  // namespace

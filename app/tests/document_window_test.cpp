@@ -1010,13 +1010,13 @@ TEST_F(DocumentTest, TheCaptionNamesTheDocumentAndANameTypedWithoutTheExtensionG
   EXPECT_EQ(dialog.questions().size(), 3u);
 }
 
-// "Файл" comes first, before the notation menu; saving is there only once a blank kind is
-// chosen; the main window's File menu opens a document too, and the window of a die forging by
-// GOST 7505-89.
+// "Файл" comes first, before the notation menu; saving and carrying the route over are there
+// only once a blank kind is chosen; the main window's File menu opens a document too, the window
+// of a die forging by GOST 7505-89 and that of a route of one's own.
 TEST_F(DocumentTest, TheFileMenusAndWhenSavingIsThere) {
   EXPECT_EQ(windows().main->file1->actions(),
             (QList<QAction*>{windows().main->Open1, windows().main->Gost1, windows().main->Part1,
-                             windows().main->Exit1}));
+                             windows().main->OwnRoute1, windows().main->Exit1}));
   EXPECT_EQ(windows().main->Open1->text(), U("Открыть…"));
   EXPECT_EQ(windows().main->Open1->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
 
@@ -1037,19 +1037,21 @@ TEST_F(DocumentTest, TheFileMenusAndWhenSavingIsThere) {
     EXPECT_EQ(menus[1]->text(), U("Принятые обозначения"));
     const frame::CalculatorFrame& f = *w.window;
     const QList<QAction*> items = f.File1->actions();
-    // «Добавить в деталь» after the results on paper; the forging window's menu ends with the
-    // window of a die forging by GOST 7505-89.
+    // «Добавить в деталь» and «Перенести в свой маршрут» after the results on paper; the forging
+    // window's menu ends with the window of a die forging by GOST 7505-89.
     const bool forging = w.window == windows().forging;
-    ASSERT_EQ(items.size(), forging ? 12 : 10);
+    ASSERT_EQ(items.size(), forging ? 13 : 11);
     EXPECT_EQ(items.mid(0, 3), (QList<QAction*>{f.Open1, f.Save1, f.SaveAs1}));
     EXPECT_TRUE(items[3]->isSeparator());
     EXPECT_EQ(items.mid(4, 4), (QList<QAction*>{f.Print1, f.Pdf1, f.Csv1, f.Diagram1}));
     EXPECT_TRUE(items[8]->isSeparator());
     EXPECT_EQ(items[9], f.AddToPart1);
     EXPECT_EQ(f.AddToPart1->text(), U("Добавить в деталь"));
+    EXPECT_EQ(items[10], f.Carry1);
+    EXPECT_EQ(f.Carry1->text(), U("Перенести в свой маршрут"));
     if (forging) {
-      EXPECT_TRUE(items[10]->isSeparator());
-      EXPECT_EQ(items[11], windows().forging->Gost1);
+      EXPECT_TRUE(items[11]->isSeparator());
+      EXPECT_EQ(items[12], windows().forging->Gost1);
     }
     EXPECT_EQ(f.Open1->text(), U("Открыть…"));
     EXPECT_EQ(f.Save1->text(), U("Сохранить"));
@@ -1061,13 +1063,13 @@ TEST_F(DocumentTest, TheFileMenusAndWhenSavingIsThere) {
     program_testing::Open(w.in_main_window);
     const auto enabled = [&f] {
       return std::to_string(f.Open1->isEnabled()) + std::to_string(f.Save1->isEnabled()) +
-             std::to_string(f.SaveAs1->isEnabled());
+             std::to_string(f.SaveAs1->isEnabled()) + std::to_string(f.Carry1->isEnabled());
     };
-    EXPECT_EQ(enabled(), "100");
+    EXPECT_EQ(enabled(), "1000");
     Click(w.kind);
-    EXPECT_EQ(enabled(), "111");
+    EXPECT_EQ(enabled(), "1111");
     QTest::mouseClick(f.Button1, Qt::LeftButton);
-    EXPECT_EQ(enabled(), "100");
+    EXPECT_EQ(enabled(), "1000");
   }
 }
 

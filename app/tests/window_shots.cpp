@@ -47,6 +47,7 @@
 #include "windows/casting/not_made_notice.h"
 #include "windows/forging/forging_window.h"
 #include "windows/gost7505/gost7505_window.h"
+#include "windows/own_route/own_route_window.h"
 #include "windows/rolled/rolled_window.h"
 
 namespace {
@@ -371,6 +372,46 @@ void ShootAll() {
     windows().part->resize(1366, 728);
     Shoot(windows().part, "part-1366x768");
   }
+  // A route of one's own: the die forging's refined route carried over from the forging window,
+  // then typed over to a hole with ρ₀ in two parts and a size taken; at its size and on a screen
+  // of 1366 × 768; its file menu and the diagram.
+  OwnRouteWindow& own = *windows().own_route;
+  program_testing::Open(windows().main->RB2);
+  ForgingWindow& forging = *windows().forging;
+  Click(forging.RB2);
+  forging.CB2->SetItemIndex(1);
+  forging.clistb2->SetChecked(0, true);
+  forging.clistb2->SetChecked(2, true);
+  forging.clistb2->SetChecked(9, true);
+  forging.Edit2->setText(QStringLiteral("100,5"));
+  forging.CheckRefined->setChecked(true);
+  QApplication::processEvents();
+  forging.RefinedSteps->item(0, frame::CalculatorFrame::kSetupErrorColumn)->setText("250");
+  forging.RefinedSteps->item(0, frame::CalculatorFrame::kRefinementColumn)->setText("0,06");
+  forging.RefinedSteps->item(1, frame::CalculatorFrame::kSetupErrorColumn)->setText("16");
+  forging.RefinedSteps->item(1, frame::CalculatorFrame::kRefinementColumn)->setText("0,05");
+  forging.Carry1->trigger();
+  ShootWithCaption(&own, "own-route-carried-over");
+  ShootMenuOpen(&forging, forging.File1, "forging-file-menu-carry-over");
+  own.RGSurface->SetItemIndex(1);
+  own.Rows->item(0, RouteRowsTable::kDeviation)->setText(QString());
+  own.Rows->item(0, RouteRowsTable::kAccepted)->setText(QStringLiteral("98,4"));
+  own.Rows->item(0, RouteRowsTable::kName)->setText(QStringLiteral("Штамповка"));
+  own.AddComponent();
+  own.Components->item(0, ComponentsTable::kName)->setText(QStringLiteral("ρ_см"));
+  own.Components->item(0, ComponentsTable::kValue)->setText(QStringLiteral("250"));
+  own.AddComponent();
+  own.Components->item(1, ComponentsTable::kName)->setText(QStringLiteral("ρ_кор"));
+  own.Components->item(1, ComponentsTable::kValue)->setText(QStringLiteral("100"));
+  own.Rows->item(3, RouteRowsTable::kTolerance)->setText(QStringLiteral("IT7"));
+  own.Calculate();
+  Shoot(&own, "own-route-hole-components");
+  ShootMenuOpen(&own, own.File1, "own-route-file-menu");
+  own.resize(1366, 738);
+  Shoot(&own, "own-route-1366x768");
+  own.ShowDiagram();
+  if (own.DiagramView() != nullptr) Shoot(own.DiagramView(), "own-route-diagram");
+  ShootMenuOpen(windows().main, windows().main->file1, "main-file-menu-own-route");
 
   ShootQtDialogs(windows().casting);
 
