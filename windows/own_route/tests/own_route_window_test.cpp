@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/tests/program_testing.h"
+#include "controls/print_preview.h"
 #include "controls/tests/support/dialog_testing.h"
 #include "testing/pdf_text.h"
 
@@ -303,20 +304,33 @@ TEST_F(OwnRouteWindowTest, SavedAndOpenedAgain) {
   EXPECT_EQ(saved["kind"], "route");
   EXPECT_EQ(saved["blank"]["accepted"], "103");
   EXPECT_EQ(saved["rounding"], 1);
-  // Its note as PDF, read back by pdftotext: named after the document, the size taken said so.
+  // Its note as PDF and printed (the preview given the painting, the printer writing a PDF),
+  // each read back by pdftotext: named after the document, the size taken said so.
   const QString pdf = Path("свой.pdf");
   {
     controls::testing::FileDialogAnswers answers({pdf});
     Window().Pdf1->trigger();
   }
-  std::string note;
-  for (const std::string& page : report::testing::PdfPages(pdf.toStdString())) {
-    note += report::testing::Squeezed(page) + " ";
-  }
-  for (const char* expected :
-       {"свой.varelon", "по своему маршруту. Заготовка: Поковка",
-        "d₀ принят по выбору технолога (расчётный d(min)₀ = 102,528473334812): d₀ = 103"}) {
-    EXPECT_NE(note.find(expected), std::string::npos) << expected;
+  const QString printed = Path("печать.pdf");
+  const controls::PrintPreviewHook previous =
+      controls::SetPrintPreviewHook([&printed](const controls::PaintPages& paint) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        paint(printer);
+      });
+  Window().Print1->trigger();
+  controls::SetPrintPreviewHook(previous);
+  for (const QString& file : {pdf, printed}) {
+    std::string note;
+    for (const std::string& page : report::testing::PdfPages(file.toStdString())) {
+      note += report::testing::Squeezed(page) + " ";
+    }
+    for (const char* expected :
+         {"свой.varelon", "по своему маршруту. Заготовка: Поковка",
+          "d₀ принят по выбору технолога (расчётный d(min)₀ = 102,528473334812): d₀ = 103"}) {
+      EXPECT_NE(note.find(expected), std::string::npos) << file.toStdString() << ": " << expected;
+    }
   }
 
   program_testing::DestroyWindows();
