@@ -1,15 +1,9 @@
 // The calculator frame's results on paper: the calculation note printed or saved as PDF, the
 // route table exported as CSV, and the allowance diagram in a window of its own.
-#include <QDate>
-#include <QFileInfo>
-
 #include "controls/error_box.h"
-#include "controls/print_preview.h"
 #include "frame/calculator_frame.h"
 #include "frame/diagram_window.h"
-#include "paint/note_files.h"
-#include "paint/note_paint.h"
-#include "report/csv.h"
+#include "frame/route_reports.h"
 #include "report/diagram.h"
 
 namespace frame {
@@ -66,39 +60,23 @@ void CalculatorFrame::ShowDiagram() {
 std::optional<report::Note> CalculatorFrame::CurrentNote() const {
   const std::optional<document::Document>& doc = shown_calculation_;
   if (sg1->isHidden() || !doc) return std::nullopt;
-  const QString& path = Session().Path();
-  const QString name = path.isEmpty() ? QString() : QFileInfo(path).fileName();
-  return report::MakeNote(*doc,
-                          QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString(),
-                          name.toStdString());
+  return NoteOf(*doc, Session());
 }
 
 void CalculatorFrame::PrintNote() {
   const std::optional<report::Note> note = CurrentNote();
-  if (!note) return;
-  controls::ShowPrintPreview(this, Session().Caption(),
-                             [&note](QPrinter& printer) { report::PaintNote(*note, printer); });
+  if (note) PrintNoteOf(this, Session(), *note);
 }
 
 void CalculatorFrame::SaveNotePdf() {
   const std::optional<report::Note> note = CurrentNote();
-  if (!note) return;
-  const QString path = Session().AskNotePdfPath();
-  if (path.isEmpty()) return;
-  QString error;
-  if (!report::WriteNotePdf(*note, path, &error)) controls::ShowErrorBox(error.toStdString());
+  if (note) SaveNotePdfOf(Session(), *note);
 }
 
 void CalculatorFrame::ExportTableCsv() {
   const std::optional<document::Document>& doc = shown_calculation_;
   if (sg1->isHidden() || !doc) return;
-  const QString path = Session().AskCsvPath(QStringLiteral("Экспорт таблицы в CSV"));
-  if (path.isEmpty()) return;
-  const char separator = document::PartOf(doc->input).format.decimal_separator;
-  QString error;
-  if (!report::WriteTableCsv(*doc->result, separator, path, &error)) {
-    controls::ShowErrorBox(error.toStdString());
-  }
+  ExportTableCsvOf(Session(), *doc);
 }
 
 }  // namespace frame

@@ -21,6 +21,7 @@
 #include "app/program.h"
 #include "controls/check_list_box.h"
 #include "controls/combo_box.h"
+#include "controls/print_preview.h"
 #include "controls/radio_group.h"
 #include "controls/string_grid.h"
 #include "controls/system_number_format.h"
@@ -116,6 +117,20 @@ inline std::string WithStaleMark(std::string names) {
   const std::string after = "Label4";
   names.insert(names.find(after) + after.size(), " LabelStale");
   return names;
+}
+
+// Triggers a window's «Печать…» with the preview given the painting and a printer that writes the
+// pages to the PDF file at `path`.
+inline void PrintToPdf(QAction* print, const QString& path) {
+  const controls::PrintPreviewHook previous =
+      controls::SetPrintPreviewHook([&path](const controls::PaintPages& paint) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        paint(printer);
+      });
+  print->trigger();
+  controls::SetPrintPreviewHook(previous);
 }
 
 // Opens a calculator window as the user does: its kind in the main window, then "OK".

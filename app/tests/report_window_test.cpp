@@ -111,15 +111,7 @@ TEST_F(ReportWindowTest, ThePdfAndThePrintedPagesHoldEveryCell) {
 
   // The preview is given the painting; the printer here writes a PDF file.
   const QString printed = Path("печать.pdf");
-  const controls::PrintPreviewHook previous =
-      controls::SetPrintPreviewHook([&printed](const controls::PaintPages& paint) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printed);
-        paint(printer);
-      });
-  windows().casting->Print1->trigger();
-  controls::SetPrintPreviewHook(previous);
+  program_testing::PrintToPdf(windows().casting->Print1, printed);
   ExpectEveryCell(printed, windows().casting);
 }
 

@@ -1,7 +1,5 @@
 #include "windows/own_route/own_route_window.h"
 
-#include <QDate>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,17 +9,14 @@
 
 #include "controls/edit.h"
 #include "controls/error_box.h"
-#include "controls/file_dialog.h"
 #include "controls/placing.h"
-#include "controls/print_preview.h"
 #include "controls/system_number_format.h"
 #include "document/compute.h"
 #include "document/findings.h"
 #include "document/separator.h"
 #include "frame/document_session.h"
 #include "frame/item_texts.h"
-#include "paint/note_files.h"
-#include "paint/note_paint.h"
+#include "frame/route_reports.h"
 #include "report/diagram.h"
 #include "report/note.h"
 #include "route/part_input.h"
@@ -388,42 +383,14 @@ void OwnRouteWindow::ShowDiagram() {
       Session().ReportFolder());
 }
 
-std::optional<report::Note> OwnRouteWindow::CurrentNote() const {
-  if (!shown_) return std::nullopt;
-  const QString& path = Session().Path();
-  return report::MakeNote(
-      *shown_, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString(),
-      path.isEmpty() ? std::string() : QFileInfo(path).fileName().toStdString());
-}
-
 void OwnRouteWindow::PrintNote() {
-  const std::optional<report::Note> note = CurrentNote();
-  if (!note) return;
-  controls::ShowPrintPreview(this, Session().Caption(),
-                             [&note](QPrinter& printer) { report::PaintNote(*note, printer); });
+  if (shown_) frame::PrintNoteOf(this, Session(), frame::NoteOf(*shown_, Session()));
 }
 
 void OwnRouteWindow::SaveNotePdf() {
-  const std::optional<report::Note> note = CurrentNote();
-  if (!note) return;
-  const QString path = controls::AskFileName(
-      this, {controls::FileQuestion::Purpose::kSave, QStringLiteral("Сохранить расчёт в PDF"),
-             Session().ReportFolder(), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf")});
-  if (path.isEmpty()) return;
-  QString error;
-  if (!report::WriteNotePdf(*note, path, &error)) controls::ShowErrorBox(error.toStdString());
+  if (shown_) frame::SaveNotePdfOf(Session(), frame::NoteOf(*shown_, Session()));
 }
 
 void OwnRouteWindow::ExportTableCsv() {
-  if (!shown_) return;
-  const QString path = controls::AskFileName(
-      this, {controls::FileQuestion::Purpose::kSave, QStringLiteral("Экспорт таблицы в CSV"),
-             Session().ReportFolder(), QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv")});
-  if (path.isEmpty()) return;
-  QString error;
-  if (!report::WriteTableCsv(*shown_->result,
-                             document::PartOf(shown_->input).format.decimal_separator, path,
-                             &error)) {
-    controls::ShowErrorBox(error.toStdString());
-  }
+  if (shown_) frame::ExportTableCsvOf(Session(), *shown_);
 }

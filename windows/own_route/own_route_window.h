@@ -19,7 +19,6 @@
 #include "frame/document_form.h"
 #include "frame/findings_view.h"
 #include "own_route/own_route_calculation.h"
-#include "report/note.h"
 #include "windows/own_route/route_rows_table.h"
 
 // The window «Свой маршрут»: a route of one's own, every stage and value the engineer's. At the
@@ -130,8 +129,6 @@ class OwnRouteWindow : public frame::DocumentForm {
   // The result of `doc` on view, or none.
   void ShowResult(std::optional<document::Document> doc);
   void EnableReports(bool enabled);
-  // The note of the calculation on view, dated today, named after the open document.
-  std::optional<report::Note> CurrentNote() const;
   // Selects the cell or the control a refusal is about.
   void SelectFieldOf(const own_route::Error& error);
 

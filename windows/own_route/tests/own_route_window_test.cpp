@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "app/tests/program_testing.h"
-#include "controls/print_preview.h"
 #include "controls/tests/support/dialog_testing.h"
 #include "testing/pdf_text.h"
 
@@ -312,15 +311,7 @@ TEST_F(OwnRouteWindowTest, SavedAndOpenedAgain) {
     Window().Pdf1->trigger();
   }
   const QString printed = Path("печать.pdf");
-  const controls::PrintPreviewHook previous =
-      controls::SetPrintPreviewHook([&printed](const controls::PaintPages& paint) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printed);
-        paint(printer);
-      });
-  Window().Print1->trigger();
-  controls::SetPrintPreviewHook(previous);
+  program_testing::PrintToPdf(Window().Print1, printed);
   for (const QString& file : {pdf, printed}) {
     std::string note;
     for (const std::string& page : report::testing::PdfPages(file.toStdString())) {
