@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controls/colors.h"
 #include "controls/edit.h"
 #include "controls/error_box.h"
 #include "controls/placing.h"
@@ -164,6 +165,14 @@ void OwnRouteWindow::MakeResult(QVBoxLayout* page) {
   LabelResult =
       new QLabel(QStringLiteral("Расчётные данные и окончательно принятые размеры:"), result);
   result_page->addWidget(LabelResult);
+  LabelStale = new QLabel(QStringLiteral("Данные изменены после расчёта: таблица и суммарные "
+                                         "припуски — по прежним данным. Нажмите «Рассчитать»."),
+                          result);
+  QFont bold = LabelStale->font();
+  bold.setBold(true);
+  LabelStale->setFont(bold);
+  LabelStale->hide();
+  result_page->addWidget(LabelStale);
   sg1 = new controls::StringGrid(result);
   sg1->setAccessibleName(QStringLiteral("Таблица маршрута"));
   result_page->addWidget(sg1, 0, Qt::AlignLeft);
@@ -285,6 +294,24 @@ void OwnRouteWindow::ShowResult(std::optional<document::Document> doc) {
   }
   sg1->setFixedSize(sg1->FullSize());
   EnableReports(shown_.has_value());
+  MarkResult(/*fits=*/true);
+}
+
+void OwnRouteWindow::AfterChange() {
+  if (!shown_) return;
+  // The route typed against the one calculated, as their documents' texts without results.
+  try {
+    MarkResult(document::Write({ReadInput(), std::nullopt}) ==
+               document::Write({shown_->input, std::nullopt}));
+  } catch (const document::DocumentError&) {
+    MarkResult(false);  // no file holds what is typed now: it is not what was calculated
+  }
+}
+
+void OwnRouteWindow::MarkResult(bool fits) {
+  if (fits == LabelStale->isHidden()) return;
+  LabelStale->setVisible(!fits);
+  for (QLineEdit* total : {EditMax, EditMin}) controls::SetTextGreyed(total, !fits);
 }
 
 void OwnRouteWindow::EnableReports(bool enabled) {

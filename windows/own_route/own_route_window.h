@@ -66,6 +66,8 @@ class OwnRouteWindow : public frame::DocumentForm {
   // A route never saved holds work once anything differs from a new window's.
   bool HoldsTypedWork() const override;
   void DropTypedWork() override;
+  // A control changed: the result on view is marked as fitting the route typed or not.
+  void AfterChange() override;
 
   // The file menu, there while a result is on view.
   void PrintNote();
@@ -97,6 +99,9 @@ class OwnRouteWindow : public frame::DocumentForm {
   QPushButton* RemoveComponentButton;
   QPushButton* CalculateButton;
   QLabel* LabelResult;
+  // Above the table while it no longer fits the route typed (changed after the calculation and
+  // not back as it was); the totals are then greyed, the table stays.
+  QLabel* LabelStale;
   controls::StringGrid* sg1;
   QLabel* LabelTotals;
   QLineEdit* EditMax;
@@ -129,6 +134,8 @@ class OwnRouteWindow : public frame::DocumentForm {
   // The result of `doc` on view, or none.
   void ShowResult(std::optional<document::Document> doc);
   void EnableReports(bool enabled);
+  // LabelStale shown and the totals greyed when the result does not fit.
+  void MarkResult(bool fits);
   // Selects the cell or the control a refusal is about.
   void SelectFieldOf(const own_route::Error& error);
 

@@ -172,6 +172,7 @@ TEST_F(OwnRouteWindowTest, ARefusalSelectsTheCellItNamesAndKeepsTheResult) {
   RouteRowsTable* rows = Window().Rows;
 
   TypeCell(rows, 2, RouteRowsTable::kH, U("-25"));
+  EXPECT_FALSE(Window().LabelStale->isHidden()) << "the result is marked as not the route typed";
   Window().EditSize->setFocus();
   {
     ErrorBoxRecorder boxes;
@@ -187,6 +188,7 @@ TEST_F(OwnRouteWindowTest, ARefusalSelectsTheCellItNamesAndKeepsTheResult) {
   EXPECT_EQ(Window().EditMax->text(), U("4200"));
 
   TypeCell(rows, 2, RouteRowsTable::kH, U("25"));
+  EXPECT_TRUE(Window().LabelStale->isHidden()) << "the route typed is back as calculated";
   TypeOver(Window().EditSize, U("100.5"));
   {
     ErrorBoxRecorder boxes;
