@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -304,22 +305,22 @@ TEST_F(WholeFile, AWriteKeepsLinksModesAndOwners) {
 // A save killed while it writes, or on entry to its rename, never harms the target. Killed while
 // it writes into an unnamed file it leaves nothing; killed once its temporary has a name (from
 // the start where there are no unnamed files), it leaves that temporary, which the next save of
-// the same target removes.
+// the same target removes. The writer as the program runs it, its setting untouched, is the one
+// with unnamed files.
 TEST_F(WholeFile, WhatAKilledSaveLeftTheNextSaveOfItsTargetRemoves) {
   const struct {
-    bool unnamed;
+    std::optional<bool> unnamed;  // none: as the program runs it
     CommitStep killed_at;
     bool leaves_a_temporary;
   } cases[] = {
-      {true, CommitStep::kSync, false},
-      {true, CommitStep::kRename, true},
-      {false, CommitStep::kSync, true},
+      {std::nullopt, CommitStep::kSync, false}, {true, CommitStep::kSync, false},
+      {true, CommitStep::kRename, true},        {false, CommitStep::kSync, true},
       {false, CommitStep::kRename, true},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "unnamed " << c.unnamed << ", killed before step "
-                                      << static_cast<int>(c.killed_at));
-    testing::SetUnnamedTemporaries(c.unnamed);
+    SCOPED_TRACE(::testing::Message() << "unnamed " << (c.unnamed ? int(*c.unnamed) : -1)
+                                      << ", killed before step " << static_cast<int>(c.killed_at));
+    if (c.unnamed) testing::SetUnnamedTemporaries(*c.unnamed);
     const pid_t child = fork();
     if (child == 0) {
       testing::SetCommitHook([&](CommitStep step) {
@@ -385,7 +386,10 @@ TEST(TemporaryName, IsHiddenNamedAfterItsTargetAndNeverTooLong) {
   std::string zhe;  // "ж" 125 times: 250 bytes of two-byte characters
   for (int i = 0; i < 125; ++i) zhe += "ж";
   const std::string ascii(250, 'x');
-  for (const std::string& name : {ascii, zhe, "x" + zhe}) {
+  // 244 bytes are the most kept whole: with the 11 bytes added, 255.
+  const std::string longest_whole(244, 'y');
+  const std::string one_more(245, 'y');
+  for (const std::string& name : {ascii, zhe, "x" + zhe, longest_whole, one_more}) {
     const std::string temporary = TemporaryName(name, tag);
     EXPECT_LE(temporary.size(), 255u);
     EXPECT_TRUE(IsTemporaryOf(temporary, name));
@@ -397,6 +401,8 @@ TEST(TemporaryName, IsHiddenNamedAfterItsTargetAndNeverTooLong) {
   // Cut at 244 bytes, or one less to keep a character whole.
   EXPECT_EQ(TemporaryName("x" + zhe, tag), std::string(".x").append(zhe, 0, 242) + "." + tag + "~");
   EXPECT_EQ(TemporaryName(ascii, tag), std::string(".").append(ascii, 0, 244) + "." + tag + "~");
+  EXPECT_EQ(TemporaryName(longest_whole, tag), "." + longest_whole + "." + tag + "~");
+  EXPECT_EQ(TemporaryName(one_more, tag), "." + longest_whole + "." + tag + "~");
 }
 
 }  // namespace
