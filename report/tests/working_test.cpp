@@ -317,6 +317,20 @@ TEST(Working, HoldsOverEveryChoiceOfEveryKind) {
   EXPECT_GT(not_made, 0);
 }
 
+// The note's prose names each step with its runs of blanks collapsed, in the list of the route
+// and in the working's headings; its table keeps the texts as the grid shows them.
+TEST(Note, NamesTheStepsInItsProseWithTheirBlanksCollapsed) {
+  std::ifstream file(VARELON_EXAMPLE_PATH);
+  std::stringstream text;
+  text << file.rdbuf();
+  const Note note = MakeNote(document::Read(text.str()), "1.1.2025");
+  EXPECT_EQ(note.steps, (std::vector<std::string>{"Точ/фрез черн. IT 14", "Точ/фрез чис. IT 11",
+                                                  "Точ/фрез тонк. IT 8", "Шлиф. чист. IT 8"}));
+  EXPECT_EQ(note.working.steps.back().heading, "Переход 1: Точ/фрез черн. IT 14");
+  EXPECT_EQ(note.rows[route::kFirstStepRow][route::kName], "Точ/фрез черн.   IT 14");
+  EXPECT_EQ(note.rows.back()[route::kName], "Шлиф. чист.         IT 8");
+}
+
 // The notation of one step, the totals and the check, on the route of docs/example.varelon.
 TEST(Working, WritesTheUsualNotation) {
   std::ifstream file(VARELON_EXAMPLE_PATH);
