@@ -188,6 +188,9 @@ TEST_F(Gost7505WindowTest, TheComplexityFromTheEnclosingFigureShowsR) {
   EXPECT_FALSE(w.FigureBox->isEnabled());
   ChooseItem(w.ComplexityBox, Gost7505Window::kByFigure);
   EXPECT_TRUE(w.FigureBox->isEnabled());
+  // The label says what sizes to type and what the program does with them.
+  EXPECT_EQ(w.LabelFigure->text(), QStringLiteral("Описывающая фигура:\nгабаритные размеры "
+                                                  "детали\n(программа увеличит их в 1,05 раза)"));
   EXPECT_TRUE(w.EditEnvelope[0]->isEnabled());
   EXPECT_TRUE(w.EditEnvelope[2]->isHidden()) << "a cylinder has two sizes";
   EXPECT_EQ(w.LabelEnvelope[0]->text(), QStringLiteral("D, мм"));
