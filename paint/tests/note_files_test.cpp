@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <iterator>
 #include <sstream>
 
 #include "document/findings.h"
@@ -154,6 +157,117 @@ INSTANTIATE_TEST_SUITE_P(Routes, NotePdfOfRoute,
                                            "casting_sand_class_III_all_steps_comma",
                                            "casting_not_made_comma"),
                          [](const auto& info) { return info.param; });
+
+// A word on the first page of a PDF and its box, as `pdftotext -bbox` reads them.
+struct PlacedWord {
+  std::string text;
+  double left, top, right, bottom;
+  double Centre() const { return (left + right) / 2; }
+};
+
+std::vector<PlacedWord> FirstPageWords(const std::string& path) {
+  const route::testing::Outcome run = route::testing::RunProgram(
+      VARELON_PDFTOTEXT, {"-bbox", "-f", "1", "-l", "1", "-enc", "UTF-8", path, "-"},
+      {"LANG=C.UTF-8"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::vector<PlacedWord> words;
+  const std::string open = "<word xMin=\"";
+  for (std::size_t at = run.out.find(open); at != std::string::npos;
+       at = run.out.find(open, at + 1)) {
+    PlacedWord word{};
+    std::istringstream box(run.out.substr(at + open.size(), 120));
+    char skip = 0;
+    box >> word.left;
+    box.ignore(100, '"');
+    box.ignore(100, '"');
+    box >> word.top;
+    box.ignore(100, '"');
+    box.ignore(100, '"');
+    box >> word.right;
+    box.ignore(100, '"');
+    box.ignore(100, '"');
+    box >> word.bottom >> skip >> skip;
+    const std::size_t text = run.out.find('>', at) + 1;
+    word.text = run.out.substr(text, run.out.find('<', text) - text);
+    words.push_back(word);
+  }
+  return words;
+}
+
+// The heading of each column group stands in the row above the titles, centred over its columns:
+// right of the middle of its first column's title and left of the middle of its last one's, by
+// the methods' 11 columns and the refined method's 12.
+TEST(NotePdf, EachGroupsHeadingStandsOverItsColumns) {
+  forging::Input refined;
+  refined.forging = forging::Forging::kDie;
+  refined.mass_class = 1;
+  refined.die_steps = std::vector<bool>(forging::kDieSteps.size(), false);
+  for (int i : {0, 2, 9}) refined.die_steps[static_cast<std::size_t>(i)] = true;
+  refined.part.size = "100,5";
+  refined.part.format.decimal_separator = ',';
+  refined.part.refined = {
+      true, route::Surface::kShaft, {{0, {"250", "0,06"}}, {2, {"16", "0,05"}}}};
+  const document::Document docs[] = {
+      FindRoute("casting_sand_class_III_all_steps_comma").doc,
+      FindRoute("rolled_cross_helical_cantilever_all_steps_point").doc,
+      testing::Calculated(refined)};
+  QTemporaryDir dir;
+  for (const document::Document& doc : docs) {
+    const Note note = MakeNote(doc, "1.1.2025");
+    SCOPED_TRACE(note.kind_name + ", columns " + std::to_string(note.columns.size()));
+    const QString path = dir.filePath(QStringLiteral("groups.pdf"));
+    ASSERT_TRUE(WriteNotePdf(note, path, nullptr));
+    const std::vector<PlacedWord> words = FirstPageWords(path.toStdString());
+    const route::RouteTable::Row& titles = note.rows[route::kHeaderRow];
+    const auto title_line = std::find_if(words.begin(), words.end(), [&](const PlacedWord& w) {
+      return w.text == titles[route::kMaxSize];
+    });
+    ASSERT_NE(title_line, words.end());
+    const auto table = std::find_if(words.begin(), words.end(),
+                                    [](const PlacedWord& w) { return w.text == "Таблица"; });
+    ASSERT_NE(table, words.end());
+    // The titles left to right; a title shown twice is told apart by its place among its twins.
+    std::vector<PlacedWord> line;
+    for (const PlacedWord& w : words) {
+      if (std::abs(w.top - title_line->top) < 0.5) line.push_back(w);
+    }
+    std::sort(line.begin(), line.end(),
+              [](const PlacedWord& a, const PlacedWord& b) { return a.left < b.left; });
+    const auto title_of = [&](int column) -> const PlacedWord* {
+      int twins_before = 0;
+      for (int shown : note.columns) {
+        if (shown == column) break;
+        twins_before +=
+            titles[static_cast<std::size_t>(shown)] == titles[static_cast<std::size_t>(column)];
+      }
+      for (const PlacedWord& w : line) {
+        if (w.text == titles[static_cast<std::size_t>(column)] && twins_before-- == 0) return &w;
+      }
+      return nullptr;
+    };
+    for (const ColumnGroup& group : kColumnGroups) {
+      SCOPED_TRACE(std::string(group.title));
+      std::istringstream title_words{std::string(group.title)};
+      std::vector<std::string> own(std::istream_iterator<std::string>(title_words), {});
+      double left = 1e9;
+      double right = -1e9;
+      for (const PlacedWord& w : words) {
+        const bool in_row = w.top > table->bottom && w.bottom <= title_line->top + 0.5;
+        if (in_row && std::find(own.begin(), own.end(), w.text) != own.end()) {
+          left = std::min(left, w.left);
+          right = std::max(right, w.right);
+        }
+      }
+      ASSERT_LT(left, right) << "the heading is not above the titles";
+      const PlacedWord* first = title_of(group.first);
+      const PlacedWord* last = title_of(group.last);
+      ASSERT_TRUE(first != nullptr && last != nullptr);
+      const double centre = (left + right) / 2;
+      EXPECT_GT(centre, first->Centre() + 1) << "first title " << first->text;
+      EXPECT_LT(centre, last->Centre() - 1) << "last title " << last->text;
+    }
+  }
+}
 
 TEST(NotePdf, ALongRouteRunsOntoMorePagesWithTheTableTitlesOnEach) {
   const Note note = MakeNote(FindRoute("casting_sand_class_III_all_steps_comma").doc, "1.1.2025");
