@@ -22,8 +22,19 @@ QStringList QtTranslationFolders();
 QString LoadQtTranslation(QTranslator& translator,
                           const QStringList& folders = QtTranslationFolders());
 
-// Installs the translation into the application (kept as long as it lives); false when none is
-// found, and Qt's texts stay in English.
+// The few of Qt's texts its Russian translation leaves in English that a user of the program
+// meets: what the file dialog's list calls a folder, a drive and a link. Asked after Qt's own
+// translation, so a text that translation has keeps its words.
+class QtTextsNotTranslated : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  QString translate(const char* context, const char* source_text, const char* disambiguation,
+                    int n) const override;
+  bool isEmpty() const override { return false; }
+};
+
+// Installs the translation into the application (kept as long as it lives), with the texts it
+// lacks; false when none is found, and Qt's texts stay in English.
 bool InstallQtTranslation(QCoreApplication& app);
 
 }  // namespace controls

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +85,24 @@ TEST_F(QtTranslationTest, TheFileDialogAndTheStandardButtonsSpeakRussian) {
   QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
   EXPECT_EQ(buttons.button(QDialogButtonBox::Save)->text(), QStringLiteral("Сохранить"));
   EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Отмена"));
+}
+
+// What the file dialog's list calls a folder and the root, which Qt's own translation leaves in
+// English, and a file's type as ever.
+TEST_F(QtTranslationTest, TheFileDialogNamesAFolderInRussian) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QFile file(dir.filePath(QStringLiteral("вал.txt")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  const QFileIconProvider types;  // the file dialog's
+  EXPECT_EQ(types.type(QFileInfo(dir.path())).toStdString(), "Папка");
+  EXPECT_EQ(types.type(QFileInfo(QStringLiteral("/"))).toStdString(), "Диск");
+  EXPECT_EQ(types.type(QFileInfo(file.fileName())).toStdString(), "Текстовый документ");
+  // Any other text is Qt's translation's, or Qt's own.
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Folder").toStdString(), "Папка");
+  EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Trash").toStdString(),
+            "Trash");
 }
 
 // The words Qt takes from the language rather than from its translation: the type of a file as
