@@ -14,16 +14,18 @@ void AddLine(std::string& text, const route::RouteTable::Row& row, bool refined,
   for (int column : route::ShownColumns(refined)) {
     if (!first) text += separator;
     first = false;
-    text += CsvField(row[static_cast<std::size_t>(column)], separator, decimal_separator);
+    text += CsvField(row[static_cast<std::size_t>(column)], separator, decimal_separator,
+                     column == route::kName ? CsvCell::kName : CsvCell::kValue);
   }
   text += kLineEnd;
 }
 
-// Whether a spreadsheet would take the text for a formula.
-bool StartsFormula(std::string_view text, char decimal_separator) {
+// Whether a spreadsheet would take the text for a formula, or a name for a number.
+bool StartsFormula(std::string_view text, char decimal_separator, CsvCell cell) {
   if (text.empty() || std::string_view("=+-@").find(text.front()) == std::string_view::npos) {
     return false;
   }
+  if (cell == CsvCell::kName) return true;
   try {
     route::ParseNumber(text, {decimal_separator});
     return false;
@@ -36,8 +38,9 @@ bool StartsFormula(std::string_view text, char decimal_separator) {
 
 char CsvFieldSeparator(char decimal_separator) { return decimal_separator == ',' ? ';' : ','; }
 
-std::string CsvField(std::string_view text, char field_separator, char decimal_separator) {
-  const bool formula = StartsFormula(text, decimal_separator);
+std::string CsvField(std::string_view text, char field_separator, char decimal_separator,
+                     CsvCell cell) {
+  const bool formula = StartsFormula(text, decimal_separator, cell);
   if (!formula &&
       text.find_first_of(std::string{field_separator, '"', '\r', '\n'}) == std::string::npos) {
     return std::string(text);

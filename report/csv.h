@@ -35,12 +35,17 @@ inline constexpr std::array<ColumnGroup, 3> kColumnGroups = {{
 // of the same locale splits the lines into the grid's columns.
 char CsvFieldSeparator(char decimal_separator);
 
+// What a field holds: a cell of a column that holds numbers (and texts such as "---"), or a
+// name, which is a text whatever it reads as.
+enum class CsvCell { kValue, kName };
+
 // One field: quoted when it holds the field separator, a quote, CR or LF, its quotes doubled. A
-// text that begins with '=', '+', '-' or '@' and is no number (ParseNumber with
-// `decimal_separator`) would be run by a spreadsheet as a formula: it is quoted after a TAB,
-// which the spreadsheets show as nothing and which keeps the cell a text. A number («-0,3») stays
-// as it is.
-std::string CsvField(std::string_view text, char field_separator, char decimal_separator);
+// text that begins with '=', '+', '-' or '@' would be run by a spreadsheet as a formula, or taken
+// for a number (a name «+5» shown as 5): it is quoted after a TAB, which the spreadsheets show as
+// nothing and which keeps the cell a text. A value that is a number («-0,3», by ParseNumber with
+// `decimal_separator`) stays as it is.
+std::string CsvField(std::string_view text, char field_separator, char decimal_separator,
+                     CsvCell cell = CsvCell::kValue);
 
 std::string CsvText(const document::ShownResult& result, char decimal_separator);
 

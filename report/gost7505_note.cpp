@@ -277,12 +277,12 @@ std::string GostCsvText(const gost7505::Input& in, const gost7505::Result& resul
   const char decimal_separator = in.format.decimal_separator;
   const char field_separator = CsvFieldSeparator(decimal_separator);
   std::string text(kCsvByteOrderMark);
+  // The first field of a line is a label or a dimension's name: a text.
   const auto line = [&](const auto& fields) {
-    bool first = true;
-    for (const auto& field : fields) {
-      if (!first) text += field_separator;
-      text += CsvField(field, field_separator, decimal_separator);
-      first = false;
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+      if (f > 0) text += field_separator;
+      text += CsvField(fields[f], field_separator, decimal_separator,
+                       f == 0 ? CsvCell::kName : CsvCell::kValue);
     }
     text += "\r\n";
   };

@@ -112,20 +112,28 @@ TEST(Csv, TextsThatWouldRunAsFormulasStandAfterATab) {
     const char separator = CsvFieldSeparator(c.decimal);
     EXPECT_EQ(CsvField(c.text, separator, c.decimal), c.field) << c.text;
   }
+  // A name is a text even where it reads as a number: «+5» would be shown as 5.
+  for (const char* name : {"+5", "-0,3", "=1+1"}) {
+    EXPECT_EQ(CsvField(name, ';', ',', CsvCell::kName), "\"\t" + std::string(name) + "\"") << name;
+  }
+  EXPECT_EQ(CsvField("5", ';', ',', CsvCell::kName), "5");
 
   // In a whole text: the step's name read back after its TAB, its numbers as they were.
   document::ShownResult shown;
-  shown.rows.resize(2);
+  shown.rows.resize(3);
   shown.rows[0][0] = "=1+1";
   shown.rows[1] = {"-Отливка", "-0,5", "@", "", "", "", "", "", "", "", ""};
+  shown.rows[2] = {"+5", "+5", "", "", "", "", "", "", "", "", ""};
   shown.totals = {"-3", "+4"};
   const testing::CsvRecords records = ReadCsv(CsvText(shown, ','), ';');
-  ASSERT_EQ(records.size(), 4u);
+  ASSERT_EQ(records.size(), 5u);
   EXPECT_EQ(records[1][0], "\t=1+1");
   EXPECT_EQ(std::vector<std::string>(records[2].begin(), records[2].begin() + 3),
             (std::vector<std::string>{"\t-Отливка", "-0,5", "\t@"}));
-  EXPECT_EQ(records[3][9], "-3");
-  EXPECT_EQ(records[3][10], "+4");
+  EXPECT_EQ(std::vector<std::string>(records[3].begin(), records[3].begin() + 2),
+            (std::vector<std::string>{"\t+5", "+5"}));
+  EXPECT_EQ(records[4][9], "-3");
+  EXPECT_EQ(records[4][10], "+4");
 }
 
 }  // namespace

@@ -143,6 +143,11 @@ TEST(Gost7505NoteTest, TheCsvWithThePoint) {
             "размер, мм\",\"Допуск, мм\",На чертеже\r\n"
             "Отв,внутренний,1.625,1.625,16.75,16.5,1.0,16.5 +0.3 −0.7\r\n"
             "\"\t-L\",наружный,—,1.625,121.625,121.5,1.4,121.5 +0.9 −0.5\r\n");
+  // A name that reads as a number is a text too, its sign kept.
+  in.dimensions[0].name = "+16";
+  EXPECT_NE(report::GostCsvText(in, gost7505::Calculate(in))
+                .find("\r\n\"\t+16\",внутренний,1.625,1.625,16.75,"),
+            std::string::npos);
 }
 
 }  // namespace
