@@ -198,19 +198,10 @@ std::vector<PlacedWord> FirstPageWords(const std::string& path) {
 // right of the middle of its first column's title and left of the middle of its last one's, by
 // the methods' 11 columns and the refined method's 12.
 TEST(NotePdf, EachGroupsHeadingStandsOverItsColumns) {
-  forging::Input refined;
-  refined.forging = forging::Forging::kDie;
-  refined.mass_class = 1;
-  refined.die_steps = std::vector<bool>(forging::kDieSteps.size(), false);
-  for (int i : {0, 2, 9}) refined.die_steps[static_cast<std::size_t>(i)] = true;
-  refined.part.size = "100,5";
-  refined.part.format.decimal_separator = ',';
-  refined.part.refined = {
-      true, route::Surface::kShaft, {{0, {"250", "0,06"}}, {2, {"16", "0,05"}}}};
   const document::Document docs[] = {
       FindRoute("casting_sand_class_III_all_steps_comma").doc,
       FindRoute("rolled_cross_helical_cantilever_all_steps_point").doc,
-      testing::Calculated(refined)};
+      testing::Calculated(testing::RefinedDieForging())};
   QTemporaryDir dir;
   for (const document::Document& doc : docs) {
     const Note note = MakeNote(doc, "1.1.2025");

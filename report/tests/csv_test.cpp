@@ -145,15 +145,7 @@ namespace {
 // By the refined method the CSV holds the 12 columns shown, ε after the spatial deviation, and
 // the totals under the last two.
 TEST(Csv, RefinedResultHasTwelveColumns) {
-  forging::Input in;
-  in.forging = forging::Forging::kDie;
-  in.mass_class = 1;
-  in.die_steps = std::vector<bool>(forging::kDieSteps.size(), false);
-  for (int i : {0, 2, 9}) in.die_steps[static_cast<std::size_t>(i)] = true;
-  in.part.size = "100,5";
-  in.part.format.decimal_separator = ',';
-  in.part.refined = {true, route::Surface::kShaft, {{0, {"250", "0,06"}}, {2, {"16", "0,05"}}}};
-  const document::Outcome outcome = document::Compute(in);
+  const document::Outcome outcome = document::Compute(testing::RefinedDieForging());
   ASSERT_TRUE(outcome.Completed());
   const testing::CsvRecords records = ReadCsv(CsvText(outcome.Shown(), ','), ';');
   ASSERT_EQ(records.size(), 7u);

@@ -143,6 +143,20 @@ inline std::vector<NamedDocument> Routes() {
   return routes;
 }
 
+// The die forging of the refined method's example: three steps, two with a setup error and a
+// refinement coefficient.
+inline forging::Input RefinedDieForging() {
+  forging::Input in;
+  in.forging = forging::Forging::kDie;
+  in.mass_class = 1;
+  in.die_steps = std::vector<bool>(forging::kDieSteps.size(), false);
+  for (int i : {0, 2, 9}) in.die_steps[static_cast<std::size_t>(i)] = true;
+  in.part.size = "100,5";
+  in.part.format.decimal_separator = ',';
+  in.part.refined = {true, route::Surface::kShaft, {{0, {"250", "0,06"}}, {2, {"16", "0,05"}}}};
+  return in;
+}
+
 // Routes of one's own: the die forging's with two accepted sizes taken and each row rounded to its
 // Td, and a hole, one-sided, its ρ₀ from components, a step's ρ typed and two decimals.
 inline std::vector<NamedDocument> OwnRoutes() {
