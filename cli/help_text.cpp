@@ -89,8 +89,9 @@ Documents (.varelon, JSON; docs/document-format.md):
                      --csv, --note and --diagram (a gost7505 document: as gost7505 prints it,
                      below, and no --diagram; a part document: as part prints it, below, and
                      no --diagram)
-  --csv FILE         also write the table as CSV: rows 0 to f and the totals, ";" between
-                     fields where numbers have a comma, "," where they have a point, UTF-8
+  --csv FILE         also write the table as CSV: the headings of the column groups, rows 0
+                     to f and the totals, ";" between fields where numbers have a comma, ","
+                     where they have a point, UTF-8 after a byte-order mark
   --note FILE        also write the calculation note as PDF: the blank, the part, the table
                      and the working of every step (painted by varelon-note, beside varelon-calc)
   --diagram FILE     also draw the allowance diagram, {diagram formats} (painted by varelon-note, as the note is); a route
