@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMimeDatabase>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -96,7 +97,9 @@ TEST_F(QtTranslationTest, TheFileDialogNamesAFolderInRussian) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
   const QFileIconProvider types;  // the file dialog's
-  EXPECT_EQ(types.type(QFileInfo(dir.path())).toStdString(), "Папка");
+  // Windows calls a folder a file folder, as its own file lists do.
+  const bool windows = QSysInfo::kernelType() == QStringLiteral("winnt");
+  EXPECT_EQ(types.type(QFileInfo(dir.path())).toStdString(), windows ? "Папка с файлами" : "Папка");
   EXPECT_EQ(types.type(QFileInfo(QStringLiteral("/"))).toStdString(), "Диск");
   EXPECT_EQ(types.type(QFileInfo(file.fileName())).toStdString(), "Текстовый документ");
   // Any other text is Qt's translation's, or Qt's own.
