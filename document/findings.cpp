@@ -489,15 +489,21 @@ class Finder {
   }
 
   // A route of one's own: the size the engineer took for the row above step row `row` lies on
-  // the side of less material from its calculated size (a shaft's below, a hole's above), so the
-  // step has less than its minimum allowance; told about that row, with both sizes. Whether it
-  // was found.
+  // the side of less material from its calculated size (a shaft's below, a hole's above), and
+  // the step has less than its minimum allowance (which a size taken so for the step itself too
+  // may leave it); told about that row, with both sizes. Whether it was found.
   bool TakenBelowCalculated(const own_route::Input& own, int row) {
     const int above = row - 1;
     if (!own_route::AcceptedTyped(own, above)) return false;
     const Extended accepted = Value(Column::kAcceptedSize, above);
     const Extended calculated = Value(Column::kCalculatedSize, above);
     if (Hole() ? !(accepted > calculated) : !(accepted < calculated)) return false;
+    const SizePair sizes{accepted, Value(Column::kAcceptedSize, row)};
+    if (!BelowNoise(route::Checked(Value(Column::kMinLimitAllowance, row) -
+                                   Value(Column::kMinAllowance, row)),
+                    {sizes})) {
+      return false;
+    }
     std::string& text = StartAboutRow(above);
     Append(text, {"принятый размер ", Cell(Column::kAcceptedSize, above), " мм задан технологом и ",
                   Hole() ? "больше" : "меньше", " расчётного ",

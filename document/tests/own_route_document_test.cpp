@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "document/batch.h"
 #include "document/compute.h"
@@ -135,22 +136,25 @@ TEST(OwnRouteDocument, RefusesWhatIsNoRouteNamingThePath) {
 
 // The die forging's route of one's own with sizes taken: one below its calculated size on a
 // shaft (above it in a hole) leaves the next step less than its minimum allowance, said of the
-// row taken; one taken toward the part leaves its own step less, said with that cause.
+// row taken; one taken toward the part leaves its own step less, said with that cause; one on
+// the side of less material whose next step keeps its minimum, the size after it taken so too,
+// is none.
 TEST(OwnRouteDocument, FindingsTellASizeTakenOnTheSideOfLessMaterial) {
-  const auto route = [](route::Surface surface, std::string blank, std::string second) {
+  const auto route = [](route::Surface surface, std::string blank, std::string first,
+                        std::string second = "") {
     own_route::Input in;
     in.part.size = "100,5";
     in.part.format.decimal_separator = ',';
     in.part.refined.surface = surface;
     in.rounding = 1;
     in.blank = {"Поковка", "160", "200", "270", {}, "2200", std::move(blank)};
-    in.steps = {{"Точ/фрез черн.", "100", "100", "870", "250", "", "0,06", ""},
+    in.steps = {{"Точ/фрез черн.", "100", "100", "870", "250", "", "0,06", std::move(first)},
                 {"Точ/фрез  чис.", "25", "25", "220", "16", "", "0,05", std::move(second)},
                 {"Шлиф. тонк.", "2,5", "5", "100", "", "", "", ""}};
     const Document doc = testing::Calculated(in);
     return RouteFindings(doc.input, *doc.result);
   };
-  const std::vector<Finding> shaft = route(route::Surface::kShaft, "102,5", "100,70");
+  const std::vector<Finding> shaft = route(route::Surface::kShaft, "102,5", "", "100,70");
   ASSERT_EQ(shaft.size(), 2u);
   EXPECT_EQ(shaft[0], (Finding{FindingKind::kAllowanceBelowMinimum, 1,
                                "«Поковка»: принятый размер 102,5 мм задан технологом и меньше "
@@ -164,6 +168,17 @@ TEST(OwnRouteDocument, FindingsTellASizeTakenOnTheSideOfLessMaterial) {
   // Taken toward more material: the blank's 103 is no finding, nor a hole's 98,4 under 98,47.
   for (const Finding& f : route(route::Surface::kShaft, "103", "")) EXPECT_NE(f.row, 1);
   for (const Finding& f : route(route::Surface::kHole, "98,4", "")) EXPECT_NE(f.row, 1);
+  // The blank 0,03 below its calculated size, the first step 0,07 below its own: the first step
+  // keeps 1500 µm of its 1455,9, the second has 300 of its 445,5 (a hole: the same, above).
+  for (const auto& [surface, blank, first] : {std::tuple{route::Surface::kShaft, "102,5", "101"},
+                                              {route::Surface::kHole, "98,5", "100"}}) {
+    const std::vector<Finding> both = route(surface, blank, first);
+    ASSERT_EQ(both.size(), 1u);
+    EXPECT_EQ(both[0].row, 2);
+    EXPECT_TRUE(both[0].text.starts_with("«Точ/фрез черн.»: принятый размер " + std::string(first) +
+                                         " мм задан технологом"))
+        << both[0].text;
+  }
   const std::vector<Finding> hole = route(route::Surface::kHole, "98,5", "");
   ASSERT_FALSE(hole.empty());
   EXPECT_EQ(hole[0].row, 1);
