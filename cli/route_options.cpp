@@ -62,8 +62,8 @@ own_route::Input ReadRoute(const RouteGiven& given) {
                      " steps");
   }
   for (const std::string& text : given.steps) in.steps.push_back(ReadStep(text));
-  if (!given.rounding.empty() && given.rounding != "tolerance") {
-    const std::string& n = given.rounding;
+  if (given.rounding && *given.rounding != "tolerance") {
+    const std::string& n = *given.rounding;
     if (n.size() != 1 || n[0] < '0' || n[0] > '0' + own_route::kMostDecimals) {
       throw UsageError(Given("--rounding", n) +
                        ": expected tolerance or a number of decimals 0 to " +
@@ -81,7 +81,7 @@ std::string RouteGivenOf(const RouteGiven& given, const own_route::Input& route,
     case Field::kSize:
       return Given("--size", route.part.size);
     case Field::kRounding:
-      return Given("--rounding", given.rounding);
+      return Given("--rounding", given.rounding.value_or(""));
     case Field::kSteps:
       return "--step";
     case Field::kComponent: {

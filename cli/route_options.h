@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ struct RouteGiven {
   std::string blank;                    // --blank
   std::vector<std::string> components;  // each --blank-deviation
   std::vector<std::string> steps;       // each --step
-  std::string rounding;                 // --rounding, empty when left out
+  std::optional<std::string> rounding;  // --rounding, none when left out
 };
 
 // The route those options give; its size, surface, allowance kind and separator come from the

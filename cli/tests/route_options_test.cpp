@@ -158,6 +158,7 @@ TEST(VarelonCalcRoute, RefusalsNameTheOptionTheRowAndTheField) {
        "--step Точение;1;1: expected NAME;RZ;H;TD[;EPS[;RHO[;ACCEPTED]]]"},
       {Forging({"--blank-deviation", "ρ_см"}), "--blank-deviation ρ_см: expected NAME=TEXT"},
       {with(good, 14, "7"), "--rounding 7: expected tolerance or a number of decimals 0 to 6"},
+      {with(good, 14, ""), "--rounding \"\": expected tolerance or a number of decimals 0 to 6"},
       {with(good, 4, ";"), "--separator ;: route splits --blank and --step at ';'"},
       {Forging({"--steps", "0,2"}),
        "--steps is not an option of route: its steps are given by --step"},
