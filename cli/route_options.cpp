@@ -125,10 +125,11 @@ route «Свой маршрут», a route of one's own: every stage and value t
 route takes --surface, --allowance, --separator (which here cannot be ;), --tsv, --save, --csv,
 --note and --diagram as the other kinds do. It is calculated by the refined method and prints
 its 12 columns and the totals, as rolled, forging and casting print them with --refined;
---save keeps it as a document of its own kind, route. A value it cannot take (no number, below zero, a Td of 0 or less, a grade outside IT5
-to IT17, ρ₀ both typed and in parts, a size taken on the last step) is refused before
-anything is computed, exit status 2, in one line that names the option, the row (заготовка or
-the step's number) and the field; an arithmetic error (an overflow) is exit status 1.
+--save keeps it as a document of its own kind, route. A value it cannot take (no number, below
+zero, a Td of 0 or less, a grade outside IT5 to IT17, ρ₀ both typed and in parts, a size taken
+on the last step) is refused before anything is computed, exit status 2, in one line that names
+the option, the row (заготовка or the step's number) and the field; an arithmetic error (an
+overflow) is exit status 1.
 --save-route FILE, given to rolled, forging or casting, saves that calculation as a route of
 one's own, which --open prints as the kind prints it with --refined.
 )";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -218,6 +219,35 @@ TEST(VarelonCalcRoute, RefusalsNameTheOptionTheRowAndTheField) {
                             ": Переход 2, поле «Rz, мкм»: отрицательное значение «-25» "
                             "недопустимо.\n");
   unlink(file.c_str());
+}
+
+// --help gives the route's command line and its options, each line no wider than the rest of
+// the help's own text.
+TEST(VarelonCalcRoute, HelpTellsTheCommandLineAndItsOptions) {
+  const Outcome run = Calc({"--help"});
+  ASSERT_EQ(run.status, 0);
+  for (const char* text :
+       {"  varelon-calc route [--surface shaft|hole] [--allowance 0|1] --size TEXT\n"
+        "                     --blank \"NAME;RZ;H;RHO;TD[;ACCEPTED]\" [--blank-deviation "
+        "NAME=TEXT]...\n"
+        "                     --step \"NAME;RZ;H;TD[;EPS[;RHO[;ACCEPTED]]]\"... [--rounding "
+        "tolerance|N]\n"
+        "                     [--separator C] [--tsv] [--save FILE] [--csv FILE] [--note FILE]\n"
+        "                     [--diagram FILE]\n",
+        "route «Свой маршрут»", "  --blank-deviation NAME=TEXT\n", "k=K_y for K_y times ρ₀",
+        "a grade IT5 to IT17", "  --rounding tolerance|N\n", "or to N decimals, 0 to 6",
+        "exit status 2", "  --save-route FILE  rolled, forging and casting"}) {
+    EXPECT_NE(run.out.find(text), std::string::npos) << text;
+  }
+  const std::size_t from = run.out.find("route «Свой маршрут»");
+  ASSERT_NE(from, std::string::npos);
+  std::istringstream lines(run.out.substr(from, run.out.find("\npart ", from) - from));
+  for (std::string line; std::getline(lines, line);) {
+    const auto characters = std::count_if(line.begin(), line.end(), [](char c) {
+      return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    });
+    EXPECT_LE(characters, 100) << line;
+  }
 }
 
 // The saved route opens and prints again; its CSV holds the printed table, its note the inputs
