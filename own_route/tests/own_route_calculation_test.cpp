@@ -175,16 +175,23 @@ TEST(OwnRoute, EdgesOfTheRouteCellByCell) {
 }
 
 // A grade is the standard tolerance at the finished size's range, whose upper bound belongs to
-// it: IT7 and IT6 are 21 and 13 at 30 mm, 25 and 16 just above.
+// it: IT17, IT7 and IT6 are 2100, 21 and 13 at 30 mm, 2500, 25 and 16 just above; the first and
+// the last grade of the table are taken.
 TEST(OwnRoute, AGradeTakesTheFinishedSizesRange) {
-  for (const auto& [size, it7, it6] : {std::tuple{"30", "21", "13"}, {"30,001", "25", "16"}}) {
+  for (const auto& [size, it17, it7, it6] :
+       {std::tuple{"30", "2100", "21", "13"}, {"30,001", "2500", "25", "16"}}) {
     SCOPED_TRACE(size);
     const Computed computed = Compute(Route(size, {"Пруток", "150", "200", "500", {}, "1300", ""},
-                                            {{"Точение", "50", "50", "IT7", "", "", "", ""},
+                                            {{"Обдирка", "50", "50", "IT17", "", "", "", ""},
+                                             {"Точение", "50", "50", "IT7", "", "", "", ""},
                                              {"Шлифование", "5", "10", "it 6", "", "", "", ""}}));
-    EXPECT_EQ(computed.rows[2][7], it7);
-    EXPECT_EQ(computed.rows[3][7], it6);  // the final row's Td is the grade's tolerance
+    EXPECT_EQ(computed.rows[2][7], it17);
+    EXPECT_EQ(computed.rows[3][7], it7);
+    EXPECT_EQ(computed.rows[4][7], it6);  // the final row's Td is the grade's tolerance
   }
+  Input it5 = Route("30", {"Пруток", "150", "200", "500", {}, "1300", ""},
+                    {{"Шлифование", "5", "10", " IT5 ", "", "", "", ""}});
+  EXPECT_EQ(Compute(it5).rows[2][7], "9");
 }
 
 // The blank above one step whose two-sided allowance is 2·(100 + h): with h 92,5 its calculated
