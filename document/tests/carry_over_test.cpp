@@ -46,6 +46,14 @@ TEST(CarryOver, TheKindsRowsAndTypedTextsBecomeTheRoute) {
     EXPECT_EQ(step.refinement, "");
   }
   EXPECT_EQ(plain.steps.back().tolerance, "19");
+  // A method switched off keeps nothing of it, though a document may hold its texts: a shaft,
+  // without ε and K_y, as the kind calculated it.
+  forging::Input off = in;
+  off.part.refined.on = false;
+  const own_route::Input unrefined = CarryOver(off, Compute(KindInput(off)).Shown());
+  EXPECT_EQ(unrefined.part.refined.surface, route::Surface::kShaft);
+  EXPECT_EQ(unrefined.steps[0].setup_error, "");
+  EXPECT_EQ(unrefined.steps[0].refinement, "");
 }
 
 }  // namespace
