@@ -12,6 +12,7 @@
 
 #include "cli/tests/in_process.h"
 #include "cli/tests/tsv_lines.h"
+#include "route/route_steps.h"
 #include "testing/csv_reader.h"
 #include "testing/run_program.h"
 #ifdef VARELON_NOTE
@@ -143,6 +144,10 @@ TEST(VarelonCalcRoute, RefusalsNameTheOptionTheRowAndTheField) {
     return args;
   };
   const std::vector<std::string> good = Forging();
+  std::vector<std::string> more_steps = good;
+  for (std::size_t s = 3; s <= route::kMaxSteps; ++s) {
+    more_steps.insert(more_steps.end(), {"--step", "Шлифование;1;1;10"});
+  }
   // Indices into Forging(): 2 the size, 6 the blank, 8, 10 and 12 the steps, 14 the rounding.
   const struct {
     std::vector<std::string> args;
@@ -157,6 +162,11 @@ TEST(VarelonCalcRoute, RefusalsNameTheOptionTheRowAndTheField) {
        "--blank Поковка;160;200;270: expected NAME;RZ;H;RHO;TD[;ACCEPTED]"},
       {with(good, 8, "Точение;1;1"),
        "--step Точение;1;1: expected NAME;RZ;H;TD[;EPS[;RHO[;ACCEPTED]]]"},
+      {with(good, 8, "Точение;1;1;1;;;;"),
+       "--step Точение;1;1;1;;;;: expected NAME;RZ;H;TD[;EPS[;RHO[;ACCEPTED]]]"},
+      {with(good, 6, "Поковка;160;200;270;2200;103;"),
+       "--blank Поковка;160;200;270;2200;103;: expected NAME;RZ;H;RHO;TD[;ACCEPTED]"},
+      {more_steps, "--step is given 101 times, and a route has at most 100 steps"},
       {Forging({"--blank-deviation", "ρ_см"}), "--blank-deviation ρ_см: expected NAME=TEXT"},
       {with(good, 14, "7"), "--rounding 7: expected tolerance or a number of decimals 0 to 6"},
       {with(good, 14, ""), "--rounding \"\": expected tolerance or a number of decimals 0 to 6"},
