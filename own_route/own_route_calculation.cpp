@@ -28,8 +28,17 @@ std::string Quoted(std::string_view text) {
   return "«" + route::Visible(text, kQuotedCharacters) + "»";
 }
 
-// "Переход 2, поле «Rz, мкм»", "Заготовка, составляющая ρ₀ «ρ_см»", "Поле «Размер детали, мм»".
+// "Переход 2, поле «Rz, мкм»", "Заготовка, составляющая ρ₀ «ρ_см»", "Поле «Min диаметр вала,
+// мм»", "Таблица «Заготовка и переходы»": the size by the label of its surface, as the window
+// shows it.
 std::string Where(Field field, int row, const Input& in, int component) {
+  if (field == Field::kSize) {
+    return "Поле «" +
+           std::string(in.part.refined.surface == route::Surface::kHole ? kHoleSizeLabel
+                                                                        : kShaftSizeLabel) +
+           "»";
+  }
+  if (field == Field::kSteps) return "Таблица «" + std::string(kRowsCaption) + "»";
   if (row == kWholeRoute) return "Поле «" + std::string(FieldCaption(field)) + "»";
   std::string where = row == kBlank ? "Заготовка" : "Переход " + std::to_string(row);
   if (field == Field::kComponent) {
@@ -235,7 +244,7 @@ std::string_view FieldCaption(Field field) {
     case Field::kRounding:
       return kRoundingCaption;
     case Field::kSteps:
-      return route::kStepListLabel;
+      return kRowsCaption;
     case Field::kName:
       return kNameCaption;
     case Field::kRz:

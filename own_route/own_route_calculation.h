@@ -91,6 +91,8 @@ inline constexpr std::string_view kComponentsCaption = "Составляющие
 inline constexpr std::string_view kToleranceCaption = "Td, мкм";
 inline constexpr std::string_view kAcceptedCaption = "Принятый размер, мм";
 inline constexpr std::string_view kBlankRowName = "заготовка";
+// The table of the blank and the steps, as the window names it.
+inline constexpr std::string_view kRowsCaption = "Заготовка и переходы";
 
 // What a refusal is about.
 enum class Field {
@@ -108,7 +110,8 @@ enum class Field {
   kAccepted,
 };
 
-// The caption of a field, as above; the route-wide ones by their labels.
+// The caption of a field, as above; the route-wide ones by their labels (the size by the one of
+// either surface, kSizeLabel; the steps by the table's, kRowsCaption).
 std::string_view FieldCaption(Field field);
 
 // The rows an input names: the blank is 0, the steps 1, 2, … in route order (table row = row + 1);

@@ -183,7 +183,7 @@ TEST(VarelonCalcRoute, RefusalsNameTheOptionTheRowAndTheField) {
       {{"rolled", "--rolling", "sectional", "--save-route", "x.varelon"},
        "--save-route needs a route with a step: tick at least one with --steps"},
       // The values, before anything is computed.
-      {with(good, 2, "100.5"), "--size 100.5: Поле «Размер детали, мм»: «100.5» — не число."},
+      {with(good, 2, "100.5"), "--size 100.5: Поле «Min диаметр вала, мм»: «100.5» — не число."},
       {with(good, 10, "Точ/фрез чис.;25;2,5,;220;16;k=0,05"),
        "--step Точ/фрез чис.;25;2,5,;220;16;k=0,05: Переход 2, поле «h, мкм»: «2,5,» — не "
        "число."},

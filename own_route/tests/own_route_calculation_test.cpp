@@ -260,9 +260,15 @@ struct Refusal {
 TEST(OwnRoute, BadInputIsRefusedBeforeAnythingIsWritten) {
   const Refusal cases[] = {
       {"no size", [](Input& in) { in.part.size = ""; },
-       "Поле «Размер детали, мм»: значение не задано.", Field::kSize, kWholeRoute},
+       "Поле «Min диаметр вала, мм»: значение не задано.", Field::kSize, kWholeRoute},
       {"a size that is no number", [](Input& in) { in.part.size = "100.5"; },
-       "Поле «Размер детали, мм»: «100.5» — не число.", Field::kSize, kWholeRoute},
+       "Поле «Min диаметр вала, мм»: «100.5» — не число.", Field::kSize, kWholeRoute},
+      {"a hole's size that is no number",
+       [](Input& in) {
+         in.part.refined.surface = Surface::kHole;
+         in.part.size = "100.5";
+       },
+       "Поле «Max диаметр отверстия, мм»: «100.5» — не число.", Field::kSize, kWholeRoute},
       {"an unknown rounding", [](Input& in) { in.rounding = 7; },
        "Поле «Округление принятых размеров»: округляют по допуску или до 0…6 знаков после "
        "запятой, а задано 7.",
@@ -300,7 +306,7 @@ TEST(OwnRoute, BadInputIsRefusedBeforeAnythingIsWritten) {
       {"a blank's accepted size that is no number", [](Input& in) { in.blank.accepted = "103 мм"; },
        "Заготовка, поле «Принятый размер, мм»: «103 мм» — не число.", Field::kAccepted, kBlank},
       {"no step", [](Input& in) { in.steps.clear(); },
-       "Поле «Механическая обработка»: в маршруте нет ни одного перехода.", Field::kSteps,
+       "Таблица «Заготовка и переходы»: в маршруте нет ни одного перехода.", Field::kSteps,
        kWholeRoute},
       {"a step's Rz missing", [](Input& in) { in.steps[1].rz = " "; },
        "Переход 2, поле «Rz, мкм»: значение не задано.", Field::kRz, 2},

@@ -53,7 +53,7 @@ RouteRowsTable::RouteRowsTable(QWidget* parent) : QTableWidget(0, kColumns, pare
       {caption(Field::kName), caption(Field::kRz), caption(Field::kH), caption(Field::kTolerance),
        caption(Field::kSetupError), caption(Field::kDeviation), caption(Field::kRefinement),
        caption(Field::kAccepted)},
-      QStringLiteral("Заготовка и переходы"), 6);
+      Text(own_route::kRowsCaption), 6);
   // The rows are named for the screen reader and the eye: the blank, then the steps' numbers.
   verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Clear();

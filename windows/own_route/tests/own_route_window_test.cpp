@@ -194,9 +194,27 @@ TEST_F(OwnRouteWindowTest, ARefusalSelectsTheCellItNamesAndKeepsTheResult) {
     ErrorBoxRecorder boxes;
     Click(Window().CalculateButton);
     ASSERT_EQ(boxes.boxes().size(), 1u);
-    EXPECT_EQ(boxes.boxes()[0].text.toStdString(), "Поле «Размер детали, мм»: «100.5» — не число.");
+    EXPECT_EQ(boxes.boxes()[0].text.toStdString(),
+              "Поле «Min диаметр вала, мм»: «100.5» — не число.");
   }
   EXPECT_TRUE(Window().EditSize->hasFocus());
+  EXPECT_EQ(GridRows(), kDieForgingRows);
+
+  // No step left: the table is named as its label names it, the button that adds one focused.
+  TypeOver(Window().EditSize, U("100,5"));
+  rows->setFocus();
+  rows->setCurrentCell(1, 0);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(rows, Qt::Key_Delete, Qt::ControlModifier);
+  ASSERT_EQ(rows->rowCount(), 1);
+  {
+    ErrorBoxRecorder boxes;
+    QTest::keyClick(&Window(), Qt::Key_F9);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text.toStdString(),
+              "Таблица «Заготовка и переходы»: в маршруте нет ни одного перехода.");
+  }
+  EXPECT_TRUE(Window().LabelRows->text().startsWith(U("Заготовка и переходы (")));
+  EXPECT_TRUE(Window().AddButton->hasFocus());
   EXPECT_EQ(GridRows(), kDieForgingRows);
 }
 
