@@ -235,7 +235,10 @@ bool Program::OpenDocumentFile(const QString& path, QWidget* from, frame::Docume
   try {
     show = target->ReadDocument(text);
   } catch (const document::DocumentError& error) {
-    controls::ShowErrorBox(frame::NotOpened(path, error.what()).toStdString());
+    // A window that opens every kind names every kind; one that opens its own says its reader's.
+    const std::string said =
+        only != nullptr ? error.what() : document::AmongEveryKind(text, error.what());
+    controls::ShowErrorBox(frame::NotOpened(path, said).toStdString());
     return false;
   }
 

@@ -16,6 +16,7 @@
 #include "document/carry_over.h"
 #include "document/compute.h"
 #include "document/document.h"
+#include "document/document_kind.h"
 #include "document/findings.h"
 #include "files/whole_file.h"
 #include "part/part_batch.h"
@@ -28,13 +29,15 @@ namespace {
 
 // The input of the document in `file`; nullopt once the message is on `err`.
 std::optional<KindInput> OpenDocument(const std::string& file, std::ostream& err) {
+  std::string text;
   try {
     // One byte over the limit is enough for the reader to refuse the document as too large.
-    return document::Read(ReadFileText(file, document::kMaxDocumentBytes)).input;
+    text = ReadFileText(file, document::kMaxDocumentBytes);
+    return document::Read(text).input;
   } catch (const FileError& e) {
     FileMessage(err, file, e.what());
   } catch (const document::DocumentError& e) {
-    FileMessage(err, file, e.what());
+    FileMessage(err, file, document::AmongEveryKind(text, e.what()));
   }
   return std::nullopt;
 }

@@ -154,7 +154,7 @@ void AppendAnswer(std::size_t line_number, std::string_view text, std::string& o
     if (MayBeGost(text)) {
       AppendGostAnswer(line_number, text, out);
     } else {
-      AppendRefusal(line_number, e.what(), out);
+      AppendRefusal(line_number, AmongEveryKind(text, e.what()), out);
     }
     return;
   }

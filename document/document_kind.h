@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,5 +12,15 @@ namespace document {
 // within the document limits or has no such string. It checks nothing else: the kind's reader
 // says what else is wrong.
 std::optional<std::string> KindOf(std::string_view text);
+
+// Every kind the program opens, by the word of its "kind" key: the calculations' (kKindWords), a
+// die forging's (kGostKind) and a whole part's (part::kPartKind).
+inline constexpr std::array<std::string_view, 6> kEveryKindWord = {"rolled", "forging",  "casting",
+                                                                   "route",  "gost7505", "part"};
+
+// What the refusal `said` of the whole document `text` says where every kind is opened (a file
+// opened, a batch line, a note): a kind that no reader takes is refused among every kind, not
+// among those of the calculations' reader that tried it last. Any other refusal is kept.
+std::string AmongEveryKind(std::string_view text, std::string said);
 
 }  // namespace document

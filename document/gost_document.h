@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/document.h"
+#include "document/document_kind.h"
 #include "gost7505/gost7505_calculation.h"
 
 // A die forging by GOST 7505-89 as a document of its own kind, "gost7505", in a `.varelon` file
@@ -14,7 +15,7 @@
 // result shown.
 namespace document {
 
-inline constexpr std::string_view kGostKind = "gost7505";
+inline constexpr std::string_view kGostKind = kEveryKindWord[4];
 // The words of a dimension's kind, in the order of gost7505::Kind, and of the enclosing figure,
 // in the order of gost7505::Figure: the same as varelon-calc gost7505 takes.
 inline constexpr std::array<std::string_view, 3> kDimensionKindWords = {"outer", "inner",

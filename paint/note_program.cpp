@@ -19,6 +19,7 @@
 #include "cli/console.h"
 #include "cli/note_runner.h"
 #include "document/document.h"
+#include "document/document_kind.h"
 #include "document/gost_document.h"
 #include "gost7505/gost7505_calculation.h"
 #include "paint/diagram_paint.h"
@@ -78,6 +79,9 @@ int main(int argc, char** argv) {
     } else {
       pdf = report::NotePdf(report::MakeNote(document::Read(text), date, args[0]));
     }
+  } catch (const document::DocumentError& e) {
+    std::cerr << document::AmongEveryKind(text, e.what()) << '\n';
+    return 1;
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';
     return 1;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "document/document.h"
+#include "document/document_kind.h"
 #include "part/part.h"
 
 // The whole part as a document of its own kind, "part", in a `.varelon` file
@@ -12,7 +13,7 @@
 // inside), and each surface's whole document inside, in order.
 namespace part {
 
-inline constexpr std::string_view kPartKind = "part";
+inline constexpr std::string_view kPartKind = document::kEveryKindWord[5];
 // The minor version of the format that added the kind.
 inline constexpr int kPartFormatMinor = 3;
 // The blank's kinds, in the order of BlankKind.

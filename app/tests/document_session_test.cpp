@@ -158,7 +158,7 @@ TEST_F(DocumentSessionTest, ADocumentItsReaderRefusesChangesNothing) {
       {"чужая.varelon",
        {{"format", "varelon"}, {"version", "1.0"}, {"kind", "note-of-another"}},
        "Файл «чужая.varelon» не открыт: значение «kind» должно быть «rolled», «forging», "
-       "«casting» или «route»."},
+       "«casting», «route», «gost7505» или «part»."},
   };
   for (const auto& f : files) {
     SCOPED_TRACE(f.name);

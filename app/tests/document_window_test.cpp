@@ -558,8 +558,8 @@ TEST_F(DocumentTest, AFileThatIsNoDocumentIsNamedWithItsReasonAndNothingChanges)
        "Файл «тип.varelon» не открыт: значение «accuracy» должно быть целым числом, а в документе "
        "строка."},
       {"вид.varelon", with("kind", "bar"),
-       "Файл «вид.varelon» не открыт: значение «kind» должно быть «rolled», «forging», «casting» "
-       "или «route»."},
+       "Файл «вид.varelon» не открыт: значение «kind» должно быть «rolled», «forging», «casting», "
+       "«route», «gost7505» или «part»."},
       {"диапазон.varelon", with("diameter-range", 4),
        "Файл «диапазон.varelon» не открыт: значение «diameter-range» равно 4, а допустимы целые "
        "числа от -1 до 3."},

@@ -244,6 +244,9 @@ TEST_F(DocumentFiles, OpenRefusesWithTheFileAndTheReason) {
        "Документ в формате версии 2.0 новее этой программы, которая читает версии 1.x."},
       {"no-kind-choice.varelon", R"({"format": "varelon", "version": "1.0", "kind": "forging"})",
        "В документе нет ключа «forging»."},
+      {"shaft.varelon", R"({"format": "varelon", "version": "1.4", "kind": "shaft"})",
+       "Значение «kind» должно быть «rolled», «forging», «casting», «route», «gost7505» или "
+       "«part»."},
       {"a\nb.varelon", nullptr, "No such file or directory"},
       // Through the file written above, as if it were a folder: refused for root too.
       {"prose.varelon/x.varelon", nullptr, "Not a directory"},

@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "document/batch_answer.h"
 #include "document/document.h"
+#include "document/document_kind.h"
 #include "document/tests/document_testing.h"
 
 namespace document {
@@ -274,6 +276,48 @@ TEST(Refusal, BatchReadPassesOverTheResultPart) {
   const Document doc = Read(text, ResultPart::kIgnore);
   EXPECT_FALSE(doc.result);
   EXPECT_TRUE(doc == (Document{testing::RolledInput(), std::nullopt}));
+}
+
+// Where every kind is opened (a file, a batch line), a kind that no reader takes is refused among
+// every kind; a kind some other reader takes, or any other fault, keeps the reader's own words.
+TEST(Refusal, AKindNoReaderTakesIsNamedAmongEveryKind) {
+  const std::string every =
+      "Значение «kind» должно быть «rolled», «forging», «casting», «route», «gost7505» или "
+      "«part».";
+  const std::string calculations =
+      "Значение «kind» должно быть «rolled», «forging», «casting» или «route».";
+  const struct {
+    const char* name;
+    std::function<void(Json&)> edit;
+    std::string reason;
+    // The batch line's refusal where a reader of another kind answers it.
+    std::string batch_reason = "";
+  } cases[] = {
+      {"unknown kind", [](Json& d) { d["kind"] = "bar"; }, every},
+      {"a kind in another case", [](Json& d) { d["kind"] = "Rolled"; }, every},
+      {"a part's kind", [](Json& d) { d["kind"] = "part"; }, calculations},
+      {"a die forging's kind", [](Json& d) { d["kind"] = "gost7505"; }, calculations,
+       "В документе нет ключа «mass»."},
+      {"no kind", [](Json& d) { d.erase("kind"); }, "В документе нет ключа «kind»."},
+      {"kind as a number", [](Json& d) { d["kind"] = 3; },
+       "Значение «kind» должно быть строкой, а в документе число 3."},
+      {"newer major before the kind",
+       [](Json& d) {
+         d["version"] = "2.0";
+         d["kind"] = "bar";
+       },
+       "Документ в формате версии 2.0 новее этой программы, которая читает версии 1.x."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = Edited(c.edit);
+    EXPECT_EQ(AmongEveryKind(text, RefusalOf(text)), c.reason);
+    std::string answer;
+    AppendAnswer(1, Json::parse(text).dump(), answer);
+    EXPECT_EQ(nlohmann::json::parse(answer)["refused"],
+              c.batch_reason.empty() ? c.reason : c.batch_reason)
+        << answer;
+  }
 }
 
 }  // namespace
