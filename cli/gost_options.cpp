@@ -209,8 +209,7 @@ std::string GostGiven(const GostOptions& options, const gost7505::Error& error) 
 
 std::string GostHelpText() {
   return R"(
-gost7505 «Поковка по ГОСТ 7505-89»: a die forging by the tables of GOST 7505-89, every
-dimension of the part at once
+gost7505 «Поковка по ГОСТ 7505-89»: a die forging by the tables, every dimension at once
   varelon-calc gost7505 --mass TEXT --kr TEXT --steel-group 1|2|3
                         --complexity 1..4 | --envelope cylinder:D:L|box:B:H:L
                         --class 1..5 [--round] --dimension "NAME;KIND;SIZE;RA1;RA2[;EXTRA]"...
@@ -237,21 +236,25 @@ dimension of the part at once
                      each face or - (or —, with blanks around it or not) for a face that is
                      not machined, and an extra allowance in mm added to each machined face
                      (default 0)
-  The numbers are typed with the decimal separator (--separator, which here cannot be ; or :).
-  Prints the forging's mass, the ratio of the masses (with --envelope), the complexity, the
-  starting index and the flatness allowance, then for each dimension its name, the allowance
-  of each face (- when not machined), the forging's size, the size accepted, the tolerance
-  and its upper and lower deviations, as a table, or with --tsv one line each, label or name
-  and values joined by TAB.
-  --save FILE saves the calculation as a document of its own kind, gost7505, which
-  --open FILE calculates again and prints as the saving command did. --csv FILE writes the
-  lines above the dimensions, an empty line and the table of the dimensions (their kind and
-  the size as a drawing writes it included) as CSV, as the window exports it; --note FILE the
-  calculation note as PDF: the inputs, how the index was found, each dimension's working and
-  the table (painted by varelon-note). Both work with --open too. --diagram is refused: a
-  forging by the tables has no allowance diagram.
-  Exit status 2 names the option that is wrong (a size outside the tables or in a cell the
-  standard leaves empty included), 1 a hole that its allowances close.
+
+The numbers are typed with the decimal separator (--separator, which here cannot be ; or :).
+
+Prints the forging's mass, the ratio of the masses (with --envelope), the complexity, the
+starting index and the flatness allowance, then for each dimension its name, the allowance
+of each face (- when not machined), the forging's size, the size accepted, the tolerance
+and its upper and lower deviations, as a table, or with --tsv one line each, label or name
+and values joined by TAB.
+
+--save FILE saves the calculation as a document of its own kind, gost7505, which
+--open FILE calculates again and prints as the saving command did. --csv FILE writes the
+lines above the dimensions, an empty line and the table of the dimensions (their kind and
+the size as a drawing writes it included) as CSV, as the window exports it; --note FILE the
+calculation note as PDF: the inputs, how the index was found, each dimension's working and
+the table (painted by varelon-note). Both work with --open too. --diagram is refused: a
+forging by the tables has no allowance diagram.
+
+Exit status 2 names the option that is wrong (a size outside the tables or in a cell the
+standard leaves empty included), 1 a hole that its allowances close.
 )";
 }
 

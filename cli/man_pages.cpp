@@ -202,7 +202,12 @@ void AddEntries(std::string& page, std::span<const std::string_view> lines) {
     while (next < lines.size() && Indent(lines[next]) > Indent(lines[i])) ++next;
     const std::span<const std::string_view> body = lines.subspan(i + 1, next - i - 1);
     const std::size_t gap = Gap(line);
-    if (gap == std::string_view::npos && body.empty()) {
+    if (line.starts_with("varelon-calc ")) {
+      // A kind's own command line, going on in the lines further in.
+      std::string command(line);
+      for (std::string_view more : body) command.append(" ").append(Trimmed(more));
+      AddSynopsis(page, command);
+    } else if (gap == std::string_view::npos && body.empty()) {
       page += Join(".PP\n", RoffText(line), "\n");
     } else if (gap == std::string_view::npos && line.ends_with(':')) {
       page += Join(".TP\n", Tag(line), "\n.nf\n");

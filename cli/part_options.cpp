@@ -155,8 +155,7 @@ PartOptions ParsePartOptions(std::span<const std::string> args, char default_sep
 
 std::string PartHelpText() {
   return R"(
-part «Деталь»: the whole part in one document, its blank and its surfaces, each a saved
-calculation document
+part «Деталь»: the whole part in one document, its blank and each surface's calculation
   varelon-calc part [--name TEXT] [--designation TEXT] [--material TEXT] --mass TEXT
                     [--developer TEXT] [--checker TEXT] [--organization TEXT]
                     --blank bar:D:L | --blank gost7505:FILE | --blank mass:M [--blank-mass TEXT]
@@ -176,25 +175,29 @@ calculation document
   --surface "DESIGNATION=FILE[;link=NAME]"
                      one surface of the part, given once for each, in order: its designation
                      and the document of its calculation (rolled, forging, casting or a
-                     route of one's own); with
-                     link= the dimension NAME of the die forging it is machined from
-  The numbers are typed with the decimal separator (--separator, which here cannot be :).
-  Every surface is calculated again. Prints the blank's mass and КИМ (part mass / blank mass,
-  to 3 decimals rounded half up), a line a surface (its designation, finished size, tolerance,
-  the blank's accepted size, Σ2z(max) and Σ2z(min), and with a link the forging's accepted
-  size and its drawing), and then each surface's own table under its designation; with --tsv
-  the lines «Масса заготовки, кг», «КИМ» and the surfaces' lines joined by TAB, then for each
-  surface the line surface<TAB>DESIGNATION and the lines its own --open FILE --tsv prints.
-  The findings go to standard error: a linked forging whose limit size on the side of less
-  material does not cover the analytic blank, a bar thinner than the largest calculated blank
-  size, a blank lighter than the part.
-  --save FILE saves the part as a document of its own kind, part, holding every surface's
-  document and the die forging's, which --open FILE calculates again and prints as above;
-  --csv FILE writes the summary as CSV; --note FILE the part's note as PDF in the drawing
-  office's frame (GOST 2.104), each surface's pages and the die forging's inside. Both work
-  with --open too.
-  Exit status 2 names the option or the surface that is wrong (a file that cannot be read or
-  is refused, a link to a name the forging lacks), 1 a surface whose calculation stops.
+                     route of one's own); with link= the dimension NAME of the die forging
+                     it is machined from
+
+The numbers are typed with the decimal separator (--separator, which here cannot be :).
+Every surface is calculated again. Prints the blank's mass and КИМ (part mass / blank mass,
+to 3 decimals rounded half up), a line a surface (its designation, finished size, tolerance,
+the blank's accepted size, Σ2z(max) and Σ2z(min), and with a link the forging's accepted
+size and its drawing), and then each surface's own table under its designation; with --tsv
+the lines «Масса заготовки, кг», «КИМ» and the surfaces' lines joined by TAB, then for each
+surface the line surface<TAB>DESIGNATION and the lines its own --open FILE --tsv prints.
+
+The findings go to standard error: a linked forging whose limit size on the side of less
+material does not cover the analytic blank, a bar thinner than the largest calculated blank
+size, a blank lighter than the part.
+
+--save FILE saves the part as a document of its own kind, part, holding every surface's
+document and the die forging's, which --open FILE calculates again and prints as above;
+--csv FILE writes the summary as CSV; --note FILE the part's note as PDF in the drawing
+office's frame (GOST 2.104), each surface's pages and the die forging's inside. Both work
+with --open too.
+
+Exit status 2 names the option or the surface that is wrong (a file that cannot be read or
+is refused, a link to a name the forging lacks), 1 a surface whose calculation stops.
 )";
 }
 

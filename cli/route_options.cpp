@@ -99,7 +99,7 @@ std::string RouteGivenOf(const RouteGiven& given, const own_route::Input& route,
 
 std::string RouteHelpText() {
   return R"(
-route «Свой маршрут», a route of one's own: every stage and value the engineer's
+route «Свой маршрут»: a route of one's own, every stage and value as the engineer gives them
   --size TEXT        the finished size in mm: a shaft's smallest, a hole's largest diameter
   --blank "NAME;RZ;H;RHO;TD[;ACCEPTED]"
                      the blank: its name (free text), Rz and h in µm, its spatial deviation

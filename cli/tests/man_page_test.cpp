@@ -100,6 +100,32 @@ TEST(ManPages, VarelonCalcSaysEveryWordOfItsHelpInTheHelpsOrder) {
   }
 }
 
+// Each option the help lists, in every kind's part too, heads an entry of its own on the page, not
+// a run of text with the options inside it.
+TEST(ManPages, VarelonCalcSetsEveryOptionOfItsHelpAsAnEntry) {
+  const route::testing::Outcome shown = ShowManPage(VARELON_MAN, Page("varelon-calc.1.gz"));
+  ASSERT_EQ(shown.status, 0);
+  std::vector<std::string> starts;
+  std::istringstream page(shown.out);
+  for (std::string line; std::getline(page, line);) {
+    const std::size_t text = line.find_first_not_of(' ');
+    if (text != std::string::npos) starts.push_back(line.substr(text));
+  }
+  std::istringstream help(cli::HelpText());
+  int options = 0;
+  for (std::string line; std::getline(help, line);) {
+    if (!line.starts_with("  --")) continue;
+    ++options;
+    // The option and its first argument: a tag too long for one line of the page goes on below.
+    std::string tag = line.substr(2, line.find("  ", 2) - 2);
+    tag = tag.substr(0, tag.find(' ', tag.find(' ') + 1));
+    EXPECT_TRUE(std::any_of(starts.begin(), starts.end(),
+                            [&tag](const std::string& start) { return start.starts_with(tag); }))
+        << "no entry «" << tag << "»";
+  }
+  EXPECT_GT(options, 40);  // the help's options were found at all
+}
+
 #ifdef VARELON_NOTE
 TEST(ManPages, VarelonCalcsExamplesRunOneAfterAnother) {
   const std::filesystem::path folder =
