@@ -2,7 +2,9 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QSessionManager>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -91,8 +93,19 @@ void Program::CreateMainWindow() {
     ConnectMainWindow();
     // Closing the main window ends the program: unsaved work is asked about first.
     windows_.main->installEventFilter(this);
+    // So does the end of the desktop session (logging out, shutting down), which would otherwise
+    // end the program without a word.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+      connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        const bool ends = SessionMayEnd(manager.allowsInteraction());
+        manager.release();
+        if (!ends) manager.cancel();
+      });
+    }
   }
 }
+
+bool Program::SessionMayEnd(bool may_ask) { return !may_ask || MayEnd(); }
 
 bool Program::eventFilter(QObject* watched, QEvent* event) {
   if (watched == windows_.main && event->type() == QEvent::Close && !MayEnd()) {

@@ -64,6 +64,11 @@ class Program : public QObject {
   // open in. Returns whether the document is shown.
   bool OpenDocumentFile(const QString& path, QWidget* from, frame::DocumentForm* only = nullptr);
 
+  // The desktop session is ending (logging out, shutting down): where the session lets the
+  // program ask, unsaved work is asked about as when the program ends. False when the user
+  // cancels, which asks the session not to end; a session that lets nothing be asked ends.
+  bool SessionMayEnd(bool may_ask);
+
   // Registers a window that holds documents of the kind `kind` (a "kind" word of the document
   // format): documents of it open in that window, its «Открыть…» asks for a file, its closing is
   // followed, and its unsaved work is asked about before the program ends. The program's own

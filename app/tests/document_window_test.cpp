@@ -914,6 +914,38 @@ TEST_F(DocumentTest, EndingTheProgramAsksAboutEveryWindowWithUnsavedWork) {
   }
 }
 
+// The end of the desktop session asks as the program's own end does where the session lets it
+// ask; cancelling asks the session not to end. A session that lets nothing be asked ends.
+TEST_F(DocumentTest, TheSessionEndingAsksAboutUnsavedWork) {
+  const QString question = U("Сохранить изменения в файле «вал-12.varelon»?");
+  const struct {
+    const char* what;
+    bool may_ask;
+    std::vector<SaveAnswer> answers;
+    std::vector<QString> asked;
+    bool ends;
+    const char* length_in_file;
+  } cases[] = {
+      {"cancel", true, {SaveAnswer::kCancel}, {question}, false, "100"},
+      {"don't save", true, {SaveAnswer::kDiscard}, {question}, true, "100"},
+      {"save", true, {SaveAnswer::kSave}, {question}, true, "250"},
+      {"nothing may be asked", false, {}, {}, true, "100"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    program_testing::Open(windows().main->RB1);
+    Click(windows().rolled->RB1);
+    SaveAs(windows().rolled, Path("вал-12"));
+    TypeOver(windows().rolled->Edit1, U("250"));
+
+    SaveQuestionAnswers answers(c.answers);
+    EXPECT_EQ(program_testing::TestProgram()->SessionMayEnd(c.may_ask), c.ends);
+    EXPECT_EQ(answers.texts(), c.asked);
+    EXPECT_EQ(ReadJson(Path("вал-12.varelon")).at("length"), c.length_in_file);
+  }
+}
+
 // A result that no longer fits the inputs says so: a line above the grid's titles, the totals
 // greyed, every cell as it was, until it is calculated again or the inputs are back as they
 // were. A document whose result its inputs do not give (saved so) opens marked.
