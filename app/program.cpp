@@ -157,11 +157,10 @@ void Program::CreateWindows() {
       windows_.gost7505->ShowAndRaise();
     });
   }
-  if (Create(windows_.part)) {
-    Register(part::kPartKind, windows_.part);
-    ConnectPartWindow();
-  }
+  const bool part_made = Create(windows_.part);
+  if (part_made) Register(part::kPartKind, windows_.part);
   if (Create(windows_.own_route)) Register(document::kKindWords[3], windows_.own_route);
+  if (part_made) ConnectPartWindow();
 }
 
 void Program::ConnectPartWindow() {
@@ -198,13 +197,22 @@ void Program::ConnectPartWindow() {
     whole->hide();
     ShowAlone(window);
   });
-  for (frame::CalculatorFrame* calculator : Calculators()) {
-    connect(calculator, &frame::CalculatorFrame::AddToPartAsked, this, [this, whole, calculator] {
-      const std::optional<document::Document> doc = calculator->CurrentDocument();
-      if (!doc || !doc->result) return;
-      whole->AddSurface(*doc);
-      whole->ShowAndRaise();
-    });
+  // A new route of one's own, typed in its window, whose «Добавить в деталь» adds it.
+  connect(whole, &PartWindow::NewRouteAsked, this, [this, whole] {
+    OwnRouteWindow* own_route = windows_.own_route;
+    if (!own_route->Session().MayLeave(frame::DocumentSession::Leaving::kDropped)) return;
+    own_route->NewRoute();
+    whole->hide();
+    ShowAlone(own_route);
+  });
+  const std::vector<frame::CalculatorFrame*> calculators = Calculators();
+  std::vector<frame::DocumentForm*> sources(calculators.begin(), calculators.end());
+  sources.push_back(windows_.own_route);
+  for (frame::DocumentForm* source : sources) {
+    connect(source, &frame::DocumentForm::AddToPartAsked, this,
+            [whole](const document::Document& doc) {
+              if (whole->AddSurface(doc)) whole->ShowAndRaise();
+            });
   }
   connect(windows_.main, &MainWindow::PartAsked, this, [this] {
     windows_.main->hide();

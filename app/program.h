@@ -103,7 +103,8 @@ class Program : public QObject {
   void ConnectMainWindow();
   void ConnectCastingWindows();
   // The part window's die forging edited in its window, its surfaces in their calculator
-  // windows, and the calculator windows' «Добавить в деталь».
+  // windows (a route of one's own in its window), a new route of one's own typed for it, and the
+  // «Добавить в деталь» of the calculator windows and of the route's.
   void ConnectPartWindow();
   // A calculator's «Перенести в свой маршрут»: the route shown in the window of a route of one's
   // own, which takes the calculator's place, once unsaved work in both is asked about.

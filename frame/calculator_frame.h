@@ -61,6 +61,8 @@ class CalculatorFrame : public DocumentForm {
   // the casting was reported not made), or no result while the grid is hidden. None while no
   // blank kind is chosen: such a window has nothing to save.
   std::optional<document::Document> CurrentDocument() const;
+  // DocumentForm: CurrentDocument while it holds a result.
+  std::optional<document::Document> CalculationOnView() const override;
 
   // DocumentForm: the document as document::Write makes it, and one of the window's kind read
   // (its texts re-expressed with the system's separator) and shown as saved.
@@ -149,8 +151,6 @@ class CalculatorFrame : public DocumentForm {
  signals:
   // "Главное меню" leaves the window: the main window is to be shown.
   void MainMenuAsked();
-  // «Добавить в деталь»: the document on view (CurrentDocument) is to be a surface of the part.
-  void AddToPartAsked();
   // The running calculation found that such a casting is not made: the notice is to open over
   // the window, without blocking, while the calculation goes on.
   void NotMadeReported();

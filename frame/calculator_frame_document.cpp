@@ -62,6 +62,12 @@ std::optional<document::Document> CalculatorFrame::CurrentDocument() const {
   return doc;
 }
 
+std::optional<document::Document> CalculatorFrame::CalculationOnView() const {
+  std::optional<document::Document> doc = CurrentDocument();
+  if (!doc || !doc->result) return std::nullopt;
+  return doc;
+}
+
 std::optional<std::string> CalculatorFrame::DocumentText() const {
   const std::optional<document::Document> doc = CurrentDocument();
   if (!doc) return std::nullopt;

@@ -18,9 +18,7 @@ void CalculatorFrame::AddReportActions() {
   Diagram1 =
       File1->addAction(QStringLiteral("Схема припусков…"), this, &CalculatorFrame::ShowDiagram);
   Diagram1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-  File1->addSeparator();
-  AddToPart1 =
-      File1->addAction(QStringLiteral("Добавить в деталь"), this, &CalculatorFrame::AddToPartAsked);
+  AddToPart1 = MakeAddToPartAction(File1);
   EnableReports(false);
 }
 

@@ -1,6 +1,8 @@
 #include "frame/document_form.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QShowEvent>
 
 #include "controls/change_watch.h"
@@ -14,6 +16,14 @@ DocumentForm::~DocumentForm() = default;
 
 void DocumentForm::MakeSession(QMenu* file_menu) {
   session_ = std::make_unique<DocumentSession>(*this, caption_, file_menu);
+}
+
+QAction* DocumentForm::MakeAddToPartAction(QMenu* file_menu) {
+  file_menu->addSeparator();
+  return file_menu->addAction(QStringLiteral("Добавить в деталь"), this, [this] {
+    if (const std::optional<document::Document> doc = CalculationOnView())
+      emit AddToPartAsked(*doc);
+  });
 }
 
 const QString& DocumentForm::DocumentPath() const { return session_->Path(); }

@@ -8,7 +8,9 @@
 #include <string_view>
 
 #include "controls/form.h"
+#include "document/document.h"
 
+class QAction;
 class QMenu;
 
 namespace frame {
@@ -57,6 +59,9 @@ class DocumentForm : public controls::Form {
   // Called at once whenever a control of the window changes what it holds, from its first
   // showing on: a window marks a result that no longer fits its inputs.
   virtual void AfterChange() {}
+  // The calculation on view with its result, which «Добавить в деталь» gives the part as a
+  // surface; none while no result is on view, and for a window that holds no such calculation.
+  virtual std::optional<document::Document> CalculationOnView() const { return std::nullopt; }
 
  signals:
   // «Открыть…» of its «Файл» menu: the program asks for a file and opens it in the window of its
@@ -64,11 +69,16 @@ class DocumentForm : public controls::Form {
   void OpenAsked();
   // The window was closed (hidden, its document kept): the program shows what comes next.
   void Closed();
+  // «Добавить в деталь»: `doc`, the calculation on view, is to be a surface of the part.
+  void AddToPartAsked(const document::Document& doc);
 
  protected:
   // Makes the session, its document actions at the head of `file_menu`; called once, by the
   // window's constructor, before anything else is added to the menu.
   void MakeSession(QMenu* file_menu);
+  // «Добавить в деталь» at the end of `file_menu`, after a separator: says AddToPartAsked with
+  // the calculation on view, when there is one. The window enables it while a result is on view.
+  QAction* MakeAddToPartAction(QMenu* file_menu);
 
   // Unsaved work is asked about first, and a cancel keeps the window open; then the window is
   // hidden and says so by Closed.

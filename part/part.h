@@ -69,10 +69,15 @@ struct Surface {
   bool operator==(const Surface&) const = default;
 };
 
+// The most surfaces a part holds: the window adds no more, and varelon-calc and the document's
+// reader and writer refuse more (part_document.h holds its reader's bounds above what a part of
+// that many surfaces writes).
+inline constexpr std::size_t kMaxSurfaces = 100;
+
 struct Part {
   Fields fields;
   Blank blank;
-  std::vector<Surface> surfaces;  // in order; a complete part has at least one
+  std::vector<Surface> surfaces;  // in order; a complete part has 1 to kMaxSurfaces
   route::NumberFormat format;     // the separator of the part's own numbers
 
   bool operator==(const Part& other) const {

@@ -218,6 +218,7 @@ void OwnRouteWindow::MakeMenus() {
   Diagram1 =
       File1->addAction(QStringLiteral("Схема припусков…"), this, &OwnRouteWindow::ShowDiagram);
   Diagram1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  AddToPart1 = MakeAddToPartAction(File1);
 }
 
 void OwnRouteWindow::ShowSurface() {
@@ -315,7 +316,7 @@ void OwnRouteWindow::MarkResult(bool fits) {
 }
 
 void OwnRouteWindow::EnableReports(bool enabled) {
-  for (QAction* action : {Print1, Pdf1, Csv1, Diagram1}) action->setEnabled(enabled);
+  for (QAction* action : {Print1, Pdf1, Csv1, Diagram1, AddToPart1}) action->setEnabled(enabled);
   if (diagram_window_ != nullptr && diagram_window_->isVisible()) {
     if (enabled) {
       ShowDiagram();
@@ -336,6 +337,11 @@ document::Document OwnRouteWindow::CurrentDocument() const {
   document::Document doc{ReadInput(), std::nullopt};
   if (shown_) doc.result = shown_->result;
   return doc;
+}
+
+std::optional<document::Document> OwnRouteWindow::CalculationOnView() const {
+  if (!shown_) return std::nullopt;
+  return CurrentDocument();
 }
 
 std::optional<std::string> OwnRouteWindow::DocumentText() const {
@@ -374,6 +380,12 @@ void OwnRouteWindow::ShowRoute(const own_route::Input& route) {
   RestoreInput(std::get<own_route::Input>(doc.input));
   ShowResult(std::nullopt);
   Calculate();
+}
+
+void OwnRouteWindow::NewRoute() {
+  Session().Forget();
+  DropTypedWork();
+  EditSize->setFocus();
 }
 
 bool OwnRouteWindow::HoldsTypedWork() const {

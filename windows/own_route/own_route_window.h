@@ -27,8 +27,10 @@
 // remove and move rows, a grade typed «IT7»), the blank's components of ρ₀ in a small table of
 // their own, and «Рассчитать», which shows the 12-column route table of the refined method with
 // its totals and findings. «Файл»: the session's «Открыть…», «Сохранить», «Сохранить как…», the
-// note printed or saved as PDF, the table as CSV, the allowance diagram. A calculator window's
-// «Перенести в свой маршрут» brings its route here, ready to edit (ShowRoute).
+// note printed or saved as PDF, the table as CSV, the allowance diagram, and «Добавить в деталь»,
+// which gives the route on view to the part as a surface. A calculator window's «Перенести в свой
+// маршрут» brings its route here, ready to edit (ShowRoute); the part's «Новый свой маршрут…»
+// starts a new one (NewRoute).
 class OwnRouteWindow : public frame::DocumentForm {
   Q_OBJECT
 
@@ -58,6 +60,8 @@ class OwnRouteWindow : public frame::DocumentForm {
   // Shows `route` (a kind carried over, its texts with the system's separator) as a new route,
   // calculated; its work unsaved.
   void ShowRoute(const own_route::Input& route);
+  // A new route, every control as in a new window and no document open: a part's new surface.
+  void NewRoute();
 
   // frame::DocumentForm.
   std::optional<std::string> DocumentText() const override;
@@ -68,6 +72,8 @@ class OwnRouteWindow : public frame::DocumentForm {
   void DropTypedWork() override;
   // A control changed: the result on view is marked as fitting the route typed or not.
   void AfterChange() override;
+  // CurrentDocument while a result is on view: «Добавить в деталь».
+  std::optional<document::Document> CalculationOnView() const override;
 
   // The file menu, there while a result is on view.
   void PrintNote();
@@ -116,6 +122,7 @@ class OwnRouteWindow : public frame::DocumentForm {
   QAction* Pdf1;
   QAction* Csv1;
   QAction* Diagram1;
+  QAction* AddToPart1;
 
  private:
   // The parts the constructor makes, in the order it makes them: the surface and the rounding,

@@ -175,11 +175,13 @@ PartWindow::PartWindow() : frame::DocumentForm(kCaption) {
   surfaces_row->addWidget(Surfaces, 1);
   auto* buttons = new QVBoxLayout;
   AddButton = new QPushButton(QStringLiteral("Добавить из файла…"), client);
+  NewRouteButton = new QPushButton(QStringLiteral("Новый свой маршрут…"), client);
   EditButton = new QPushButton(QStringLiteral("Открыть в окне расчёта"), client);
   RemoveButton = new QPushButton(QStringLiteral("Удалить"), client);
   UpButton = new QPushButton(QStringLiteral("Выше"), client);
   DownButton = new QPushButton(QStringLiteral("Ниже"), client);
-  for (QPushButton* button : {AddButton, EditButton, RemoveButton, UpButton, DownButton}) {
+  for (QPushButton* button :
+       {AddButton, NewRouteButton, EditButton, RemoveButton, UpButton, DownButton}) {
     buttons->addWidget(button);
   }
   buttons->addStretch();
@@ -212,6 +214,7 @@ PartWindow::PartWindow() : frame::DocumentForm(kCaption) {
   connect(BlankBox, &QComboBox::currentIndexChanged, this, &PartWindow::ShowBlank);
   connect(ForgingButton, &QPushButton::clicked, this, &PartWindow::ForgingEditAsked);
   connect(AddButton, &QPushButton::clicked, this, &PartWindow::AddSurfaceFromFile);
+  connect(NewRouteButton, &QPushButton::clicked, this, &PartWindow::NewRoute);
   connect(EditButton, &QPushButton::clicked, this, &PartWindow::EditSurface);
   connect(RemoveButton, &QPushButton::clicked, this, &PartWindow::RemoveSurface);
   connect(UpButton, &QPushButton::clicked, this, [this] { MoveSurface(-1); });
@@ -238,10 +241,10 @@ PartWindow::PartWindow() : frame::DocumentForm(kCaption) {
   });
 
   controls::SetTabOrder(
-      {FieldEdits[0],   FieldEdits[1], FieldEdits[2],  FieldEdits[3], FieldEdits[4], FieldEdits[5],
-       FieldEdits[6],   BlankBox,      EditDiameter,   EditLength,    ForgingButton, EditBlankMass,
-       Surfaces,        AddButton,     EditButton,     RemoveButton,  UpButton,      DownButton,
-       CalculateButton, EditMass,      EditUtilisation});
+      {FieldEdits[0], FieldEdits[1],   FieldEdits[2],  FieldEdits[3],  FieldEdits[4], FieldEdits[5],
+       FieldEdits[6], BlankBox,        EditDiameter,   EditLength,     ForgingButton, EditBlankMass,
+       Surfaces,      AddButton,       NewRouteButton, EditButton,     RemoveButton,  UpButton,
+       DownButton,    CalculateButton, EditMass,       EditUtilisation});
 
   MainMenu1 = menuBar();
   File1 = MainMenu1->addMenu(QStringLiteral("Файл"));
@@ -421,13 +424,22 @@ void PartWindow::SelectFieldOf(const part::Error& error) {
   }
 }
 
-void PartWindow::AddSurface(const document::Document& doc) {
+bool PartWindow::RoomForSurface() const {
+  if (surfaces_.size() < part::kMaxSurfaces) return true;
+  controls::ShowErrorBox("Поверхность не добавлена: в детали уже " +
+                         std::to_string(part::kMaxSurfaces) +
+                         " поверхностей, а больше деталь не принимает");
+  return false;
+}
+
+bool PartWindow::AddSurface(const document::Document& doc) {
   ReadTable();
   if (editing_ && *editing_ < static_cast<int>(surfaces_.size()) &&
       surfaces_[static_cast<std::size_t>(*editing_)].document.input.index() == doc.input.index()) {
     surfaces_[static_cast<std::size_t>(*editing_)].document = doc;
     Surfaces->setCurrentCell(*editing_, kDesignation);
   } else {
+    if (!RoomForSurface()) return false;
     const std::string designation = "Поверхность " + std::to_string(surfaces_.size() + 1);
     surfaces_.push_back({designation, doc, ""});
     ShowSurfaces();
@@ -437,9 +449,11 @@ void PartWindow::AddSurface(const document::Document& doc) {
   CalculateQuietly();
   ShowSurfaces();
   Session().Changed();
+  return true;
 }
 
 void PartWindow::AddSurfaceFromFile() {
+  if (!RoomForSurface()) return;
   const QString path =
       controls::AskFileName(this, {.purpose = controls::FileQuestion::Purpose::kOpen,
                                    .caption = QStringLiteral("Добавить поверхность"),
@@ -459,6 +473,13 @@ void PartWindow::AddSurfaceFromFile() {
   } catch (const document::DocumentError& e) {
     controls::ShowErrorBox(frame::NotOpened(path, e.what()).toStdString());
   }
+}
+
+void PartWindow::NewRoute() {
+  if (!RoomForSurface()) return;
+  ReadTable();
+  editing_.reset();
+  emit NewRouteAsked();
 }
 
 void PartWindow::RemoveSurface() {

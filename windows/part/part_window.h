@@ -49,12 +49,16 @@ class PartWindow : public frame::DocumentForm {
   // the surface it is about and leaves what was on view.
   void Calculate();
 
-  // A surface's document added at the end of the table: from a calculator window («Добавить в
-  // деталь»), or from a file. A document that the window sent to its calculator window
-  // («Открыть в окне расчёта») comes back in its own row instead.
-  void AddSurface(const document::Document& doc);
+  // A surface's document added at the end of the table: from a calculator window or the window
+  // of a route of one's own («Добавить в деталь»), or from a file. A document that the window
+  // sent to its calculator window («Открыть в окне расчёта») comes back in its own row instead.
+  // A part of part::kMaxSurfaces surfaces takes no more: the error box says so, and false.
+  bool AddSurface(const document::Document& doc);
   // «Добавить из файла…»: asks for a saved calculation and adds it.
   void AddSurfaceFromFile();
+  // «Новый свой маршрут…»: a new route of one's own to be typed in its window (NewRouteAsked),
+  // whose «Добавить в деталь» adds it as a surface.
+  void NewRoute();
   // «Удалить», «Выше», «Ниже»: the current surface.
   void RemoveSurface();
   void MoveSurface(int by);
@@ -98,6 +102,7 @@ class PartWindow : public frame::DocumentForm {
   QLabel* LabelSurfaces;
   QTableWidget* Surfaces;
   QPushButton* AddButton;
+  QPushButton* NewRouteButton;
   QPushButton* EditButton;
   QPushButton* RemoveButton;
   QPushButton* UpButton;
@@ -119,6 +124,8 @@ class PartWindow : public frame::DocumentForm {
   void ForgingEditAsked();
   // «Открыть в окне расчёта»: the surface's document to be shown in its calculator window.
   void SurfaceEditAsked(const document::Document& doc);
+  // «Новый свой маршрут…»: a new route of one's own to be shown in its window.
+  void NewRouteAsked();
 
  private:
   // Shows the controls of the blank kind chosen.
@@ -134,6 +141,8 @@ class PartWindow : public frame::DocumentForm {
   // The designations and links typed in the table into surfaces_.
   void ReadTable();
   void EnableReports(bool enabled);
+  // Whether a surface may be added; at part::kMaxSurfaces the error box says why not.
+  bool RoomForSurface() const;
 
   std::vector<part::Surface> surfaces_;
   document::GostDocument forging_;

@@ -216,6 +216,110 @@ TEST_F(PartWindowTest, ASurfaceEditedInItsCalculatorWindowComesBackInItsRow) {
   EXPECT_EQ(Cell(0, PartWindow::kDesignation), "Ø50h7");
 }
 
+// A route of one's own comes from its window's «Добавить в деталь»; «Открыть в окне расчёта»
+// shows it there, and its «Добавить в деталь» brings it back into its own row.
+TEST_F(PartWindowTest, ARouteOfOnesOwnIsAddedFromItsWindowAndComesBackInItsRow) {
+  AddFromCalculator(part::testing::Calculated(part::testing::Shaft()), "вал.varelon");
+  TypePart("2,1");
+  TypeOver(Window().EditDiameter, "55");
+  TypeOver(Window().EditLength, "210");
+  OwnRouteWindow& own = *windows().own_route;
+  Save(File("отв.varelon"), document::Write(part::testing::Calculated(part::testing::RouteHole())));
+  ASSERT_TRUE(program_testing::OpenDocumentFile(File("отв.varelon"), windows().main));
+  ASSERT_TRUE(own.isVisible());
+  ASSERT_TRUE(own.AddToPart1->isEnabled());
+  own.AddToPart1->trigger();
+  EXPECT_TRUE(Window().isVisible());
+  ASSERT_EQ(Window().Surfaces->rowCount(), 2);
+  EXPECT_EQ(Cell(1, PartWindow::kDesignation), "Поверхность 2");
+  EXPECT_EQ(Cell(1, PartWindow::kFinished), "20; 21");
+  EXPECT_EQ(Cell(1, PartWindow::kBlankSize), "17,5");
+  EXPECT_EQ(Cell(1, PartWindow::kMaxTotal), "3779");
+  EXPECT_EQ(Cell(1, PartWindow::kMinTotal), "2500");
+
+  Window().Surfaces->item(1, PartWindow::kDesignation)->setText("Ø20H7 отв.");
+  Window().Surfaces->setCurrentCell(1, PartWindow::kDesignation);
+  Click(Window().EditButton);
+  ASSERT_TRUE(own.isVisible());
+  EXPECT_FALSE(Window().isVisible());
+  EXPECT_EQ(own.EditSize->text().toStdString(), "20");
+  TypeOver(own.EditSize, "20,4");
+  Click(own.CalculateButton);
+  own.AddToPart1->trigger();
+  EXPECT_TRUE(Window().isVisible());
+  ASSERT_EQ(Window().Surfaces->rowCount(), 2);
+  EXPECT_EQ(Cell(1, PartWindow::kDesignation), "Ø20H7 отв.");
+  EXPECT_EQ(Cell(1, PartWindow::kFinished), "20,4; 21");
+  const part::Part p = Window().CurrentPart();
+  ASSERT_TRUE(std::holds_alternative<own_route::Input>(p.surfaces[1].document.input));
+  EXPECT_EQ(std::get<own_route::Input>(p.surfaces[1].document.input).part.size, "20,4");
+  EXPECT_TRUE(std::holds_alternative<rolled::Input>(p.surfaces[0].document.input));
+}
+
+// «Новый свой маршрут…» empties the route's window (its unsaved work asked about first) for a
+// route typed in there, which its «Добавить в деталь» adds as a new surface, even after another
+// route of the part was opened there.
+TEST_F(PartWindowTest, ANewRouteOfOnesOwnIsTypedInItsWindowAndAddedAsANewSurface) {
+  OwnRouteWindow& own = *windows().own_route;
+  Save(File("отв.varelon"), document::Write(part::testing::Calculated(part::testing::RouteHole())));
+  ASSERT_TRUE(program_testing::OpenDocumentFile(File("отв.varelon"), windows().main));
+  own.AddToPart1->trigger();
+  ASSERT_EQ(Window().Surfaces->rowCount(), 1);
+  TypePart("2,1");
+  TypeOver(Window().EditDiameter, "55");
+  TypeOver(Window().EditLength, "210");
+  Window().Surfaces->setCurrentCell(0, PartWindow::kDesignation);
+  Click(Window().EditButton);
+  ASSERT_TRUE(own.isVisible());
+  TypeOver(own.EditSize, "21");  // unsaved work in the route's window
+  own.hide();
+  Window().ShowAndRaise();
+  {
+    controls::testing::SaveQuestionAnswers answers({controls::SaveAnswer::kCancel});
+    Click(Window().NewRouteButton);
+    ASSERT_EQ(answers.texts().size(), 1u);
+  }
+  EXPECT_FALSE(own.isVisible()) << "cancelled: the route's window stays as it was";
+  EXPECT_EQ(own.EditSize->text().toStdString(), "21");
+  {
+    controls::testing::SaveQuestionAnswers answers({controls::SaveAnswer::kDiscard});
+    Click(Window().NewRouteButton);
+  }
+  ASSERT_TRUE(own.isVisible());
+  EXPECT_FALSE(Window().isVisible());
+  EXPECT_FALSE(own.HasUnsavedChanges());
+  QApplication::processEvents();  // the caption follows once the change is done
+  EXPECT_EQ(own.windowTitle().toStdString(), "Свой маршрут");
+  EXPECT_TRUE(own.EditSize->text().isEmpty());
+  EXPECT_EQ(own.Rows->rowCount(), 2);
+  EXPECT_TRUE(own.Rows->item(0, RouteRowsTable::kName)->text().isEmpty());
+  EXPECT_FALSE(own.AddToPart1->isEnabled()) << "nothing calculated yet";
+
+  // A shaft of two steps typed in.
+  TypeOver(own.EditSize, "50");
+  const std::vector<std::vector<const char*>> rows = {
+      {"Прокат", "150", "250", "3000", "", "1000", "", ""},
+      {"Точение черновое", "50", "50", "250", "", "", "0,06", ""}};
+  for (int r = 0; r < 2; ++r) {
+    for (int c = 0; c < RouteRowsTable::kColumns; ++c) {
+      if (r == 0 && (c == RouteRowsTable::kSetupError || c == RouteRowsTable::kRefinement))
+        continue;
+      own.Rows->item(r, c)->setText(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    }
+  }
+  {
+    controls::testing::ErrorBoxRecorder boxes;
+    Click(own.CalculateButton);
+    ASSERT_TRUE(boxes.boxes().empty()) << boxes.boxes()[0].text.toStdString();
+  }
+  own.AddToPart1->trigger();
+  EXPECT_TRUE(Window().isVisible());
+  ASSERT_EQ(Window().Surfaces->rowCount(), 2) << "a new surface, not the one opened before";
+  EXPECT_EQ(Cell(0, PartWindow::kFinished), "20; 21");
+  EXPECT_EQ(Cell(1, PartWindow::kDesignation), "Поверхность 2");
+  EXPECT_EQ(Cell(1, PartWindow::kFinished), "50; 250");
+}
+
 TEST_F(PartWindowTest, ARefusalNamesTheFieldAndUnsavedWorkIsAskedAbout) {
   AddFromCalculator(part::testing::Calculated(part::testing::Shaft()), "вал.varelon");
   TypeOver(Window().FieldEdits[3], "2.1");
