@@ -134,6 +134,11 @@ PartOptions ParsePartOptions(std::span<const std::string> args, char default_sep
   if (options.surfaces.empty()) {
     throw UsageError("part needs --surface DESIGNATION=FILE, given once for each surface");
   }
+  if (options.surfaces.size() > part::kMaxSurfaces) {
+    throw UsageError("--surface is given " + std::to_string(options.surfaces.size()) +
+                     " times, and a part has at most " + std::to_string(part::kMaxSurfaces) +
+                     " surfaces");
+  }
   part::Fields& f = options.fields;
   f.name = values["--name"];
   f.designation = values["--designation"];
@@ -173,10 +178,10 @@ part «Деталь»: the whole part in one document, its blank and each surfac
                      the mass from the forging's drawing
   --blank mass:M     «Другая»: a blank of the mass M in kg
   --surface "DESIGNATION=FILE[;link=NAME]"
-                     one surface of the part, given once for each, in order: its designation
-                     and the document of its calculation (rolled, forging, casting or a
-                     route of one's own); with link= the dimension NAME of the die forging
-                     it is machined from
+                     one surface of the part, given once for each, in order (at most 100):
+                     its designation and the document of its calculation (rolled, forging,
+                     casting or a route of one's own); with link= the dimension NAME of the
+                     die forging it is machined from
 
 The numbers are typed with the decimal separator (--separator, which here cannot be :).
 Every surface is calculated again. Prints the blank's mass and КИМ (part mass / blank mass,

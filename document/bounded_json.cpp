@@ -27,7 +27,7 @@ class Bounded {
 
   enum class Stop { kNone, kSyntax, kNotUtf8, kTooMany, kTooDeep };
 
-  explicit Bounded(Sink& sink) : sink_(sink) {}
+  Bounded(Sink& sink, std::size_t max_values) : sink_(sink), max_values_(max_values) {}
 
   bool null() { return Count() && (sink_.Null(), true); }
   bool boolean(bool value) { return Count() && (sink_.Boolean(value), true); }
@@ -60,7 +60,7 @@ class Bounded {
 
  private:
   bool Count() {
-    if (++values_ <= kMaxJsonValues) return true;
+    if (++values_ <= max_values_) return true;
     stop_ = Stop::kTooMany;
     return false;
   }
@@ -83,6 +83,7 @@ class Bounded {
   }
 
   Sink& sink_;
+  const std::size_t max_values_;
   std::size_t depth_ = 0;
   std::size_t values_ = 0;
   Stop stop_ = Stop::kNone;
@@ -173,8 +174,8 @@ void CheckSize(std::string_view text) {
 
 // Runs the bounded parse into `sink`; throws the refusal of a text it cannot take.
 template <class Sink>
-void Parse(std::string_view text, Sink& sink) {
-  Bounded<Sink> bounded(sink);
+void Parse(std::string_view text, Sink& sink, std::size_t max_values) {
+  Bounded<Sink> bounded(sink, max_values);
   if (json::sax_parse(text.data(), text.data() + text.size(), &bounded)) {
     // The parser takes a NUL outside a string for the end of the text (inside one it is an
     // error), so a parse that ends well stopped at the first NUL: what follows it is text after
@@ -188,7 +189,7 @@ void Parse(std::string_view text, Sink& sink) {
   using Stop = typename Bounded<Sink>::Stop;
   switch (bounded.stop()) {
     case Stop::kTooMany:
-      throw DocumentError(refusal::TooManyValues());
+      throw DocumentError(refusal::TooManyValues(max_values));
     case Stop::kTooDeep:
       throw DocumentError(refusal::TooDeep());
     default:
@@ -203,22 +204,22 @@ void Parse(std::string_view text, Sink& sink) {
 
 }  // namespace
 
-json ParseBounded(std::string_view text) {
+json ParseBounded(std::string_view text, std::size_t max_values) {
   CheckSize(text);
   json root;
   DomSink sink(root);
-  Parse(text, sink);
+  Parse(text, sink, max_values);
   return root;
 }
 
-void ParseBounded(std::string_view text, FlatJson& into) {
+void ParseBounded(std::string_view text, FlatJson& into, std::size_t max_values) {
   CheckSize(text);
-  // Batch lines are mostly plain JSON, read faster without nlohmann's lexer; any other text is
-  // read again from the start by nlohmann's parser.
+  // Batch lines are mostly plain JSON, read faster without nlohmann's lexer; any other text (and
+  // one of more than kMaxJsonValues values) is read again from the start by nlohmann's parser.
   if (ReadPlainJson(text, into)) return;
   into.Clear();
   FlatSink sink(into);
-  Parse(text, sink);
+  Parse(text, sink, max_values);
 }
 
 }  // namespace document

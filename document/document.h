@@ -35,6 +35,15 @@ inline constexpr std::size_t kMaxDocumentBytes = 16 * 1024 * 1024;
 inline constexpr std::size_t kMaxTextBytes = 2 * 1024 * 1024;  // an edit text, cell or total
 inline constexpr std::size_t kMaxJsonValues = 65536;
 inline constexpr std::size_t kMaxJsonDepth = 32;
+// The most JSON values a calculation's document at route::kMaxSteps steps holds: each row 13, each
+// step 4 more in its tick and its refined texts, or 9 in a route of one's own, the rest fewer than
+// 64 (a route of one's own's components of ρ₀ are bounded by the reader's count alone).
+inline constexpr std::size_t kMostRouteValues =
+    (route::kMaxSteps + 2) * 13 + route::kMaxSteps * 9 + 64;
+// A part (part/part_document.h), the one kind that holds whole documents inside it, its surfaces'
+// and its die forging's, takes this many values in all; part_document.cpp holds it above what a
+// part of the most surfaces writes.
+inline constexpr std::size_t kMaxPartJsonValues = 262144;
 
 // A document refused: what() is one Russian sentence saying why, without the file name, which
 // the caller puts in front («Файл «вал-12.varelon» не открыт: <what()>»).

@@ -1,10 +1,10 @@
 #include "document/document_kind.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "document/bounded_json.h"
 #include "document/document.h"
+#include "document/flat_json.h"
 #include "document/format_words.h"
 #include "document/refusals.h"
 
@@ -15,11 +15,15 @@ static_assert(std::equal(kKindWords.begin(), kKindWords.end(), kEveryKindWord.be
 
 std::optional<std::string> KindOf(std::string_view text) {
   try {
-    const nlohmann::json root = ParseBounded(text);
-    if (!root.is_object()) return std::nullopt;
-    const auto kind = root.find(key::kKind);
-    if (kind == root.end() || !kind->is_string()) return std::nullopt;
-    return kind->get<std::string>();
+    // Within the bound of the kind that takes the most, a part's: each kind's reader then holds
+    // the text to its own.
+    FlatJson json;
+    ParseBounded(text, json, kMaxPartJsonValues);
+    const JsonValue root = json.Root();
+    if (!root.IsObject()) return std::nullopt;
+    const std::optional<JsonValue> kind = root.Find(key::kKind);
+    if (!kind || !kind->IsString()) return std::nullopt;
+    return std::string(kind->String());
   } catch (const DocumentError&) {
     return std::nullopt;
   }

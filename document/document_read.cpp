@@ -338,10 +338,8 @@ void ReadRefined(const Object& doc, std::size_t list_size, bool has_hole,
 }
 
 // Whatever the writer writes opens: a route at the most steps has far fewer JSON values than the
-// reader takes (each row 13, each step 4 more in its tick and its refined texts, or 9 in a route
-// of one's own, the rest fewer than 64; a route of one's own's components of ρ₀ are bounded by
-// the reader's count alone).
-static_assert((route::kMaxSteps + 2) * 13 + route::kMaxSteps * 9 + 64 <= kMaxJsonValues);
+// reader takes.
+static_assert(kMostRouteValues <= kMaxJsonValues);
 
 // `refined_only`: a route of one's own, always calculated by the refined method and with at least
 // one step.

@@ -164,9 +164,8 @@ class Layout {
 };
 
 // Whatever the writer writes opens: at the most dimensions a document holds far fewer JSON values
-// than the reader takes (each dimension 8 in its input and 9 in its result row, everything else
-// fewer than 64).
-static_assert(gost7505::kMaxDimensions * (8 + 9) + 64 <= kMaxJsonValues);
+// than the reader takes.
+static_assert(kMostGostValues <= kMaxJsonValues);
 
 void CheckDimensionCount(std::size_t count) {
   if (count > gost7505::kMaxDimensions) {

@@ -24,6 +24,9 @@ inline constexpr std::array<std::string_view, 2> kFigureWords = {"cylinder", "bo
 
 // The minor version of the format that added the kind.
 inline constexpr int kGostFormatMinor = 2;
+// The most JSON values a document at gost7505::kMaxDimensions dimensions holds: each dimension 8
+// in its input and 9 in its result row, everything else fewer than 64.
+inline constexpr std::size_t kMostGostValues = gost7505::kMaxDimensions * (8 + 9) + 64;
 
 struct GostDocument {
   gost7505::Input input;

@@ -45,8 +45,8 @@ std::string TooDeep() {
   return "Вложенность значений JSON в документе глубже " + Number(kMaxJsonDepth) + " уровней.";
 }
 
-std::string TooManyValues() {
-  return "В документе больше " + Number(kMaxJsonValues) + " значений JSON.";
+std::string TooManyValues(std::size_t most) {
+  return "В документе больше " + Number(most) + " значений JSON.";
 }
 
 std::string NotAnObject(std::string_view found) {

@@ -15,7 +15,7 @@ std::string NotJson(std::size_t line, std::size_t column);
 std::string NotUtf8(std::size_t line, std::size_t column);
 std::string Truncated();
 std::string TooDeep();
-std::string TooManyValues();
+std::string TooManyValues(std::size_t most);
 std::string NotAnObject(std::string_view found);
 
 std::string NotVarelon();

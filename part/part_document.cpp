@@ -5,6 +5,7 @@
 
 #include "document/bounded_json.h"
 #include "document/document_kind.h"
+#include "document/flat_json.h"
 #include "document/format_words.h"
 #include "document/gost_document.h"
 #include "document/json_found.h"
@@ -123,6 +124,19 @@ Blank ReadBlank(const json& root, document::ResultPart result_part) {
 
 std::string NoSurfaces() { return "В детали нет ни одной поверхности: нужна хотя бы одна."; }
 
+std::string TooManySurfaces(std::size_t count) {
+  return "В значении «" + std::string(kSurfaces) + "» поверхностей: " + std::to_string(count) +
+         ", а в детали их не больше " + std::to_string(kMaxSurfaces) + ".";
+}
+
+// Whatever the writer writes opens: a part of the most surfaces, each a calculation at the most
+// steps with its designation and link, and a die forging of the most dimensions hold fewer JSON
+// values than the reader takes. (A route of one's own's components of ρ₀ are bounded by its own
+// document's count alone: a part they take past the bound is refused by the writer, which reads
+// its text back as the reader will.)
+static_assert(kMaxSurfaces * (document::kMostRouteValues + 4) + document::kMostGostValues + 64 <=
+              document::kMaxPartJsonValues);
+
 std::string LinkNotInForging(const Part& part, std::size_t index) {
   const Surface& surface = part.surfaces[index];
   const std::string where = SurfaceLabel(surface.designation, static_cast<int>(index)) + " (" +
@@ -137,6 +151,7 @@ std::string LinkNotInForging(const Part& part, std::size_t index) {
 // The checks of the part as a whole, the same for the reader and the writer.
 void CheckWhole(const Part& part) {
   if (part.surfaces.empty()) Refuse(NoSurfaces());
+  if (part.surfaces.size() > kMaxSurfaces) Refuse(TooManySurfaces(part.surfaces.size()));
   const auto& dimensions = part.blank.forging.input.dimensions;
   for (std::size_t i = 0; i < part.surfaces.size(); ++i) {
     const std::string& link = part.surfaces[i].link;
@@ -213,7 +228,7 @@ std::string InnerText(const std::string& path, const std::string& label, Write w
 bool IsPartDocument(std::string_view text) { return document::KindOf(text) == kPartKind; }
 
 Part ReadPart(std::string_view text, document::ResultPart result_part) {
-  const json root = document::ParseBounded(text);
+  const json root = document::ParseBounded(text, document::kMaxPartJsonValues);
   if (!root.is_object()) Refuse(refusal::NotAnObject(document::FoundValue(root)));
   if (!root.contains(key::kFormat)) Refuse(refusal::NoFormatKey());
   const json& format = root[key::kFormat];
@@ -239,6 +254,7 @@ Part ReadPart(std::string_view text, document::ResultPart result_part) {
   if (!surfaces.is_array()) {
     Refuse(refusal::WrongType(std::string(kSurfaces), "массивом", document::FoundValue(surfaces)));
   }
+  if (surfaces.size() > kMaxSurfaces) Refuse(TooManySurfaces(surfaces.size()));
   for (std::size_t i = 0; i < surfaces.size(); ++i) {
     part.surfaces.push_back(ReadSurface(surfaces[i], At(kSurfaces, i), i, result_part));
   }
@@ -324,6 +340,10 @@ std::string WritePart(const Part& part) {
   out.Raw("\n}\n");
   std::string written = out.Take();
   if (written.size() > document::kMaxDocumentBytes) Refuse(refusal::TooLarge());
+  // The documents inside are their writers' and the part's own texts checked above: what is left
+  // for the reader to refuse is the whole's count of values and its depth.
+  document::FlatJson whole;
+  document::ParseBounded(written, whole, document::kMaxPartJsonValues);
   return written;
 }
 

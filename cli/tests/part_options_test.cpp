@@ -198,6 +198,17 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     "varelon-calc: part needs --surface DESIGNATION=FILE, given once for each "
                     "surface\n"},
+        RefusalCase{"OneSurfaceTooMany",
+                    [] {
+                      std::vector<std::string> more;
+                      for (int s = 3; s < 101; ++s) {
+                        more.insert(more.end(), {"--surface", "A=shaft.varelon"});
+                      }
+                      return more;
+                    }(),
+                    false, 2,
+                    "varelon-calc: --surface is given 101 times, and a part has at most 100 "
+                    "surfaces\n"},
         RefusalCase{"Diagram",
                     {"--diagram", "x.svg"},
                     false,

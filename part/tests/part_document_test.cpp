@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "part/part_batch.h"
 #include "part/tests/part_testing.h"
 
 namespace part {
@@ -137,6 +138,103 @@ TEST(PartDocumentTest, TheWriterRefusesWhatTheReaderWould) {
     EXPECT_EQ(std::string(e.what()).rfind("Поверхность «Ø50h7» (surfaces[0].document): ", 0), 0u)
         << e.what();
   }
+}
+
+// The most a part holds: kMaxSurfaces surfaces, each a route of one's own of route::kMaxSteps
+// steps with every text typed, and a die forging of gost7505::kMaxDimensions dimensions, all
+// calculated. Far more JSON values than one calculation's document takes.
+Part LargestPart() {
+  own_route::Input route;
+  route.part = testing::CommaPart("", "100", "");
+  route.part.refined.on = true;
+  route.blank = {"Поковка", "160", "200", "270", {}, "2200", ""};
+  for (std::size_t s = 0; s < route::kMaxSteps; ++s) {
+    const bool last = s + 1 == route::kMaxSteps;
+    route.steps.push_back({"Переход " + std::to_string(s + 1), "10", "10", last ? "25" : "100",
+                           "10", "", "0,05", ""});
+  }
+  const document::Document surface = testing::Calculated(route);
+  gost7505::Input forging = testing::Forging().input;
+  forging.dimensions.clear();
+  for (std::size_t d = 0; d < gost7505::kMaxDimensions; ++d) {
+    forging.dimensions.push_back(
+        {"Ø" + std::to_string(d + 1), gost7505::Kind::kOuter, "60", {"6,3", "6,3"}, "0,5"});
+  }
+  Part part = testing::BasePart();
+  part.blank.kind = BlankKind::kDieForging;
+  part.blank.forging = {forging, gost7505::ResultLines(forging, gost7505::Calculate(forging))};
+  part.blank.mass = "1,5";
+  for (std::size_t s = 0; s < kMaxSurfaces; ++s) {
+    part.surfaces.push_back({"Ø100h7 № " + std::to_string(s + 1), surface, "Ø1"});
+  }
+  return part;
+}
+
+std::size_t JsonValues(const json& value) {
+  std::size_t count = 1;
+  if (value.is_structured()) {
+    for (const json& child : value) count += JsonValues(child);
+  }
+  return count;
+}
+
+TEST(PartDocumentTest, TheLargestPartWrittenOpensAgainAndOneSurfaceMoreIsRefused) {
+  Part p = LargestPart();
+  ASSERT_TRUE(p.surfaces[0].document.result.has_value());
+  ASSERT_EQ(p.surfaces[0].document.result->rows.size(), route::kMaxSteps + 2);
+  const std::string text = WritePart(p);
+  // An independent reader counts what the document holds: more than one calculation's document
+  // takes, each document inside within the count its writer's bound is reckoned by.
+  const json root = json::parse(text);
+  EXPECT_GT(JsonValues(root), document::kMaxJsonValues);
+  EXPECT_LE(JsonValues(root["surfaces"][0]["document"]), document::kMostRouteValues);
+  EXPECT_LE(JsonValues(root["blank"]["document"]), document::kMostGostValues);
+  const Part read = ReadPart(text);
+  EXPECT_TRUE(read == p);
+  EXPECT_EQ(read.surfaces.size(), kMaxSurfaces);
+  // A batch answers it as a part, each surface calculated.
+  std::string answer;
+  AppendAnswer(0, root.dump(), answer);
+  const json answered = json::parse(answer);
+  EXPECT_FALSE(answered.contains("refused")) << answered.value("refused", "");
+  EXPECT_EQ(answered["surfaces"].size(), kMaxSurfaces);
+
+  const auto refused = [](const auto& action) {
+    try {
+      action();
+    } catch (const document::DocumentError& e) {
+      return std::string(e.what());
+    }
+    return std::string("not refused");
+  };
+  json more = root;
+  more["surfaces"].push_back(more["surfaces"][0]);
+  EXPECT_EQ(refused([&] { ReadPart(more.dump()); }),
+            "В значении «surfaces» поверхностей: 101, а в детали их не больше 100.");
+  p.surfaces.push_back(p.surfaces[0]);
+  EXPECT_EQ(refused([&] { WritePart(p); }),
+            "В значении «surfaces» поверхностей: 101, а в детали их не больше 100.");
+}
+
+// A route of one's own's components of ρ₀ are bounded by its document's count alone: surfaces
+// of many components may make a part of more values than the reader takes, which its writer
+// refuses rather than write a file that would not open.
+TEST(PartDocumentTest, TheWriterRefusesAPartOfMoreValuesThanTheReaderTakes) {
+  own_route::Input route = testing::RouteHole();
+  route.blank.deviation.clear();
+  for (int c = 0; c < 21000; ++c) route.blank.components.push_back({"ρ", "1"});
+  const document::Document surface = testing::Calculated(route);
+  ASSERT_NO_THROW(document::Write(surface));
+  Part p = testing::BarPart();
+  p.surfaces.assign(5, {"Ø20H7 отв.", surface, ""});
+  try {
+    WritePart(p);
+    FAIL() << "written";
+  } catch (const document::DocumentError& e) {
+    EXPECT_STREQ(e.what(), "В документе больше 262144 значений JSON.");
+  }
+  p.surfaces.resize(4);
+  EXPECT_TRUE(ReadPart(WritePart(p)) == p);
 }
 
 TEST(PartDocumentTest, OtherKindsAreNoPartDocuments) {

@@ -320,6 +320,38 @@ TEST_F(PartWindowTest, ANewRouteOfOnesOwnIsTypedInItsWindowAndAddedAsANewSurface
   EXPECT_EQ(Cell(1, PartWindow::kFinished), "50; 250");
 }
 
+// A part of the most surfaces takes no more by any of the ways in: each says so in one line and
+// adds nothing, asking for no file and opening no window.
+TEST_F(PartWindowTest, APartOfTheMostSurfacesTakesNoMore) {
+  part::Part whole = part::testing::BarPart();
+  whole.surfaces.assign(part::kMaxSurfaces, whole.surfaces[0]);
+  Save(File("деталь.varelon"), part::WritePart(whole));
+  Save(File("вал.varelon"), document::Write(whole.surfaces[0].document));
+  ASSERT_TRUE(program_testing::OpenDocumentFile(File("деталь.varelon"), windows().main));
+  ASSERT_EQ(Window().Surfaces->rowCount(), 100);
+  const std::string refusal =
+      "Поверхность не добавлена: в детали уже 100 поверхностей, а больше деталь не принимает.";
+  controls::testing::ErrorBoxRecorder boxes;
+  Click(Window().AddButton);
+  Click(Window().NewRouteButton);
+  EXPECT_FALSE(windows().own_route->isVisible());
+  ASSERT_TRUE(program_testing::OpenDocumentFile(File("вал.varelon"), windows().main));
+  windows().rolled->AddToPart1->trigger();
+  ASSERT_EQ(boxes.boxes().size(), 3u);
+  for (const auto& box : boxes.boxes()) EXPECT_EQ(box.text.toStdString(), refusal);
+  EXPECT_EQ(Window().Surfaces->rowCount(), 100);
+  EXPECT_FALSE(Window().HasUnsavedChanges());
+  // A surface opened in its window still comes back into its own row.
+  Window().ShowAndRaise();
+  Window().Surfaces->setCurrentCell(99, PartWindow::kDesignation);
+  Click(Window().EditButton);
+  TypeOver(windows().rolled->Edit2, "49");
+  Click(windows().rolled->Button2);
+  windows().rolled->AddToPart1->trigger();
+  EXPECT_EQ(boxes.boxes().size(), 3u);
+  EXPECT_EQ(document::PartOf(Window().CurrentPart().surfaces[99].document.input).size, "49");
+}
+
 TEST_F(PartWindowTest, ARefusalNamesTheFieldAndUnsavedWorkIsAskedAbout) {
   AddFromCalculator(part::testing::Calculated(part::testing::Shaft()), "вал.varelon");
   TypeOver(Window().FieldEdits[3], "2.1");
