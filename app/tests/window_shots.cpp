@@ -371,6 +371,9 @@ void ShootAll() {
     ShootMenuOpen(windows().part, windows().part->File1, "part-file-menu");
     windows().part->resize(1366, 728);
     Shoot(windows().part, "part-1366x768");
+    // «Новый свой маршрут…»: the window of a route of one's own, new, for the part's surface.
+    Click(windows().part->NewRouteButton);
+    ShootWithCaption(windows().own_route, "own-route-new-for-part");
   }
   // A route of one's own: the die forging's refined route carried over from the forging window,
   // then typed over to a hole with ρ₀ in two parts and a size taken; at its size and on a screen
