@@ -99,10 +99,13 @@ PartNote MakePartNote(const part::Part& part, const part::PartResult& result, st
 
 std::string PartCsvText(const part::PartResult& result, char decimal_separator) {
   const char separator = CsvFieldSeparator(decimal_separator);
+  // The first field is a name (a label, a title, a surface's designation): a text whatever it
+  // reads as.
   const auto add = [&](std::string& text, const std::vector<std::string>& cells) {
     for (std::size_t c = 0; c < cells.size(); ++c) {
       if (c > 0) text += separator;
-      text += CsvField(cells[c], separator, decimal_separator);
+      text += CsvField(cells[c], separator, decimal_separator,
+                       c == 0 ? CsvCell::kName : CsvCell::kValue);
     }
     text += kLineEnd;
   };
