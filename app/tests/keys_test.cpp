@@ -4,13 +4,17 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/tests/program_testing.h"
 #include "controls/tests/support/tab_order_testing.h"
+#include "part/part_document.h"
+#include "part/tests/part_testing.h"
 
 namespace {
 
@@ -116,6 +120,28 @@ TEST_F(KeysTest, TabFollowsTheOrderEveryWindowIsReadIn) {
          ChooseItem(w.ComplexityBox, Gost7505Window::kByFigure);
          ChooseItem(w.FigureBox, 1);
          return &w;
+       }},
+      {"the part of a bar",
+       [] {
+         windows().main->Part1->trigger();
+         return windows().part;
+       }},
+      {"the part of a die forging, its forging taken from the window",
+       [] {
+         windows().main->Part1->trigger();
+         PartWindow& w = *windows().part;
+         ChooseItem(w.BlankBox, 1);
+         return &w;
+       }},
+      {"the part of three surfaces calculated, opened from its file",
+       [] {
+         static const QTemporaryDir folder;
+         const QString file = folder.filePath(QStringLiteral("деталь.varelon"));
+         part::Part whole = part::testing::ForgingPart();
+         whole.surfaces.push_back({"Ø50h7", part::testing::Calculated(part::testing::Shaft()), ""});
+         std::ofstream(file.toStdString(), std::ios::binary) << part::WritePart(whole);
+         program_testing::OpenDocumentFile(file, windows().main);
+         return windows().part;
        }},
       {"help",
        [] {
