@@ -184,6 +184,12 @@ std::string WithSeparator(std::string_view text, char from, char to) {
   return out;
 }
 
+std::optional<SurfaceSummary> SummarizeSurface(const Surface& surface, char separator) {
+  const document::Outcome outcome = document::Compute(surface.document);
+  if (!outcome.Completed()) return std::nullopt;
+  return Summarize(surface, outcome.Shown(), separator);
+}
+
 PartResult Calculate(const Part& part) {
   const char sep = part.format.decimal_separator;
   PartResult result;

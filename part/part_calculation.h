@@ -85,6 +85,11 @@ struct PartResult {
   std::vector<Finding> findings;
 };
 
+// A surface's line of the summary from its own document calculated afresh, with the separator
+// `separator`, without its link: what the surface shows before the part as a whole can be
+// calculated. None when its calculation stops.
+std::optional<SurfaceSummary> SummarizeSurface(const Surface& surface, char separator);
+
 // Calculates the part. Throws Error: a field that is no positive number (the part's mass, the
 // bar's d and L, a typed mass), the die forging refused by its tables (its message after the
 // blank's name), a surface whose calculation stops (its error box text after the surface's

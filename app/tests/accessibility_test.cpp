@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "app/tests/program_testing.h"
 #include "casting/casting_data.h"
 #include "controls/error_box.h"
+#include "part/tests/part_testing.h"
 #include "windows/casting/casting_window.h"
 #include "windows/casting/class_chooser.h"
 #include "windows/casting/not_made_notice.h"
@@ -208,10 +210,29 @@ TEST_F(AccessibilityTest, ThePartWindowNamesEveryControl) {
   for (int kind = 0; kind < w->BlankBox->count(); ++kind) {
     program_testing::ChooseItem(w->BlankBox, kind);
     QStringList shown = names;
-    shown << w->LabelBlankMass->text();
+    if (kind != 0) shown << w->LabelBlankMass->text();
     if (kind == 0) shown << w->LabelDiameter->text() << w->LabelLength->text();
     if (kind == 1) shown << w->ForgingButton->text();
     ExpectAllNamed(w, shown, "blank " + std::to_string(kind));
+  }
+  // A surface's cells while they are typed into: the designation's edit, the link's list. The
+  // table's interface offers its cells, not the editor over one: the editor is asked itself.
+  w->AddSurface(part::testing::Calculated(part::testing::Shaft()));
+  for (const int column : {PartWindow::kDesignation, PartWindow::kLink}) {
+    w->Surfaces->setFocus();
+    w->Surfaces->setCurrentCell(0, column);
+    QTest::keyClick(w->Surfaces, Qt::Key_F2);
+    QWidget* editor = nullptr;
+    for (QWidget* child : w->Surfaces->viewport()->findChildren<QWidget*>()) {
+      if (child->isVisible() &&
+          (qobject_cast<QLineEdit*>(child) || qobject_cast<QComboBox*>(child)))
+        editor = child;
+    }
+    ASSERT_NE(editor, nullptr) << column;
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(editor)->text(QAccessible::Name),
+              w->Surfaces->horizontalHeaderItem(column)->text())
+        << column;
+    QTest::keyClick(editor, Qt::Key_Escape);
   }
 }
 

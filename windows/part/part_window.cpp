@@ -40,6 +40,7 @@ const QStringList kSurfaceTitles = {QStringLiteral("Обозначение"),
                                     QStringLiteral("Маршрут"),
                                     QStringLiteral("Размер, мм; допуск, мкм"),
                                     QStringLiteral("Заготовка, мм"),
+                                    QStringLiteral("Расчётный размер заготовки, мм"),
                                     QStringLiteral("Σ2z(max), мкм"),
                                     QStringLiteral("Σ2z(min), мкм"),
                                     Text(part::kLinkLabel),
@@ -56,18 +57,32 @@ QString Number(const std::string& text, char from, char to) {
   return Text(part::WithSeparator(text, from, to));
 }
 
+// A cell's editor is named after its column's title: the name a screen reader says while the
+// cell is typed into.
+class NamedEditors : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    QWidget* editor = MakeEditor(parent, option, index);
+    editor->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
+    return editor;
+  }
+
+ protected:
+  virtual QWidget* MakeEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    return QStyledItemDelegate::createEditor(parent, option, index);
+  }
+};
+
 // The forging dimension a surface is linked to is chosen from the die forging's names, or «—».
-class LinkDelegate : public QStyledItemDelegate {
+class LinkDelegate : public NamedEditors {
  public:
   LinkDelegate(QObject* parent, std::function<QStringList()> names)
-      : QStyledItemDelegate(parent), names_(std::move(names)) {}
+      : NamedEditors(parent), names_(std::move(names)) {}
 
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                        const QModelIndex&) const override {
-    auto* box = new controls::ComboBox(parent, QStringList{kNoLink} + names_());
-    box->setAccessibleName(Text(part::kLinkLabel));
-    return box;
-  }
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
     auto* box = static_cast<controls::ComboBox*>(editor);
     box->SetItemIndex(std::max(0, box->findText(index.data().toString())));
@@ -75,6 +90,12 @@ class LinkDelegate : public QStyledItemDelegate {
   void setModelData(QWidget* editor, QAbstractItemModel* model,
                     const QModelIndex& index) const override {
     model->setData(index, static_cast<controls::ComboBox*>(editor)->currentText());
+  }
+
+ protected:
+  QWidget* MakeEditor(QWidget* parent, const QStyleOptionViewItem&,
+                      const QModelIndex&) const override {
+    return new controls::ComboBox(parent, QStringList{kNoLink} + names_());
   }
 
  private:
@@ -164,6 +185,7 @@ PartWindow::PartWindow() : frame::DocumentForm(kCaption) {
   Surfaces->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                             QAbstractItemView::EditKeyPressed);
   Surfaces->setMinimumHeight(Surfaces->horizontalHeader()->sizeHint().height() + 5 * 20 + 4);
+  Surfaces->setItemDelegate(new NamedEditors(Surfaces));
   Surfaces->setItemDelegateForColumn(
       kLink, new LinkDelegate(Surfaces, [this] {
         QStringList names;
@@ -269,6 +291,8 @@ void PartWindow::ShowBlank() {
   const bool forging = kind == part::BlankKind::kDieForging;
   controls::SetVisible({LabelDiameter, EditDiameter, LabelLength, EditLength, LabelLeast}, bar);
   controls::SetVisible({ForgingButton, LabelForging}, forging);
+  // A bar's mass is its d and L's: only the other blanks take one typed.
+  controls::SetVisible({LabelBlankMass, EditBlankMass}, !bar);
   LabelBlankMass->setText(Text(forging ? part::kDrawingMassLabel : part::kBlankMassLabel));
   EditBlankMass->setAccessibleName(LabelBlankMass->text());
   LabelForging->setText(
@@ -319,7 +343,13 @@ void PartWindow::ShowSurfaces() {
         shown_ && r < static_cast<int>(shown_->surfaces.size())
             ? &shown_->surfaces[static_cast<std::size_t>(r)].summary
             : nullptr;
-    // The route from the document's own result until the part is calculated.
+    // Until the part as a whole is calculated (its fields typed, its blank given), the surface's
+    // own calculation; the route from its document's result when that stops.
+    std::optional<part::SurfaceSummary> own;
+    if (!summary) {
+      own = part::SummarizeSurface(s, controls::CurrentNumberFormat().decimal_separator);
+      if (own) summary = &*own;
+    }
     QString route = summary ? Text(summary->route) : QString();
     if (!summary && s.document.result && s.document.result->rows.size() > route::kStockRow) {
       route = Text(s.document.result->rows[route::kStockRow][route::kName]);
@@ -332,6 +362,8 @@ void PartWindow::ShowSurfaces() {
         r, kFinished,
         summary ? number(summary->finished_size + "; " + summary->tolerance) : Cell({}, false));
     Surfaces->setItem(r, kBlankSize, summary ? number(summary->blank_size) : Cell({}, false));
+    Surfaces->setItem(r, kCalculatedSize,
+                      summary ? number(summary->calculated_size) : Cell({}, false));
     Surfaces->setItem(r, kMaxTotal, summary ? number(summary->max_total) : Cell({}, false));
     Surfaces->setItem(r, kMinTotal, summary ? number(summary->min_total) : Cell({}, false));
     Surfaces->setItem(

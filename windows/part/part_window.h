@@ -21,8 +21,9 @@
 // The window «Деталь»: the whole part in one document. The part's fields at the top, its blank
 // (a bar's d and L, a die forging edited in its own window and kept inside the part, or a typed
 // mass), the table of its surfaces (each a whole calculation document: its designation, route,
-// finished size and tolerance, blank size, Σ2z(max), Σ2z(min), and the forging dimension it is
-// linked to with the forging's size and allowance), «Рассчитать», which shows the blank's mass,
+// finished size and tolerance, the blank's accepted and calculated sizes, Σ2z(max), Σ2z(min), and
+// the forging dimension it is linked to with the forging's size and allowance beside the
+// analytic blank), «Рассчитать», which shows the blank's mass,
 // КИМ and the findings. Its «Файл» menu opens and saves part documents (frame::DocumentForm),
 // prints the part's note, saves it as PDF and exports the summary as CSV.
 class PartWindow : public frame::DocumentForm {
@@ -37,6 +38,7 @@ class PartWindow : public frame::DocumentForm {
     kRoute,
     kFinished,
     kBlankSize,
+    kCalculatedSize,  // the analytic blank: the blank row's calculated size
     kMaxTotal,
     kMinTotal,
     kLink,
@@ -130,7 +132,8 @@ class PartWindow : public frame::DocumentForm {
  private:
   // Shows the controls of the blank kind chosen.
   void ShowBlank();
-  // The table's rows from surfaces_, the numbers of the last calculation beside them.
+  // The table's rows from surfaces_, the numbers of the last calculation beside them, or, while
+  // the part cannot be calculated, each surface's own.
   void ShowSurfaces();
   // The part calculated without a word when it can be, after a change of the surfaces.
   void CalculateQuietly();

@@ -72,6 +72,10 @@ TEST_F(PartWindowTest, APartFromTheCalculatorWindowsIsCalculatedSavedReopenedAnd
   AddFromCalculator(part::testing::Calculated(part::testing::Shaft()), "вал.varelon");
   ASSERT_TRUE(Window().isVisible());
   ASSERT_EQ(Window().Surfaces->rowCount(), 1);
+  // The surface's own numbers before the part's fields are typed; no mass nor КИМ yet.
+  EXPECT_EQ(Cell(0, PartWindow::kFinished), "50; 25");
+  EXPECT_EQ(Cell(0, PartWindow::kBlankSize), "53,23");
+  EXPECT_TRUE(Window().EditMass->text().isEmpty());
   TypePart("2,1");
   program_testing::ChooseItem(Window().BlankBox, 0);
   TypeOver(Window().EditDiameter, "55");
@@ -88,6 +92,7 @@ TEST_F(PartWindowTest, APartFromTheCalculatorWindowsIsCalculatedSavedReopenedAnd
   EXPECT_EQ(Cell(0, PartWindow::kDesignation), "Ø50h7");
   EXPECT_EQ(Cell(0, PartWindow::kFinished), "50; 25");
   EXPECT_EQ(Cell(0, PartWindow::kBlankSize), "53,23");
+  EXPECT_EQ(Cell(0, PartWindow::kCalculatedSize), "53,226");
   EXPECT_EQ(Cell(0, PartWindow::kMaxTotal), "4805");
   EXPECT_EQ(Cell(0, PartWindow::kMinTotal), "3230");
   EXPECT_EQ(Window().LabelLeast->text().toStdString(), "Наименьший диаметр проката, мм: 53,226");
@@ -172,6 +177,8 @@ TEST_F(PartWindowTest, TheDieForgingIsEditedInItsWindowAndKeptInsideThePart) {
   Click(Window().CalculateButton);
   EXPECT_EQ(Window().EditMass->text().toStdString(), "0,620");
   EXPECT_EQ(Window().EditUtilisation->text().toStdString(), "0,806");
+  // Beside the analytic blank, the blank row's calculated size, the forging's size.
+  EXPECT_EQ(Cell(0, PartWindow::kCalculatedSize), "17,58");
   EXPECT_EQ(Cell(0, PartWindow::kForging), "17,5 +0,4 −0,8; 1,3 / 1,3");
   EXPECT_NE(Window().Findings->text().toStdString().find("поковка не покрывает"), std::string::npos)
       << Window().Findings->text().toStdString();
@@ -214,6 +221,32 @@ TEST_F(PartWindowTest, ASurfaceEditedInItsCalculatorWindowComesBackInItsRow) {
   Click(Window().RemoveButton);
   EXPECT_EQ(Window().Surfaces->rowCount(), 1);
   EXPECT_EQ(Cell(0, PartWindow::kDesignation), "Ø50h7");
+}
+
+// Each blank shows the fields it takes, and those alone: a bar's mass is its d and L's.
+TEST_F(PartWindowTest, EachBlankShowsTheFieldsItTakes) {
+  windows().main->Part1->trigger();
+  PartWindow& w = Window();
+  struct Shown {
+    int kind;
+    bool sizes;
+    bool forging;
+    const char* mass;  // the typed mass's label, or none
+  };
+  for (const Shown& s :
+       {Shown{0, true, false, nullptr}, Shown{1, false, true, "Масса поковки по чертежу, кг"},
+        Shown{2, false, false, "Масса заготовки, кг"},
+        Shown{3, false, false, "Масса заготовки, кг"}}) {
+    SCOPED_TRACE(s.kind);
+    program_testing::ChooseItem(w.BlankBox, s.kind);
+    EXPECT_EQ(w.EditDiameter->isVisible(), s.sizes);
+    EXPECT_EQ(w.EditLength->isVisible(), s.sizes);
+    EXPECT_EQ(w.ForgingButton->isVisible(), s.forging);
+    EXPECT_EQ(w.EditBlankMass->isVisible(), s.mass != nullptr);
+    if (s.mass != nullptr) {
+      EXPECT_EQ(w.EditBlankMass->accessibleName().toStdString(), s.mass);
+    }
+  }
 }
 
 // A route of one's own comes from its window's «Добавить в деталь»; «Открыть в окне расчёта»
