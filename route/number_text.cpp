@@ -19,18 +19,6 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// 10^0 to 10^27, each exact in extended precision (5^27 < 2^64).
-constexpr int kExactPowers = 27;
-constexpr auto kExactPowersOfTen = [] {
-  std::array<Extended, kExactPowers + 1> powers{};
-  Extended power = 1;
-  for (Extended& p : powers) {
-    p = power;
-    power *= 10;
-  }
-  return powers;
-}();
-
 // n × 10^scale for |scale| up to kExactPowers, rounded once: the power is exact, so one
 // multiplication or division gives the nearest value. ParseNumber reads a text so, and the
 // read-back of a text written is worked out so.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -106,18 +107,64 @@ inline std::size_t FormatNumberInto(Extended value, const NumberFormat& format,
 // The reverse of FormatNumber; throws CalcError with the conversion message on any text that is
 // not a number or whose value overflows the extended range.
 Extended ParseNumberText(std::string_view text, const NumberFormat& format);
-// The same; a text of a few digits alone, as most typed texts and many cells are, is read inline:
-// a whole number below 10^18, which extended precision holds exactly, as ParseNumberText reads it.
-inline Extended ParseNumber(std::string_view text, const NumberFormat& format) {
-  if (!text.empty() && text.size() <= 18) {
-    std::uint64_t whole = 0;
-    std::size_t d = 0;
-    for (; d < text.size() && text[d] >= '0' && text[d] <= '9'; ++d) {
-      whole = whole * 10 + static_cast<unsigned>(text[d] - '0');
-    }
-    if (d == text.size()) return static_cast<Extended>(whole);
+
+// 10^0 to 10^27, each exact in extended precision (5^27 < 2^64).
+inline constexpr int kExactPowers = 27;
+inline constexpr auto kExactPowersOfTen = [] {
+  std::array<Extended, kExactPowers + 1> powers{};
+  Extended power = 1;
+  for (Extended& p : powers) {
+    p = power;
+    power *= 10;
   }
-  return ParseNumberText(text, format);
+  return powers;
+}();
+
+// A typed text as ParseNumber reads it, and whether FormatNumber writes that value as the text
+// itself, which the one pass that reads the text sees for the texts typed most: digits alone, at
+// most 15 of them, and no leading zero ("0" itself aside). `as_typed` false says nothing of
+// what FormatNumber writes for the other texts.
+struct TypedNumber {
+  Extended value = 0;
+  bool as_typed = false;
+};
+
+// ParseNumber, with what it sees of the text. A text of at most 18 digits, with at most one
+// separator among them or after them, as most typed texts and many cells are, is read inline: the
+// digits' whole number is exact in extended precision, and one division by an exact power of ten
+// rounds it once, as ParseNumberText reads it.
+inline constexpr std::size_t kInlineDigits = 18;
+inline constexpr std::size_t kTypedDigits = 15;
+inline TypedNumber ParseTypedNumber(std::string_view text, const NumberFormat& format) {
+  if (!text.empty() && text.size() <= kInlineDigits) {
+    std::uint64_t whole = 0;
+    std::size_t point = text.size();
+    std::size_t d = 0;
+    for (; d < text.size(); ++d) {
+      const char c = text[d];
+      if (c >= '0' && c <= '9') {
+        whole = whole * 10 + static_cast<unsigned>(c - '0');
+      } else if (c == format.decimal_separator && point == text.size()) {
+        point = d;
+      } else {
+        break;
+      }
+    }
+    if (d == text.size()) {
+      // Below 10^18, so the signed conversion is exact, and one instruction.
+      const auto value = static_cast<Extended>(static_cast<std::int64_t>(whole));
+      if (point == text.size()) {
+        return {value, text.size() <= kTypedDigits && (text[0] != '0' || text.size() == 1)};
+      }
+      const std::size_t decimals = text.size() - point - 1;
+      return {decimals == 0 ? value : value / kExactPowersOfTen[decimals], false};
+    }
+  }
+  return {ParseNumberText(text, format), false};
+}
+
+inline Extended ParseNumber(std::string_view text, const NumberFormat& format) {
+  return ParseTypedNumber(text, format).value;
 }
 
 // 10^digit as powl gives it. The digits the calculations round to come from a table of powl's

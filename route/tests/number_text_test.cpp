@@ -139,6 +139,71 @@ TEST(ParseNumber, DigitsAloneReadAsTheWholeGrammarReadsThem) {
   }
 }
 
+// Digits with one separator among them or after them are read inline too, to the value the
+// whole grammar reads, bit for bit, in either format; what the inline path leaves (a second
+// separator, the other format's separator, more than 18 characters) reads or fails as before.
+TEST(ParseNumber, DecimalsReadAsTheWholeGrammarReadsThem) {
+  std::mt19937_64 random(20270103);
+  std::vector<std::string> texts = {",",     ",5",    "5,",          "0,01", "0,09", "85,4",
+                                    "00,10", "1,2,3", "0,000000001", "12.5", "1,5.", ",,"};
+  for (int i = 0; i < 20000; ++i) {
+    std::string text = std::to_string(random() >> (random() % 64));
+    text.insert(0, random() % 4, '0');
+    text = text.substr(0, 1 + random() % 20);
+    text.insert(random() % (text.size() + 1), 1, random() % 8 != 0 ? ',' : '.');
+    if (random() % 16 == 0) text.insert(random() % (text.size() + 1), 1, ',');
+    texts.push_back(text);
+  }
+  for (const NumberFormat& format : {kComma, kPoint}) {
+    for (const std::string& text : texts) {
+      const std::string expected_error = [&]() -> std::string {
+        try {
+          ParseNumberText(text, format);
+          return "";
+        } catch (const CalcError& e) {
+          return e.what();
+        }
+      }();
+      ASSERT_EQ(ParseError(text, format), expected_error) << text;
+      if (!expected_error.empty()) continue;
+      const Extended inline_value = ParseNumber(text, format);
+      const Extended whole_value = ParseNumberText(text, format);
+      ASSERT_EQ(std::memcmp(&inline_value, &whole_value, 10), 0) << text;
+    }
+  }
+}
+
+// A typed text is seen to be its own cell when it is a whole number's digits as FormatNumber
+// writes them; never when FormatNumber writes it otherwise.
+TEST(ParseTypedNumber, WholeNumbersDigitsAreTheirOwnText) {
+  std::mt19937_64 random(20270104);
+  std::vector<std::string> own = {"0", "7", "200", "3600", "999999999999999"};
+  for (int i = 0; i < 20000; ++i) {
+    own.push_back(std::to_string((random() >> (random() % 64)) % 1000000000000000));
+  }
+  for (const std::string& text : own) {
+    const TypedNumber number = ParseTypedNumber(text, kComma);
+    EXPECT_TRUE(number.as_typed) << text;
+    EXPECT_EQ(Fmt(number.value), text);
+  }
+  const char* others[] = {"00",     "007",  "0,5",  "5,", "5,0", ",",  "1000000000000000",
+                          "1E3",    " 5",   "5 ",   "+5", "-5",  "-0", "100000000000000000",
+                          "1,5E-5", "0,01", "12,50"};
+  for (const char* text : others) {
+    EXPECT_FALSE(ParseTypedNumber(text, kComma).as_typed) << text;
+  }
+  for (int i = 0; i < 20000; ++i) {
+    std::string text = std::to_string(random() >> (random() % 64));
+    text.insert(0, random() % 3, '0');
+    text = text.substr(0, 1 + random() % 20);
+    if (random() % 2 != 0) text.insert(random() % (text.size() + 1), 1, ',');
+    const TypedNumber number = ParseTypedNumber(text, kComma);
+    if (number.as_typed) {
+      EXPECT_EQ(Fmt(ParseNumberText(text, kComma)), text);
+    }
+  }
+}
+
 TEST(ParseNumber, RejectsEverythingElseWithTheWholeText) {
   const char* bad[] = {"",      " ",   "3 0", "x30",    "30.5", "1 000", "- 5",   "30мм",
                        "30 мм", "+",   "-",   "E5",     ",,",   "1,2,3", "1E5x",  "1E 5",
