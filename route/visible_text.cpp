@@ -1,6 +1,9 @@
 #include "route/visible_text.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace route {
 namespace {
@@ -115,6 +118,74 @@ bool HoldsControlCharacter(std::string_view text) {
     i += bytes == 0 ? 1 : bytes;
   }
   return false;
+}
+
+namespace {
+
+// Whether the eight bytes of `word` (the first in its lowest byte) are each printable ASCII or
+// part of a two-byte character with a lead byte C3 to DF (U+00C0 to U+07FF, no control among
+// them) whose continuation follows in the word; the last byte may be such a lead, whose character
+// the next word takes whole. `*lead_last` says whether it is.
+bool IsPlainWord(std::uint64_t word, bool* lead_last) {
+  constexpr std::uint64_t kHigh = 0x8080808080808080u;
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+  constexpr std::uint64_t kLow5 = 0x1F1F1F1F1F1F1F1Fu;
+  constexpr std::uint64_t kEach = 0x0101010101010101u;
+  const std::uint64_t high = word & kHigh;
+  // ASCII bytes: 20 to 7E. Adding 60 to the low seven bits carries into bit 7 from 20 on, adding
+  // 01 only for 7F; neither carries out of its byte.
+  const std::uint64_t low7 = word & kLow7;
+  const std::uint64_t control = ~high & (~(low7 + 0x60 * kEach) | (low7 + kEach)) & kHigh;
+  // The other bytes by their next two bits: 10xxxxxx continues, 110xxxxx leads, 111xxxxx leads a
+  // longer character.
+  const std::uint64_t bit6 = (word << 1) & kHigh;
+  const std::uint64_t bit5 = (word << 2) & kHigh;
+  const std::uint64_t continuation = high & ~bit6;
+  const std::uint64_t lead = high & bit6 & ~bit5;
+  const std::uint64_t longer = high & bit6 & bit5;
+  // A lead byte's low five bits at least 3: C0 and C1 are overlong, C2 leads the C1 controls.
+  const std::uint64_t low_lead = lead & ~((word & kLow5) + 0x7D * kEach) & kHigh;
+  *lead_last = (lead >> 56) != 0;
+  return (control | longer | low_lead) == 0 && continuation == lead << 8;
+}
+
+}  // namespace
+
+bool IsUtf8Line(std::string_view text) {
+  const auto* const begin = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* const end = begin + text.size();
+  const unsigned char* p = begin;
+  if constexpr (std::endian::native == std::endian::little) {
+    // Eight bytes at a glance while they are plain; the bytes from the first that is not are
+    // looked at one character at a time.
+    while (end - p >= 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, p, sizeof word);
+      bool lead_last = false;
+      if (!IsPlainWord(word, &lead_last)) break;
+      p += lead_last ? 7 : 8;
+    }
+  }
+  while (p < end) {
+    const unsigned first = *p;
+    if (first - 0x20u < 0x5Fu) {  // printable ASCII, 20 to 7E
+      ++p;
+      continue;
+    }
+    // A two-byte character (lead byte C2 to DF), C1 controls (C2 80 to C2 9F) aside.
+    if (first - 0xC2u < 0x1Eu && end - p >= 2) {
+      const unsigned second = p[1];
+      if ((second & 0xC0u) == 0x80u && (first != 0xC2u || second >= 0xA0u)) {
+        p += 2;
+        continue;
+      }
+    }
+    const auto at = static_cast<std::size_t>(p - begin);
+    const std::size_t bytes = CharacterBytes(text, at);
+    if (bytes == 0 || ControlAt(text, at, bytes) != kNoControl) return false;
+    p += bytes;
+  }
+  return true;
 }
 
 void AppendCollapsed(std::string& out, std::string_view text) {

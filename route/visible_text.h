@@ -21,6 +21,10 @@ bool IsUtf8(std::string_view text);
 // Whether `text` holds a control character as Visible escapes it.
 bool HoldsControlCharacter(std::string_view text);
 
+// Whether `text` is one line of UTF-8: IsUtf8 and no control character, found in one pass that
+// takes printable ASCII and two-byte characters (Cyrillic) at a glance.
+bool IsUtf8Line(std::string_view text);
+
 // A text as prose shows it, appended to `out`: each run of blanks one blank, none at its ends.
 // The items of the windows' lists line their columns up with runs of blanks
 // («Точ/фрез черн.   IT 14»), which a sentence does not need.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 
 namespace route {
@@ -68,6 +70,44 @@ TEST(Visible, TellsUtf8AndControlCharacters) {
   for (const auto& c : cases) {
     EXPECT_EQ(IsUtf8(c.text), c.utf8) << Visible(c.text);
     EXPECT_EQ(HoldsControlCharacter(c.text), c.control) << Visible(c.text);
+  }
+}
+
+// The one-pass check of a line is the two checks it stands for, on every text of up to four
+// bytes drawn from the bytes where UTF-8's forms and the control characters begin and end.
+TEST(Visible, OneLineOfUtf8IsUtf8WithoutControlCharacters) {
+  const unsigned char bytes[] = {0x00, 0x0a, 0x1f, 0x20, 0x41, 0x7e, 0x7f, 0x80, 0x85,
+                                 0x8f, 0x90, 0x9f, 0xa0, 0xa8, 0xbf, 0xc1, 0xc2, 0xd0,
+                                 0xdf, 0xe0, 0xe2, 0xed, 0xf0, 0xf4, 0xf5, 0xff};
+  std::string text;
+  const auto each = [&](auto& self, std::size_t length) -> void {
+    ASSERT_EQ(IsUtf8Line(text), IsUtf8(text) && !HoldsControlCharacter(text)) << Visible(text);
+    if (length == 4) return;
+    for (const unsigned char b : bytes) {
+      text.push_back(static_cast<char>(b));
+      self(self, length + 1);
+      text.pop_back();
+    }
+  };
+  each(each, 0);
+  // Longer texts, read eight bytes at a time: runs of characters of one and two bytes, one byte
+  // of them now and then replaced by a byte of the set above.
+  const char* const pieces[] = {"a", " ", "~", "7", "П",  "я", "ё",
+                                "ρ", "Ø", "°", "µ", "߿", "€", "😀"};
+  std::mt19937 random(20270102);
+  for (int i = 0; i < 100000; ++i) {
+    text.clear();
+    const std::size_t length = 8 + random() % 33;
+    while (text.size() < length) text += pieces[random() % std::size(pieces)];
+    if (random() % 2 != 0)
+      text[random() % text.size()] = static_cast<char>(bytes[random() % std::size(bytes)]);
+    ASSERT_EQ(IsUtf8Line(text), IsUtf8(text) && !HoldsControlCharacter(text)) << Visible(text);
+  }
+  for (const char* line : {"Переход 12", "Ø60 вал", "\u00a0\u202a", "\U0001F600 \u07ff"}) {
+    EXPECT_TRUE(IsUtf8Line(line)) << line;
+  }
+  for (const char* line : {"Переход\t12", "вал\u2028", "вал\u0085", "вал\xd0"}) {
+    EXPECT_FALSE(IsUtf8Line(line)) << Visible(line);
   }
 }
 
