@@ -14,6 +14,7 @@ namespace {
 
 using route::Extended;
 using route::RouteSteps;
+using route::TypedNumber;
 
 constexpr int kFirstGrade = 5;
 constexpr int kLastGrade = 17;
@@ -21,7 +22,10 @@ constexpr std::size_t kQuotedCharacters = 40;
 
 // An optional field left empty (or blank) is 0; so is an accepted size calculated instead.
 bool IsEmpty(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+  for (const char c : text) {
+    if (c != ' ') return false;
+  }
+  return true;
 }
 
 std::string Quoted(std::string_view text) {
@@ -59,15 +63,16 @@ class Checker {
                 component);
   }
 
-  // A number; an empty text is refused when `required`, 0 otherwise.
-  Extended Number(const std::string& text, Field field, int row, bool required,
-                  int component = -1) const {
+  // A number, and whether its cell is the text typed; an empty text is refused when `required`,
+  // 0 otherwise.
+  TypedNumber Number(const std::string& text, Field field, int row, bool required,
+                     int component = -1) const {
     if (IsEmpty(text)) {
       if (required) Refuse(field, row, "значение не задано.", component);
-      return 0;
+      return {};
     }
     try {
-      return route::ParseNumber(text, format_);
+      return route::ParseTypedNumber(text, format_);
     } catch (const route::CalcError&) {
       Refuse(field, row, Quoted(text) + " — не число.", component);
     }
@@ -81,11 +86,11 @@ class Checker {
     }
   }
 
-  Extended Measure(const std::string& text, Field field, int row, bool required,
-                   int component = -1) const {
-    const Extended value = Number(text, field, row, required, component);
-    NotNegative(text, value, field, row, component);
-    return value;
+  TypedNumber Measure(const std::string& text, Field field, int row, bool required,
+                      int component = -1) const {
+    const TypedNumber number = Number(text, field, row, required, component);
+    NotNegative(text, number.value, field, row, component);
+    return number;
   }
 
   // A grade «ITn» of the table's rows; nullopt for a text of another form, a tolerance.
@@ -100,16 +105,17 @@ class Checker {
   }
 
   // A tolerance in µm, above zero.
-  Extended Tolerance(const std::string& text, int row) const {
-    const Extended value = Number(text, Field::kTolerance, row, true);
-    if (value <= 0) {
+  TypedNumber Tolerance(const std::string& text, int row) const {
+    const TypedNumber number = Number(text, Field::kTolerance, row, true);
+    if (number.value <= 0) {
       Refuse(Field::kTolerance, row, "допуск " + Quoted(text) + " должен быть больше нуля.");
     }
-    return value;
+    return number;
   }
 
   // A name heads its row in the table, the TSV and every file written: one line of UTF-8.
   void Name(const std::string& text, Field field, int row, int component = -1) const {
+    if (route::IsUtf8Line(text)) return;
     if (!route::IsUtf8(text)) {
       Refuse(field, row, "название не в кодировке UTF-8.", component);
     }
@@ -121,6 +127,8 @@ class Checker {
 
   // "IT7", "it 7": the grade's number; nullopt for a text of another form.
   static std::optional<int> GradeNumber(std::string_view text) {
+    // A tolerance in µm begins with a digit: no grade, seen at once.
+    if (!text.empty() && text[0] >= '0' && text[0] <= '9') return std::nullopt;
     const auto trim = [](std::string_view t) {
       while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
       while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
@@ -145,13 +153,14 @@ class Checker {
 };
 
 // The values the check has read, which the calculation writes: a row's, the blank's in row 0.
+// Those written as cells keep whether the cell is the text typed.
 struct Values {
-  Extended rz = 0;
-  Extended h = 0;
-  Extended deviation = 0;  // typed (or, for the blank, from the components)
-  Extended setup_error = 0;
+  TypedNumber rz;
+  TypedNumber h;
+  TypedNumber deviation;  // typed (or, for the blank, from the components)
+  TypedNumber setup_error;
   Extended refinement = 0;
-  Extended tolerance = 0;            // typed
+  TypedNumber tolerance;             // typed
   std::optional<int> grade_row;      // a grade instead
   std::optional<Extended> accepted;  // typed
 };
@@ -165,7 +174,7 @@ struct Checked {
 void Check(const Input& in, Checked& checked) {
   const Checker check(in);
   if (IsEmpty(in.part.size)) check.Refuse(Field::kSize, kWholeRoute, "значение не задано.");
-  const Extended size = check.Number(in.part.size, Field::kSize, kWholeRoute, true);
+  const Extended size = check.Number(in.part.size, Field::kSize, kWholeRoute, true).value;
   if (in.rounding != kRoundingByTolerance && (in.rounding < 0 || in.rounding > kMostDecimals)) {
     check.Refuse(Field::kRounding, kWholeRoute,
                  "округляют по допуску или до 0…6 знаков после запятой, а задано " +
@@ -173,12 +182,16 @@ void Check(const Input& in, Checked& checked) {
   }
   const auto accepted = [&](const std::string& text, int row) -> std::optional<Extended> {
     if (IsEmpty(text)) return std::nullopt;
-    return check.Number(text, Field::kAccepted, row, true);
+    return check.Number(text, Field::kAccepted, row, true).value;
   };
 
   const Blank& blank = in.blank;
-  checked.rows.assign(in.steps.size() + 1, Values{});
+  const std::size_t count = in.steps.size();
+  // Each row's values are all written below: the rows kept from the calculation before are
+  // written over rather than cleared first.
+  checked.rows.resize(count + 1);
   Values& b = checked.rows[kBlank];
+  b = Values{};
   check.Name(blank.name, Field::kName, kBlank);
   b.rz = check.Measure(blank.rz, Field::kRz, kBlank, true);
   b.h = check.Measure(blank.h, Field::kH, kBlank, true);
@@ -192,15 +205,15 @@ void Check(const Input& in, Checked& checked) {
     const int component = static_cast<int>(c);
     check.Name(blank.components[c].name, Field::kComponent, kBlank, component);
     checked.components.push_back(
-        check.Measure(blank.components[c].value, Field::kComponent, kBlank, true, component));
+        check.Measure(blank.components[c].value, Field::kComponent, kBlank, true, component).value);
   }
   b.tolerance = check.Tolerance(blank.tolerance, kBlank);
   b.accepted = accepted(blank.accepted, kBlank);
 
-  if (in.steps.empty()) {
+  if (count == 0) {
     check.Refuse(Field::kSteps, kWholeRoute, "в маршруте нет ни одного перехода.");
   }
-  for (std::size_t s = 0; s < in.steps.size(); ++s) {
+  for (std::size_t s = 0; s < count; ++s) {
     const Step& step = in.steps[s];
     const int row = static_cast<int>(s) + 1;
     Values& v = checked.rows[s + 1];
@@ -208,18 +221,21 @@ void Check(const Input& in, Checked& checked) {
     v.rz = check.Measure(step.rz, Field::kRz, row, true);
     v.h = check.Measure(step.h, Field::kH, row, true);
     v.grade_row = check.Grade(step.tolerance, row);
-    if (!v.grade_row) v.tolerance = check.Tolerance(step.tolerance, row);
+    v.tolerance = v.grade_row ? TypedNumber{} : check.Tolerance(step.tolerance, row);
     v.setup_error = check.Measure(step.setup_error, Field::kSetupError, row, false);
-    if (!IsEmpty(step.deviation) && !IsEmpty(step.refinement)) {
+    const bool deviation_typed = !IsEmpty(step.deviation);
+    if (deviation_typed && !IsEmpty(step.refinement)) {
       check.Refuse(Field::kRefinement, row, "заданы и ρ, и K_y, а нужно что-то одно.");
     }
-    v.deviation = check.Measure(step.deviation, Field::kDeviation, row, false);
-    v.refinement = check.Measure(step.refinement, Field::kRefinement, row, false);
-    if (!IsEmpty(step.accepted) && s + 1 == in.steps.size()) {
+    v.deviation = deviation_typed ? check.Measure(step.deviation, Field::kDeviation, row, false)
+                                  : TypedNumber{};
+    v.refinement = check.Measure(step.refinement, Field::kRefinement, row, false).value;
+    const bool accepted_typed = !IsEmpty(step.accepted);
+    if (accepted_typed && s + 1 == count) {
       check.Refuse(Field::kAccepted, row,
                    "у последнего перехода размер — размер детали, принятый размер не задают.");
     }
-    v.accepted = accepted(step.accepted, row);
+    v.accepted = accepted_typed ? accepted(step.accepted, row) : std::nullopt;
   }
   checked.size = size;
 }
@@ -268,8 +284,13 @@ std::string_view FieldCaption(Field field) {
 }
 
 int ToleranceDecimals(std::string_view text, char separator) {
-  if (text.find_first_of("Ee") != std::string_view::npos) return kMostDecimals;
-  const std::size_t point = text.find(separator);
+  // One pass: the first separator, and whether an exponent follows anywhere.
+  std::size_t point = std::string_view::npos;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == 'E' || c == 'e') return kMostDecimals;
+    if (c == separator && point == std::string_view::npos) point = i;
+  }
   if (point != std::string_view::npos) {
     const std::size_t after = text.size() - point - 1;
     return static_cast<int>(std::min<std::size_t>(after + 3, kMostDecimals));
@@ -285,11 +306,20 @@ bool AcceptedTyped(const Input& in, int row) {
   return row > route::kStockRow && step < in.steps.size() && !IsEmpty(in.steps[step].accepted);
 }
 
+namespace {
+
+// The digit a calculated size is rounded to: the fixed one, or that of the row's Td cell.
+int RoundingDigit(const Input& in, std::string_view tolerance_cell) {
+  if (in.rounding != kRoundingByTolerance) return -in.rounding;
+  return -ToleranceDecimals(tolerance_cell, in.part.format.decimal_separator);
+}
+
+}  // namespace
+
 RowRounding RoundingOf(const Input& in, int row, std::string_view tolerance_cell) {
   if (AcceptedTyped(in, row)) return {RoundingReason::kTyped, 0};
-  if (in.rounding != kRoundingByTolerance) return {RoundingReason::kFixed, -in.rounding};
-  return {RoundingReason::kTolerance,
-          -ToleranceDecimals(tolerance_cell, in.part.format.decimal_separator)};
+  return {in.rounding != kRoundingByTolerance ? RoundingReason::kFixed : RoundingReason::kTolerance,
+          RoundingDigit(in, tolerance_cell)};
 }
 
 route::Result Calculate(const Input& in, route::RouteTable& table) {
@@ -311,10 +341,11 @@ route::Result Calculate(const Input& in, route::RouteTable& table) {
 
   using route::kStockRow;
   const Values& blank = checked.rows[kBlank];
-  steps.WriteNumber(route::kRz, kStockRow, blank.rz);
-  steps.WriteNumber(route::kH, kStockRow, blank.h);
+  const Blank& typed = in.blank;
+  steps.WriteTypedNumber(route::kRz, kStockRow, typed.rz, blank.rz);
+  steps.WriteTypedNumber(route::kH, kStockRow, typed.h, blank.h);
   if (checked.components.empty()) {
-    steps.WriteNumber(route::kDeviation, kStockRow, blank.deviation);
+    steps.WriteTypedNumber(route::kDeviation, kStockRow, typed.deviation, blank.deviation);
   } else {
     Extended squares = 0;
     for (const Extended value : checked.components) {
@@ -323,7 +354,7 @@ route::Result Calculate(const Input& in, route::RouteTable& table) {
     steps.WriteNumber(route::kDeviation, kStockRow, route::Checked(std::sqrt(squares)));
   }
   steps.WriteText(route::kSetupError, kStockRow, "---");
-  steps.WriteNumber(route::kTolerance, kStockRow, blank.tolerance);
+  steps.WriteTypedNumber(route::kTolerance, kStockRow, typed.tolerance, blank.tolerance);
 
   const int count = static_cast<int>(in.steps.size());
   steps.TakeStepRows(count);
@@ -331,20 +362,23 @@ route::Result Calculate(const Input& in, route::RouteTable& table) {
   std::optional<Extended> blank_deviation;
   for (int s = 1; s <= count; ++s) {
     const Values& v = checked.rows[static_cast<std::size_t>(s)];
+    const Step& step = in.steps[static_cast<std::size_t>(s - 1)];
     const int row = kStockRow + s;
-    steps.WriteText(route::kName, row, in.steps[static_cast<std::size_t>(s - 1)].name);
-    steps.WriteNumber(route::kRz, row, v.rz);
-    steps.WriteNumber(route::kH, row, v.h);
-    steps.WriteNumber(route::kSetupError, row, v.setup_error);
+    steps.WriteText(route::kName, row, step.name);
+    steps.WriteTypedNumber(route::kRz, row, step.rz, v.rz);
+    steps.WriteTypedNumber(route::kH, row, step.h, v.h);
+    steps.WriteTypedNumber(route::kSetupError, row, step.setup_error, v.setup_error);
     if (v.refinement == 0) {
-      steps.WriteNumber(route::kDeviation, row, v.deviation);
+      steps.WriteTypedNumber(route::kDeviation, row, step.deviation, v.deviation);
     } else {
       if (!blank_deviation) blank_deviation = steps.Read(route::kDeviation, kStockRow);
       steps.WriteNumber(route::kDeviation, row, route::Checked(v.refinement * *blank_deviation));
     }
-    steps.WriteNumber(
-        route::kTolerance, row,
-        v.grade_row ? route::StandardTolerance(*v.grade_row, size_range) : v.tolerance);
+    if (v.grade_row) {
+      steps.WriteNumber(route::kTolerance, row, route::StandardTolerance(*v.grade_row, size_range));
+    } else {
+      steps.WriteTypedNumber(route::kTolerance, row, step.tolerance, v.tolerance);
+    }
   }
   steps.WriteFinalSize(in.part.size);
   // The final row's Td is the last step's as typed, as every kind's is the part's; a grade gives
@@ -358,7 +392,7 @@ route::Result Calculate(const Input& in, route::RouteTable& table) {
     if (v.accepted) {
       steps.WriteNumber(route::kAcceptedSize, row, *v.accepted);
     } else {
-      steps.RoundAcceptedSize(row, RoundingOf(in, row, table.Cell(route::kTolerance, row)).digit);
+      steps.RoundAcceptedSize(row, RoundingDigit(in, table.Cell(route::kTolerance, row)));
     }
   }
   steps.WriteMaximumSizes();

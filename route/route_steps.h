@@ -129,6 +129,15 @@ class RouteSteps {
   void WriteNumber(int column, int row, Extended value) {
     table_.SetNumber(column, row, value, format_);
   }
+  // A number typed as `text`, which ParseTypedNumber reads as `number`: FormatNumber's text of
+  // its value, which is the text typed when ParseTypedNumber has seen it so.
+  void WriteTypedNumber(int column, int row, std::string_view text, const TypedNumber& number) {
+    if (number.as_typed) {
+      table_.SetFormattedNumber(column, row, text, number.value, format_);
+    } else {
+      WriteNumber(column, row, number.value);
+    }
+  }
   void WriteText(int column, int row, std::string_view text) { table_.SetCell(column, row, text); }
   Extended Read(int column, int row) const;
 

@@ -33,6 +33,14 @@ class RouteTable {
     StoreNumber(column, row, std::string_view(text, size), read_back, format);
   }
 
+  // A number whose text the caller knows to be FormatNumber(value, format) (a typed text that
+  // ParseTypedNumber finds so, with the value it reads), stored as SetNumber stores it, without
+  // writing the text again.
+  void SetFormattedNumber(int column, int row, std::string_view text, Extended value,
+                          const NumberFormat& format) {
+    StoreNumber(column, row, text, value, format);
+  }
+
   // The cell's text read as ParseNumber reads it in `format` (and throwing as it does); the
   // value is read once and remembered until the cell is written again.
   Extended Number(int column, int row, const NumberFormat& format) const {
