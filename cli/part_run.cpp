@@ -145,6 +145,7 @@ std::string PartGiven(const PartOptions& options, const part::Error& e) {
     case Field::kBlankMass:
       if (options.drawing_mass) return Given("--blank-mass", *options.drawing_mass);
       break;
+    case Field::kDesignation:
     case Field::kSurface:
     case Field::kLink:
       if (e.surface() >= 0 && e.surface() < static_cast<int>(options.surfaces.size())) {

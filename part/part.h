@@ -23,6 +23,8 @@ inline constexpr std::string_view kPartMassLabel = "Масса детали, к�
 inline constexpr std::string_view kDeveloperLabel = "Разработал";
 inline constexpr std::string_view kCheckerLabel = "Проверил";
 inline constexpr std::string_view kOrganizationLabel = "Организация";
+// The caption of a surface's designation.
+inline constexpr std::string_view kSurfaceDesignationLabel = "Обозначение";
 
 struct Fields {
   std::string name;

@@ -158,6 +158,22 @@ void Link(const Part& part, int index, const gost7505::Result& forging, SurfaceS
   summary.link = std::move(link);
 }
 
+// A designation heads its surface's line in the summary, the TSV and every file written: one line
+// of UTF-8.
+void CheckDesignation(const std::string& designation, int index) {
+  const auto refuse = [&](const char* why) {
+    throw Error(SurfaceLabel(designation, index) + ", поле «" +
+                    std::string(kSurfaceDesignationLabel) + "»: " + why,
+                Field::kDesignation, index);
+  };
+  if (!route::IsUtf8(designation)) refuse("обозначение не в кодировке UTF-8");
+  if (route::HoldsControlCharacter(designation)) {
+    refuse(
+        "обозначение содержит управляющий символ (табуляцию, перевод строки или другой), а оно "
+        "пишется в одну строку");
+  }
+}
+
 }  // namespace
 
 std::string_view FindingKindWord(FindingKind kind) {
@@ -221,6 +237,7 @@ PartResult Calculate(const Part& part) {
   for (std::size_t i = 0; i < part.surfaces.size(); ++i) {
     const Surface& surface = part.surfaces[i];
     const int index = static_cast<int>(i);
+    CheckDesignation(surface.designation, index);
     SurfaceResult& s = result.surfaces.emplace_back();
     s.outcome = document::Compute(surface.document);
     if (s.outcome.error) {

@@ -12,10 +12,11 @@ enum class Field {
   kPartMass,
   kDiameter,
   kLength,
-  kBlankMass,  // a casting's or other blank's, or a die forging's from its drawing
-  kForging,    // the die forging's own calculation
-  kSurface,    // a surface's calculation
-  kLink,       // a surface's link to a dimension of the die forging
+  kBlankMass,    // a casting's or other blank's, or a die forging's from its drawing
+  kForging,      // the die forging's own calculation
+  kDesignation,  // a surface's designation
+  kSurface,      // a surface's calculation
+  kLink,         // a surface's link to a dimension of the die forging
 };
 
 // Every refusal of the part's calculation: one sentence naming the field, and the surface (from

@@ -198,6 +198,13 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     "varelon-calc: part needs --surface DESIGNATION=FILE, given once for each "
                     "surface\n"},
+        RefusalCase{"DesignationWithATab",
+                    {"--surface", "A\tB=shaft.varelon"},
+                    false,
+                    2,
+                    "varelon-calc: --surface A\\tB=shaft.varelon: Поверхность «A\\tB», поле "
+                    "«Обозначение»: обозначение содержит управляющий символ (табуляцию, перевод "
+                    "строки или другой), а оно пишется в одну строку.\n"},
         RefusalCase{"OneSurfaceTooMany",
                     [] {
                       std::vector<std::string> more;

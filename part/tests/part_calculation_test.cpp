@@ -181,6 +181,15 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     Field::kSurface, 1,
                     "Поверхность «Ø20H7 отв.»: '60,x' is not a valid floating point value."},
+        RefusalCase{"DesignationOfTwoLines",
+                    [](Part& p) { p.surfaces[1].designation = "Ø20H7\nотв."; }, Field::kDesignation,
+                    1,
+                    "Поверхность «Ø20H7\\nотв.», поле «Обозначение»: обозначение содержит "
+                    "управляющий символ (табуляцию, перевод строки или другой), а оно пишется в "
+                    "одну строку"},
+        RefusalCase{"DesignationNotUtf8", [](Part& p) { p.surfaces[0].designation = "Ø60\xff"; },
+                    Field::kDesignation, 0,
+                    "Поверхность «Ø60\\xff», поле «Обозначение»: обозначение не в кодировке UTF-8"},
         RefusalCase{"LinkToNoDimension", [](Part& p) { p.surfaces[0].link = "Ø70"; }, Field::kLink,
                     0, "Поверхность «Ø60h8», поле «Размер поковки»: в поковке нет размера «Ø70»"},
         RefusalCase{"LinkWithoutForging",

@@ -446,6 +446,7 @@ void PartWindow::SelectFieldOf(const part::Error& error) {
     case Field::kForging:
       ForgingButton->setFocus();
       return;
+    case Field::kDesignation:
     case Field::kSurface:
     case Field::kLink:
       break;
