@@ -129,34 +129,14 @@ class Object {
   std::string path_;
 };
 
-// "major.minor", each a run of at most 9 digits.
-bool ParseVersion(std::string_view text, int& major, int& minor) {
-  const std::size_t dot = text.find('.');
-  if (dot == std::string_view::npos) return false;
-  auto number = [](std::string_view digits, int& out) {
-    if (digits.empty() || digits.size() > 9) return false;
-    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-      return false;
-    std::from_chars(digits.data(), digits.data() + digits.size(), out);
-    return true;
-  };
-  return number(text.substr(0, dot), major) && number(text.substr(dot + 1), minor);
-}
-
 void ReadFormat(const Object& doc) {
   const std::optional<JsonValue> format = doc.Find(key::kFormat);
   if (!format) Refuse(refusal::NoFormatKey());
   if (!format->IsString() || format->String() != kFormatName) Refuse(refusal::NotVarelon());
   const JsonValue version = doc.Get(key::kVersion);
-  int major = 0;
-  int minor = 0;
-  if (!version.IsString() || !ParseVersion(version.String(), major, minor)) {
-    Refuse(refusal::BadVersion());
-  }
-  if (major == kFormatMajor) return;
-  const std::string shown = std::to_string(major) + "." + std::to_string(minor);
-  if (major > kFormatMajor) Refuse(refusal::NewerVersion(shown));
-  Refuse(refusal::UnknownVersion(shown));
+  const std::optional<std::string> refused =
+      refusal::OfVersion(version.IsString() ? std::optional(version.String()) : std::nullopt);
+  if (refused) Refuse(*refused);
 }
 
 // The ticks of a list of `list_size` items from the indices under "steps".

@@ -201,9 +201,11 @@ GostDocument ReadGost(std::string_view text, ResultPart result_part) {
   const json root = ParseBounded(text);
   if (!root.is_object()) Refuse(refusal::NotAnObject(Found(root)));
   ReadFormat(root);
-  // The version was checked by the reader of every kind; here it only has to be 1.x.
-  const std::string version = Text(Get(root, "", key::kVersion), std::string(key::kVersion));
-  if (!version.starts_with("1.")) Refuse(refusal::BadVersion());
+  const json& version = Get(root, "", key::kVersion);
+  const std::optional<std::string> refused = refusal::OfVersion(
+      version.is_string() ? std::optional<std::string_view>(version.get_ref<const std::string&>())
+                          : std::nullopt);
+  if (refused) Refuse(*refused);
   if (Text(Get(root, "", key::kKind), std::string(key::kKind)) != kGostKind) {
     Refuse(refusal::NotOneOf(key::kKind, std::array{kGostKind}));
   }

@@ -1,5 +1,8 @@
 #include "document/refusals.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "document/document.h"
 #include "document/format_words.h"
 #include "route/route_table.h"
@@ -21,6 +24,20 @@ std::string Mebibytes(std::size_t bytes) { return std::to_string(bytes / (1024 *
 
 std::string Where(std::size_t line, std::size_t column) {
   return "строка " + Number(line) + ", столбец " + Number(column);
+}
+
+// "major.minor", each a run of at most 9 digits.
+bool ParseVersion(std::string_view text, int& major, int& minor) {
+  const std::size_t dot = text.find('.');
+  if (dot == std::string_view::npos) return false;
+  auto number = [](std::string_view digits, int& out) {
+    if (digits.empty() || digits.size() > 9) return false;
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return false;
+    std::from_chars(digits.data(), digits.data() + digits.size(), out);
+    return true;
+  };
+  return number(text.substr(0, dot), major) && number(text.substr(dot + 1), minor);
 }
 
 }  // namespace
@@ -73,6 +90,16 @@ std::string NewerVersion(std::string_view version) {
 std::string UnknownVersion(std::string_view version) {
   return "Формат версии " + std::string(version) +
          " этой программе неизвестен: она читает версии " + Number(kFormatMajor) + ".x.";
+}
+
+std::optional<std::string> OfVersion(std::optional<std::string_view> version) {
+  int major = 0;
+  int minor = 0;
+  if (!version || !ParseVersion(*version, major, minor)) return BadVersion();
+  if (major == kFormatMajor) return std::nullopt;
+  const std::string shown = std::to_string(major) + "." + std::to_string(minor);
+  if (major > kFormatMajor) return NewerVersion(shown);
+  return UnknownVersion(shown);
 }
 
 std::string MissingKey(std::string_view path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ std::string NoFormatKey();
 std::string BadVersion();
 std::string NewerVersion(std::string_view version);
 std::string UnknownVersion(std::string_view version);
+// The refusal of a document's "version" (none when it is not a string), or none for a version
+// this program reads: "major.minor" of major 1. The one check of every kind's reader.
+std::optional<std::string> OfVersion(std::optional<std::string_view> version);
 
 std::string MissingKey(std::string_view path);
 // `expected` is the instrumental case ("целым числом"), `found` the nominative ("строка").

@@ -235,8 +235,11 @@ Part ReadPart(std::string_view text, document::ResultPart result_part) {
   if (!format.is_string() || format.get_ref<const std::string&>() != document::kFormatName) {
     Refuse(refusal::NotVarelon());
   }
-  const std::string version = TextOf(root, "", key::kVersion);
-  if (!version.starts_with("1.")) Refuse(refusal::BadVersion());
+  const json& version = Get(root, "", key::kVersion);
+  const std::optional<std::string> refused = refusal::OfVersion(
+      version.is_string() ? std::optional<std::string_view>(version.get_ref<const std::string&>())
+                          : std::nullopt);
+  if (refused) Refuse(*refused);
   if (TextOf(root, "", key::kKind) != kPartKind) {
     Refuse(refusal::NotOneOf(key::kKind, std::array{kPartKind}));
   }

@@ -97,6 +97,27 @@ INSTANTIATE_TEST_SUITE_P(
                     [](json& r) { r["surfaces"][1]["document"].erase("tolerance"); },
                     "Поверхность «Ø20H7 отв.» (surfaces[1].document): В документе нет ключа "
                     "«tolerance»."},
+        // The part's and the forging's version, as the calculations' documents say it.
+        RefusalCase{"PartOfANewerMajorVersion", [](json& r) { r["version"] = "2.0"; },
+                    "Документ в формате версии 2.0 новее этой программы, которая читает версии "
+                    "1.x."},
+        RefusalCase{"PartOfMajorVersionZero", [](json& r) { r["version"] = "0.9"; },
+                    "Формат версии 0.9 этой программе неизвестен: она читает версии 1.x."},
+        RefusalCase{"PartVersionWithoutANumber", [](json& r) { r["version"] = "1.x"; },
+                    "Значение «version» должно быть строкой вида «1.0»: основная и дополнительная "
+                    "версии через точку."},
+        RefusalCase{"PartVersionAsANumber", [](json& r) { r["version"] = 1.3; },
+                    "Значение «version» должно быть строкой вида «1.0»: основная и дополнительная "
+                    "версии через точку."},
+        RefusalCase{"ForgingOfANewerMajorVersion",
+                    [](json& r) { r["blank"]["document"]["version"] = "2.0"; },
+                    "Заготовка «Штамповка по ГОСТ 7505-89» (blank.document): Документ в формате "
+                    "версии 2.0 новее этой программы, которая читает версии 1.x."},
+        RefusalCase{"ForgingVersionWithoutANumber",
+                    [](json& r) { r["blank"]["document"]["version"] = "1."; },
+                    "Заготовка «Штамповка по ГОСТ 7505-89» (blank.document): Значение «version» "
+                    "должно быть строкой вида «1.0»: основная и дополнительная версии через "
+                    "точку."},
         RefusalCase{"SurfaceDocumentOfAnotherMajorVersion",
                     [](json& r) { r["surfaces"][0]["document"]["version"] = "2.0"; },
                     "Поверхность «Ø60h8» (surfaces[0].document): Документ в формате версии 2.0 "
