@@ -121,6 +121,14 @@ void Link(const Part& part, int index, const gost7505::Result& forging, SurfaceS
                     route::Visible(surface.link, 40) + "»",
                 Field::kLink, index);
   }
+  // A name the forging gives more than one dimension links to none of them in particular.
+  if (std::find_if(it + 1, dimensions.end(), [&](const gost7505::Dimension& d) {
+        return d.name == surface.link;
+      }) != dimensions.end()) {
+    throw Error(label + ", поле «" + std::string(kLinkLabel) + "»: в поковке несколько размеров «" +
+                    route::Visible(surface.link, 40) + "», а ссылка называет один",
+                Field::kLink, index);
+  }
   const auto d = static_cast<std::size_t>(it - dimensions.begin());
   const gost7505::DimensionResult& dim = forging.dimensions[d];
   const gost7505::Kind kind = it->kind;

@@ -192,6 +192,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "Поверхность «Ø60\\xff», поле «Обозначение»: обозначение не в кодировке UTF-8"},
         RefusalCase{"LinkToNoDimension", [](Part& p) { p.surfaces[0].link = "Ø70"; }, Field::kLink,
                     0, "Поверхность «Ø60h8», поле «Размер поковки»: в поковке нет размера «Ø70»"},
+        RefusalCase{"LinkToANameOfTwoDimensions",
+                    [](Part& p) { p.blank.forging.input.dimensions[2].name = "Ø20 отв."; },
+                    Field::kLink, 1,
+                    "Поверхность «Ø20H7 отв.», поле «Размер поковки»: в поковке несколько "
+                    "размеров «Ø20 отв.», а ссылка называет один"},
         RefusalCase{"LinkWithoutForging",
                     [](Part& p) {
                       p.blank.kind = BlankKind::kOther;
