@@ -133,6 +133,16 @@ void Link(const Part& part, int index, const gost7505::Result& forging, SurfaceS
   const gost7505::DimensionResult& dim = forging.dimensions[d];
   const gost7505::Kind kind = it->kind;
   const bool inner = kind == gost7505::Kind::kInner;
+  // The side of less material is the surface's: a hole's forging size is a hole's.
+  if (inner != summary.hole) {
+    throw Error(label + ", поле «" + std::string(kLinkLabel) + "»: " +
+                    (summary.hole ? "отверстие связывают только с внутренним размером поковки"
+                                  : "наружную поверхность связывают с наружным размером поковки "
+                                    "или толщиной") +
+                    ", а «" + route::Visible(surface.link, 40) + "» — " +
+                    std::string(gost7505::kKindNames[static_cast<std::size_t>(kind)]),
+                Field::kLink, index);
+  }
   LinkSummary link;
   link.dimension = it->name;
   link.accepted_size = gost7505::SizeText(dim.accepted_size, sep);

@@ -197,6 +197,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Field::kLink, 1,
                     "Поверхность «Ø20H7 отв.», поле «Размер поковки»: в поковке несколько "
                     "размеров «Ø20 отв.», а ссылка называет один"},
+        RefusalCase{"HoleLinkedToAnOuterSize", [](Part& p) { p.surfaces[1].link = "Ø60"; },
+                    Field::kLink, 1,
+                    "Поверхность «Ø20H7 отв.», поле «Размер поковки»: отверстие связывают только "
+                    "с внутренним размером поковки, а «Ø60» — наружный"},
+        RefusalCase{"ShaftLinkedToAHole", [](Part& p) { p.surfaces[0].link = "Ø20 отв."; },
+                    Field::kLink, 0,
+                    "Поверхность «Ø60h8», поле «Размер поковки»: наружную поверхность связывают "
+                    "с наружным размером поковки или толщиной, а «Ø20 отв.» — внутренний"},
         RefusalCase{"LinkWithoutForging",
                     [](Part& p) {
                       p.blank.kind = BlankKind::kOther;
