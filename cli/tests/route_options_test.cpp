@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/tests/in_process.h"
@@ -101,6 +102,28 @@ TEST(VarelonCalcRoute, PrintsTheRefinedMethodsTwelveColumns) {
                                       "55,5694660112501", "1000", "55", "56", "---", "---"}));
   EXPECT_EQ(lines[2][3], "12,5");
   EXPECT_EQ(lines[2][7], "190");  // IT11 at 57,4 mm
+}
+
+// Every choice of --rounding, the first and the last number of decimals too: the accepted sizes
+// above the final row.
+TEST(VarelonCalcRoute, RoundsToEachRowsTdOrToZeroToSixDecimals) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"tolerance", {"102,6", "101,08", "100,63"}},  // Td 2200, 870 and 220
+      {"0", {"103", "102", "101"}},
+      {"6", {"102,528474", "101,072539", "100,627"}},
+  };
+  for (const auto& [rounding, accepted] : cases) {
+    SCOPED_TRACE(rounding);
+    std::vector<std::string> args = Forging({"--tsv"});
+    args[14] = rounding;
+    const Outcome run = Calc(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = testing::TsvLines(run.out);
+    ASSERT_EQ(lines.size(), 6u);
+    for (std::size_t row = 1; row <= accepted.size(); ++row) {
+      EXPECT_EQ(lines[row][9], accepted[row - 1]) << row;
+    }
+  }
 }
 
 // Each kind by the refined method, carried over and opened: the same lines to the byte; the file

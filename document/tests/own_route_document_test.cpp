@@ -179,15 +179,19 @@ TEST(OwnRouteDocument, FindingsTellASizeTakenOnTheSideOfLessMaterial) {
                                          " мм задан технологом"))
         << both[0].text;
   }
-  // The blank taken as its calculated size is not below it: the first step, taken toward more
-  // material, is short of its minimum by its own size.
-  const std::vector<Finding> equal = route(route::Surface::kShaft, "102,528473334812", "101,2");
-  ASSERT_EQ(equal.size(), 1u);
-  EXPECT_EQ(equal[0].row, 2);
-  EXPECT_TRUE(
-      equal[0].text.ends_with("задан технологом с запасом металла, который уменьшает его "
-                              "припуск."))
-      << equal[0].text;
+  // The blank taken as its calculated size is not below it (a hole's not above it): the first
+  // step, taken toward more material, is short of its minimum by its own size.
+  for (const auto& [surface, blank, first] :
+       {std::tuple{route::Surface::kShaft, "102,528473334812", "101,2"},
+        {route::Surface::kHole, "98,4715266651875", "99,8"}}) {
+    const std::vector<Finding> equal = route(surface, blank, first);
+    ASSERT_EQ(equal.size(), 1u);
+    EXPECT_EQ(equal[0].row, 2);
+    EXPECT_TRUE(
+        equal[0].text.ends_with("задан технологом с запасом металла, который уменьшает его "
+                                "припуск."))
+        << equal[0].text;
+  }
   const std::vector<Finding> hole = route(route::Surface::kHole, "98,5", "");
   ASSERT_FALSE(hole.empty());
   EXPECT_EQ(hole[0].row, 1);

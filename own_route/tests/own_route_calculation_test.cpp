@@ -240,8 +240,8 @@ TEST(OwnRoute, EachRoundingRuleOnARoundAndAnUnroundSize) {
 
 TEST(OwnRoute, ToleranceDecimalsFollowTheTextOfTheTd) {
   const std::pair<const char*, int> cases[] = {
-      {"150", 2}, {"58", 3},     {"2200", 1},   {"3000", 0}, {"10000", 0},
-      {"1,5", 4}, {"0,0025", 6}, {"1,5E-5", 6}, {"1E20", 6}, {"7", 3},
+      {"150", 2},    {"58", 3},     {"2200", 1}, {"3000", 0}, {"10000", 0}, {"1,5", 4},
+      {"0,0025", 6}, {"1,5E-5", 6}, {"1E20", 6}, {"2e3", 6},  {"7", 3},
   };
   for (const auto& [text, decimals] : cases) {
     EXPECT_EQ(ToleranceDecimals(text, ','), decimals) << text;
