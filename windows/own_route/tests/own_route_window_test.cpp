@@ -15,6 +15,7 @@
 
 #include "app/tests/program_testing.h"
 #include "controls/tests/support/dialog_testing.h"
+#include "route/route_steps.h"
 #include "testing/pdf_text.h"
 
 namespace {
@@ -234,6 +235,13 @@ TEST_F(OwnRouteWindowTest, StepsAreAddedMovedAndRemovedFromTheKeyboard) {
   };
   EXPECT_EQ(names(), (std::vector<std::string>{"", "Точение", "Шлифование"}));
   EXPECT_EQ(rows->verticalHeaderItem(2)->text(), U("Переход 2"));
+  // Between two steps, the new one is the current row; Ctrl+Delete takes it out again.
+  rows->setCurrentCell(1, 0);
+  QTest::keyClick(rows, Qt::Key_Insert);
+  EXPECT_EQ(names(), (std::vector<std::string>{"", "Точение", "", "Шлифование"}));
+  EXPECT_EQ(rows->currentRow(), 2);
+  QTest::keyClick(rows, Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(names(), (std::vector<std::string>{"", "Точение", "Шлифование"}));
   rows->setCurrentCell(2, 0);
   QTest::keyClick(rows, Qt::Key_Up, Qt::ControlModifier);
   EXPECT_EQ(names(), (std::vector<std::string>{"", "Шлифование", "Точение"}));
@@ -252,6 +260,17 @@ TEST_F(OwnRouteWindowTest, StepsAreAddedMovedAndRemovedFromTheKeyboard) {
   // The blank takes no ε and no K_y.
   EXPECT_FALSE(rows->item(0, RouteRowsTable::kSetupError)->flags() & Qt::ItemIsEditable);
   EXPECT_FALSE(rows->item(0, RouteRowsTable::kRefinement)->flags() & Qt::ItemIsEditable);
+  // As many steps as a route takes: Insert adds no more and says so.
+  rows->Restore({}, std::vector<own_route::Step>(route::kMaxSteps));
+  rows->setCurrentCell(1, 0);
+  {
+    ErrorBoxRecorder boxes;
+    QTest::keyClick(rows, Qt::Key_Insert);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text.toStdString(),
+              "Переход не добавлен: в маршруте уже 100 переходов, а больше расчёт не принимает.");
+  }
+  EXPECT_EQ(rows->rowCount(), static_cast<int>(route::kMaxSteps) + 1);
 }
 
 // The forging window's refined route carried over: its rows, ε and K_y as typed, its rounding
