@@ -30,7 +30,15 @@ std::string OneBlank(std::string_view text) {
 struct BlankWeight {
   ExactMass mass;
   std::string working;
+  // The mass КИМ's working divides by: its exact text where the 3 decimals round it and it has
+  // one (a typed mass, G); empty for the 3 decimals.
+  std::string exact = {};
 };
+
+// A typed mass's text where its 3 decimals round it.
+std::string Rounded(gost7505::Micros mass, const std::string& typed) {
+  return mass % 1000 != 0 ? typed : std::string();
+}
 
 BlankWeight BlankMass(const Part& part, Micros diameter, Micros length,
                       std::optional<gost7505::Result>& forging) {
@@ -47,26 +55,27 @@ BlankWeight BlankMass(const Part& part, Micros diameter, Micros length,
     }
     case BlankKind::kDieForging: {
       if (!part.blank.mass.empty()) {
-        const ExactMass mass =
-            TypedMass(ReadPositive(part.blank.mass, sep, Field::kBlankMass, kDrawingMassLabel));
-        return {mass,
-                "m = " + Kilograms(three(mass)) + " (" + std::string(kDrawingMassLabel) + ")"};
+        const Micros typed =
+            ReadPositive(part.blank.mass, sep, Field::kBlankMass, kDrawingMassLabel);
+        const ExactMass mass = TypedMass(typed);
+        return {mass, "m = " + Kilograms(three(mass)) + " (" + std::string(kDrawingMassLabel) + ")",
+                Rounded(typed, part.blank.mass)};
       }
       const ExactMass mass = ForgingMass(forging->forging_mass);
       const std::string shown = three(mass);
       // G has up to 12 decimals; with more than 3 the working says what was rounded.
       constexpr __int128 kPerThousandth = static_cast<__int128>(gost7505::kOne) * 1000;
       const bool rounded = forging->forging_mass % kPerThousandth != 0;
-      return {mass, "m = G = " + (rounded ? gost7505::ForgingMassText(*forging, sep) + " ≈ " : "") +
-                        Kilograms(shown)};
+      const std::string exact = rounded ? gost7505::ForgingMassText(*forging, sep) : std::string();
+      return {mass, "m = G = " + (rounded ? exact + " ≈ " : "") + Kilograms(shown), exact};
     }
     case BlankKind::kCasting:
     case BlankKind::kOther:
       break;
   }
-  const ExactMass mass =
-      TypedMass(ReadPositive(part.blank.mass, sep, Field::kBlankMass, kBlankMassLabel));
-  return {mass, "m = " + Kilograms(three(mass))};
+  const Micros typed = ReadPositive(part.blank.mass, sep, Field::kBlankMass, kBlankMassLabel);
+  const ExactMass mass = TypedMass(typed);
+  return {mass, "m = " + Kilograms(three(mass)), Rounded(typed, part.blank.mass)};
 }
 
 SurfaceSummary Summarize(const Surface& surface, const document::ShownResult& shown, char to) {
@@ -247,8 +256,10 @@ PartResult Calculate(const Part& part) {
   result.mass_working = blank.working;
   const gost7505::PiRatio utilisation = Utilisation(part_mass, blank.mass);
   result.utilisation = ThreeDecimals(utilisation, sep, Field::kPartMass, kPartMassLabel);
-  result.utilisation_working = "КИМ = m_д / m_з = " + part.fields.mass + " / " + result.blank_mass +
-                               " = " + result.utilisation;
+  // КИМ comes from the exact mass: its working divides by it where the 3 decimals round it.
+  result.utilisation_working = "КИМ = m_д / m_з = " + part.fields.mass + " / " +
+                               (blank.exact.empty() ? result.blank_mass : blank.exact) + " = " +
+                               result.utilisation;
 
   std::optional<route::DecimalForm> least;
   int least_surface = -1;

@@ -68,6 +68,36 @@ TEST(BlankMassTest, DieForgingTakesItsCalculatedMassUnlessOneFromItsDrawingIsTyp
   EXPECT_EQ(result.mass_working, "m = 1,250 кг (Масса поковки по чертежу, кг)");
 }
 
+// КИМ comes from the exact mass, and its working says so: where the 3 decimals round the mass,
+// it divides by the mass itself (4,000001 shown 4,000: 2,002 / 4,000 would be 0,5005).
+TEST(BlankMassTest, UtilisationWorkingDividesByTheExactMassWhereTheDecimalsRoundIt) {
+  struct {
+    BlankKind kind;
+    const char* mass;  // typed; for the die forging the mass from its drawing, "" for G
+    const char* kr;    // the die forging's K_р
+    const char* part_mass;
+    const char* working;
+  } const cases[] = {
+      {BlankKind::kOther, "4,000001", "", "2,002", "КИМ = m_д / m_з = 2,002 / 4,000001 = 0,500"},
+      {BlankKind::kCasting, "3", "", "2,1", "КИМ = m_д / m_з = 2,1 / 3,000 = 0,700"},
+      {BlankKind::kDieForging, "", "1,6125", "0,5", "КИМ = m_д / m_з = 0,5 / 0,99975 = 0,500"},
+      {BlankKind::kDieForging, "", "1", "0,5", "КИМ = m_д / m_з = 0,5 / 0,620 = 0,806"},
+      {BlankKind::kDieForging, "0,6255", "1", "0,5", "КИМ = m_д / m_з = 0,5 / 0,6255 = 0,799"},
+  };
+  for (const auto& c : cases) {
+    Part p = testing::ForgingPart();
+    p.fields.mass = c.part_mass;
+    p.blank.kind = c.kind;
+    p.blank.mass = c.mass;
+    if (c.kind == BlankKind::kDieForging) {
+      p.blank.forging.input.kr = c.kr;
+    } else {
+      for (Surface& s : p.surfaces) s.link.clear();
+    }
+    EXPECT_EQ(Calculate(p).utilisation_working, c.working) << c.mass << " " << c.kr;
+  }
+}
+
 TEST(BlankMassTest, BarWorkingShowsTheFormulaWithTheTypedSizes) {
   const PartResult result = Calculate(testing::BarPart());
   EXPECT_EQ(result.mass_working, "m = π·d²/4·L·ρ = π·55²/4·210·7,85·10⁻⁶ = 3,917 кг");
