@@ -162,6 +162,16 @@ TEST_F(OwnRouteWindowTest, AGradeAndTheComponentsOfTheBlanksDeviation) {
   EXPECT_EQ(GridRow(w.sg1, 2)[3], "67,0820393249934");
   EXPECT_EQ(GridRow(w.sg1, 2)[7], "250");  // IT12 over 30 up to 50 mm
   EXPECT_EQ(GridRow(w.sg1, 3)[7], "25");   // IT7, the part's tolerance
+  // A component refused: its value's cell is selected, an empty row before it not counted.
+  w.Components->Restore({{"ρ_см", "1000"}, {"", ""}, {"ρ_ц", "-5"}});
+  Click(w.CalculateButton);
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text.toStdString(),
+            "Заготовка, составляющая ρ₀ «ρ_ц»: отрицательное значение «-5» недопустимо.");
+  EXPECT_EQ(w.Components->currentRow(), 2);
+  EXPECT_EQ(w.Components->currentColumn(), ComponentsTable::kValue);
+  EXPECT_TRUE(w.Components->hasFocus());
+  EXPECT_EQ(GridRow(w.sg1, 1)[3], "1118,03398874989");
 }
 
 // A bad value: the error box names the row and the field, its cell (or control) is selected,
