@@ -50,25 +50,15 @@ echo "== The test programs under Wine"
 #   is exact there; MinGW's powl is not (1e-4 one unit off), and the engine uses the table.
 # - SystemNumberFormat.ReadsTheEnvironmentWithoutAReader and .StartsFromTheSystemLocale read
 #   LC_ALL, which Windows does not: the regional settings are checked below with varelon-calc.exe.
-# - The layout checks of the windows (texts that fit, controls that do not overlap, lines of a
-#   notice, the help's lines, the refined method's labels): Wine's offscreen platform draws text
-#   without the font's glyphs and measures it so; the windows under the real platform are
-#   photographed below instead.
 # - DiagramWindowTest.SavedAsSvg… and .ASaveThatFailsSaysWhy… save the diagram as SVG, which
 #   Windows does not write (a name ending in .svg gets .png); PNG and PDF are checked below.
-# - KeysTest.TabFollowsTheOrderEveryWindowIsReadIn: under Wine the rolled window's Tab chain
-#   reaches the rolling group («Сортовой») last instead of second; not yet explained, the other
-#   key tests pass.
+# The window tests' main gives the offscreen platform the folder of Liberation Sans, the font the
+# windows are drawn in: without it Qt's offscreen platform on Windows knows no font, measures
+# every text as empty boxes, and the checks of texts that fit and of Tab in reading order, which
+# find the order from the places of labels sized to their texts, fail.
 excluded='PowerOfTen.IsPowlsValueForEveryDigit|SystemNumberFormat.ReadsTheEnvironmentWithoutAReader'
 excluded+='|SystemNumberFormat.StartsFromTheSystemLocale'
-excluded+='|EveryTextFitsItsPlace|EveryControlFitsItsPlace|TheNoticeShowsItsFourLinesAndOk'
-excluded+='|TheChooserShowsTheThreeClassesAsLinks|TheHelpTextHas24LinesIn4ParagraphsAllShown'
-excluded+='|TheAboutWindowShowsTitlePictureAndEnvironment|ASeventeenStepRouteShowsAllItsRows'
-excluded+='|FindingsShowUnderTheTotalsWhenTheRouteHasSome|RefinedWindowTest.TheWorkedForging'
-excluded+='|RefinedWindowTest.OffTheWindowIsAsWithoutTheMethod|RefinedWindowTest.ADocumentKeeps'
-excluded+='|RefinedWindowTest.AResultKeepsTheMethod'
 excluded+='|DiagramWindowTest.SavedAsSvg|DiagramWindowTest.ASaveThatFailsSaysWhy'
-excluded+='|KeysTest.TabFollowsTheOrderEveryWindowIsReadIn'
 if ! QT_QPA_PLATFORM=offscreen ctest --test-dir build-windows -j6 -E "$excluded" \
     --output-on-failure >"$work/ctest.log" 2>&1; then
   grep -E "Failed|\*\*\*|FAILED" "$work/ctest.log" | head -n 40

@@ -1,6 +1,7 @@
-// The main of every window test binary: one QApplication on the offscreen platform, set up as the
-// program sets itself up, and an error box, a file dialog, a question about unsaved changes and
-// a print preview that fail the test instead of waiting for a click.
+// The main of every window test binary: one QApplication on the offscreen platform (or the one
+// VARELON_TEST_PLATFORM names), set up as the program sets itself up, and an error box, a file
+// dialog, a question about unsaved changes and a print preview that fail the test instead of
+// waiting for a click.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,7 +14,18 @@
 #include "testing/runtime_folder.h"
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The offscreen platform, unless VARELON_TEST_PLATFORM names another ("windows" under Wine and
+  // Xvfb, to measure texts as Windows draws them; Wine passes no QT_ variable to a program).
+  const QByteArray platform = qgetenv("VARELON_TEST_PLATFORM");
+  qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
+#if defined(VARELON_TEST_FONT_DIR)
+  // On Windows the offscreen platform knows only the fonts of one folder (QT_QPA_FONTDIR, else
+  // a "fonts" folder beside Qt's libraries) and without them measures every text as empty
+  // boxes: it is given the folder of the font the windows are drawn in.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR")) {
+    qputenv("QT_QPA_FONTDIR", VARELON_TEST_FONT_DIR);
+  }
+#endif
   route::testing::UsePrivateRuntimeFolder();
   QApplication app(argc, argv);
   controls::SetUpApplication(app);
