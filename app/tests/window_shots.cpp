@@ -25,7 +25,6 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -38,6 +37,7 @@
 #include "controls/file_dialog.h"
 #include "controls/print_preview.h"
 #include "controls/system_number_format.h"
+#include "files/whole_file.h"
 #include "frame/diagram_window.h"
 #include "frame/document_file.h"
 #include "part/part_document.h"
@@ -365,7 +365,7 @@ void ShootAll() {
     whole.surfaces.push_back({"Ø50h7", part::testing::Calculated(part::testing::Shaft()), ""});
     whole.fields.designation = "ВР.001.00.01";
     const QString file = documents.filePath(QStringLiteral("деталь.varelon"));
-    std::ofstream(file.toStdString(), std::ios::binary) << part::WritePart(whole);
+    files::WriteWhole(file.toStdString(), part::WritePart(whole));
     program_testing::OpenDocumentFile(file, windows().main);
     ShootWithCaption(windows().part, "part-forging");
     ShootMenuOpen(windows().part, windows().part->File1, "part-file-menu");
