@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include "controls/settings_change.h"
 #include "route/decimal_separator.h"
 #include "route/system_separator.h"
 
@@ -16,6 +17,7 @@ class LocaleWatcher : public QObject {
       : QObject(&app), reader_(std::move(reader)) {
     Read();
     app.installEventFilter(this);
+    ForwardRegionalSettingsChanges(app, *this);
   }
 
   route::NumberFormat format() const { return format_; }

@@ -17,7 +17,8 @@ char DecimalSeparatorOf(const QString& decimal_point);
 // (route::SystemSeparator).
 using DecimalPointReader = std::function<QString()>;
 
-// Reads the decimal point now and again on every QEvent::LocaleChange the application receives.
+// Reads the decimal point now and again on every QEvent::LocaleChange the application receives,
+// which Windows' message of changed regional settings becomes (ForwardRegionalSettingsChanges).
 // A second call replaces the first watcher (tests pass their own reader).
 void WatchSystemLocale(QCoreApplication& app, DecimalPointReader reader = {});
 
