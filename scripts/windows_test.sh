@@ -4,10 +4,11 @@
 #   1. the test programs built for Windows (ctest, the window tests on the offscreen platform);
 #   2. varelon-calc.exe against the Linux build (build/): a batch of documents of every kind
 #      answered byte for byte alike, through a file and through standard input;
-#   3. Unicode paths, the note and the diagram, the separator of the regional settings;
+#   3. Unicode paths, the note and the diagram, the separator of the regional settings, at start
+#      and changed while a program runs;
 #   4. the installer in a fresh Wine prefix: installed silently, its files, Start-menu entry and
 #      document type, varelon.exe shown under Xvfb and photographed, then uninstalled silently
-#      with nothing left.
+#      with nothing left; the same for the user alone (/CurrentUser).
 # The photographs are left in build-windows/test/shots/ to be looked at.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -52,6 +53,8 @@ echo "== The test programs under Wine"
 #   LC_ALL, which Windows does not: the regional settings are checked below with varelon-calc.exe.
 # - DiagramWindowTest.SavedAsSvg… and .ASaveThatFailsSaysWhy… save the diagram as SVG, which
 #   Windows does not write (a name ending in .svg gets .png); PNG and PDF are checked below.
+# - RegionalSettingsChange.* needs windows that hear Windows' messages: it runs below on the
+#   windows platform under Xvfb.
 # The window tests' main gives the offscreen platform the folder of Liberation Sans, the font the
 # windows are drawn in: without it Qt's offscreen platform on Windows knows no font, measures
 # every text as empty boxes, and the checks of texts that fit and of Tab in reading order, which
@@ -59,6 +62,7 @@ echo "== The test programs under Wine"
 excluded='PowerOfTen.IsPowlsValueForEveryDigit|SystemNumberFormat.ReadsTheEnvironmentWithoutAReader'
 excluded+='|SystemNumberFormat.StartsFromTheSystemLocale'
 excluded+='|DiagramWindowTest.SavedAsSvg|DiagramWindowTest.ASaveThatFailsSaysWhy'
+excluded+='|RegionalSettingsChange'
 if ! QT_QPA_PLATFORM=offscreen ctest --test-dir build-windows -j6 -E "$excluded" \
     --output-on-failure >"$work/ctest.log" 2>&1; then
   grep -E "Failed|\*\*\*|FAILED" "$work/ctest.log" | head -n 40
@@ -140,7 +144,27 @@ grep -q "ending in .png or .pdf" "$work/svg.err" || fail "--diagram x.svg: $(cat
 grep -q $'\r' "$folder/отливка.varelon" && fail "the saved document has CRs"
 passed "Cyrillic paths, the note, the diagram as PNG and PDF, SVG refused: looked at"
 
-# The separator of the user's regional settings, as Windows keeps them.
+# The portable zip unpacked into a Cyrillic folder runs from there: varelon-calc.exe finds
+# varelon-note.exe beside it for the note.
+unpacked=$work/Мои\ программы
+mkdir -p "$unpacked"
+unzip -q build-windows/Varelon-*-win64.zip -d "$unpacked"
+timeout 120 wine "$unpacked/Varelon/varelon-calc.exe" --open "$(win "$folder/отливка.varelon")" \
+  --note "$(win "$unpacked/записка.pdf")" >/dev/null 2>&1 || fail "the unpacked zip's --note"
+grep -q "85,435" <(pdftotext "$unpacked/записка.pdf" - 2>/dev/null) ||
+  fail "the unpacked zip's note holds no 85,435"
+passed "the zip unpacked into «Мои программы»: the note painted from there"
+
+# A screen (Xvfb, 1366 × 768) for what runs on Qt's windows platform from here on.
+display=:$((90 + RANDOM % 9))
+Xvfb "$display" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
+sleep 1
+export DISPLAY=$display
+
+# The separator of the user's regional settings, as Windows keeps them, at start and changed
+# while the program runs.
 sdecimal() { wine reg add 'HKCU\Control Panel\International' /v sDecimal /d "$1" /f >/dev/null 2>&1; }
 sdecimal ,
 grep -q "31,786" <(windows rolled --rolling sectional --steps 0,1,12 --tsv) ||
@@ -148,39 +172,60 @@ grep -q "31,786" <(windows rolled --rolling sectional --steps 0,1,12 --tsv) ||
 sdecimal .
 grep -q "31\.786" <(windows rolled --rolling sectional --steps 0,1,12 --tsv) ||
   fail "the point of the regional settings"
-passed "the decimal separator follows the regional settings"
+VARELON_TEST_PLATFORM=windows timeout 120 wine build-windows/bin/controls_tests.exe \
+  --gtest_filter='RegionalSettingsChange.*' >"$work/settings-change.log" 2>&1 ||
+  fail "a change of the regional settings: $(grep -A 4 Failure "$work/settings-change.log")"
+grep -q "^\[       OK \] RegionalSettingsChange" "$work/settings-change.log" ||
+  fail "the test of a change of the regional settings did not run"
+passed "the decimal separator follows the regional settings, also changed while running"
 
 echo "== The installer in a fresh Wine prefix"
 wineserver -k
 setup=$(ls build-windows/Varelon-*-setup.exe)
 export WINEPREFIX=$work/installed
 wineboot -i >/dev/null 2>&1
+# An installation in FOLDER, with its Start-menu entry in START_MENU and its document type and
+# uninstall entry in the registry's HIVE (HKLM for all users, HKCU for the user's own).
+expect_installed() {
+  local hive=$1 folder=$2 start_menu=$3
+  diff <(cd build-windows/package/Varelon && find . -type f | sort) \
+    <(cd "$folder" && find . -type f ! -name uninstall.exe | sort) ||
+    fail "the installed files are not the folder's"
+  [ -f "$start_menu/Варелон.lnk" ] || fail "no Start-menu entry «Варелон» in $start_menu"
+  grep -q Varelon.Document <(wine reg query "$hive\\Software\\Classes\\.varelon" 2>/dev/null) ||
+    fail "no document type .varelon in $hive"
+  grep -q 'varelon.exe" "%1"' <(wine reg query \
+    "$hive\\Software\\Classes\\Varelon.Document\\shell\\open\\command" 2>/dev/null) ||
+    fail ".varelon files do not open in varelon.exe"
+}
+# The uninstaller in FOLDER run silently, as `uninstall.exe /S`, and nothing of it left.
+expect_uninstalled() {
+  local hive=$1 folder=$2 start_menu=$3
+  wine "$folder/uninstall.exe" /S
+  wineserver -w
+  sleep 1
+  wineserver -w
+  [ -e "$folder" ] && fail "left after uninstalling: $(cd "$folder" && find . | head)"
+  [ -e "$start_menu/Варелон.lnk" ] && fail "the Start-menu entry is left in $start_menu"
+  local key
+  for key in 'Software\Classes\.varelon' 'Software\Classes\Varelon.Document' \
+      'Software\Microsoft\Windows\CurrentVersion\Uninstall\Varelon'; do
+    wine reg query "$hive\\$key" >/dev/null 2>&1 && fail "$hive\\$key is left"
+  done
+  return 0
+}
 program_files=$WINEPREFIX/drive_c/Program\ Files/Varelon
 start_menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs
 wine "$setup" /S
 wineserver -w
-diff <(cd build-windows/package/Varelon && find . -type f | sort) \
-  <(cd "$program_files" && find . -type f ! -name uninstall.exe | sort) ||
-  fail "the installed files are not the folder's"
-[ -f "$start_menu/Варелон.lnk" ] || fail "no Start-menu entry «Варелон»"
-grep -q Varelon.Document <(wine reg query 'HKLM\Software\Classes\.varelon' 2>/dev/null) ||
-  fail "no document type .varelon"
-grep -q 'varelon.exe" "%1"' \
-  <(wine reg query 'HKLM\Software\Classes\Varelon.Document\shell\open\command' 2>/dev/null) ||
-  fail ".varelon files do not open in varelon.exe"
-passed "installed: $(cd "$program_files" && find . -type f | wc -l) files, the Start-menu entry," \
-  "the document type"
+expect_installed HKLM "$program_files" "$start_menu"
+passed "installed for all users: $(cd "$program_files" && find . -type f | wc -l) files," \
+  "the Start-menu entry, the document type"
 
 # The program on a screen (Xvfb, 1366 × 768), photographed: the main window, and the casting
 # window with the example's result, opened through the document type.
 shots=$work/shots
 mkdir -p "$shots"
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
-sleep 1
-export DISPLAY=$display
 wine "$program_files/varelon.exe" >/dev/null 2>&1 &
 sleep 6
 import -window root "$shots/main.png"
@@ -192,8 +237,6 @@ sleep 8
 import -window root "$shots/casting.png"
 wineserver -k
 sleep 1
-kill $xvfb 2>/dev/null || true
-unset DISPLAY
 for shot in "$shots"/*.png; do
   # A window shown is more than the black of an empty screen.
   colours=$(convert "$shot" -format %k info:)
@@ -202,18 +245,23 @@ done
 names=$(ls "$shots" | tr '\n' ' ')
 passed "photographs: $names- in $shots"
 
-wine "$program_files/uninstall.exe" /S
-wineserver -w
-sleep 1
-wineserver -w
-[ -e "$program_files" ] && fail "left after uninstalling: $(cd "$program_files" && find . | head)"
-[ -e "$start_menu/Варелон.lnk" ] && fail "the Start-menu entry is left"
-wine reg query 'HKLM\Software\Classes\.varelon' >/dev/null 2>&1 && fail "the document type is left"
-wine reg query 'HKLM\Software\Classes\Varelon.Document' >/dev/null 2>&1 &&
-  fail "the document class is left"
-wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Varelon' \
-  >/dev/null 2>&1 && fail "the uninstall entry is left"
+expect_uninstalled HKLM "$program_files" "$start_menu"
 passed "uninstalled silently: nothing left"
+
+# For the user alone (/CurrentUser, as without administrator rights): the user's own programs
+# folder, Start menu and registry; the uninstaller there, run as `uninstall.exe /S` by the same
+# user (an administrator under Wine), removes them all.
+user_home=$WINEPREFIX/drive_c/users/$(id -un)
+own_programs=$user_home/AppData/Local/Programs/Varelon
+own_start_menu=$user_home/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs
+wine "$setup" /S /CurrentUser
+wineserver -w
+expect_installed HKCU "$own_programs" "$own_start_menu"
+[ -e "$program_files" ] && fail "installed for the user, yet into $program_files"
+wine reg query 'HKLM\Software\Classes\.varelon' >/dev/null 2>&1 &&
+  fail "installed for the user, yet the document type for all users"
+expect_uninstalled HKCU "$own_programs" "$own_start_menu"
+passed "installed for the user alone and uninstalled silently: nothing left"
 
 echo "Windows tests under Wine: $((SECONDS - started)) s"
 echo "windows: $passes passed, $failures failed"
