@@ -6,13 +6,14 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/tests/program_testing.h"
 #include "controls/tests/support/tab_order_testing.h"
+#include "files/whole_file.h"
 #include "part/part_document.h"
 #include "part/tests/part_testing.h"
 
@@ -139,7 +140,7 @@ TEST_F(KeysTest, TabFollowsTheOrderEveryWindowIsReadIn) {
          const QString file = folder.filePath(QStringLiteral("деталь.varelon"));
          part::Part whole = part::testing::ForgingPart();
          whole.surfaces.push_back({"Ø50h7", part::testing::Calculated(part::testing::Shaft()), ""});
-         std::ofstream(file.toStdString(), std::ios::binary) << part::WritePart(whole);
+         EXPECT_EQ(files::WriteWhole(file.toStdString(), part::WritePart(whole)), std::nullopt);
          program_testing::OpenDocumentFile(file, windows().main);
          return windows().part;
        }},
