@@ -1,5 +1,6 @@
 #include "frame/document_session.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -7,6 +8,7 @@
 
 #include "controls/error_box.h"
 #include "controls/file_dialog.h"
+#include "controls/keys.h"
 #include "controls/question_box.h"
 #include "document/document.h"
 #include "frame/document_file.h"
@@ -50,6 +52,12 @@ std::optional<std::string> DocumentSession::TextNow() const {
   }
 }
 
+void DocumentSession::CommitTyping() {
+  for (QAbstractItemView* view : window_.findChildren<QAbstractItemView*>()) {
+    controls::CommitEditing(view);
+  }
+}
+
 bool DocumentSession::HasUnsavedChanges() const {
   if (path_.isEmpty()) return window_.HoldsTypedWork();
   const std::optional<std::string> now = TextNow();
@@ -83,6 +91,7 @@ bool DocumentSession::SaveAs() {
 }
 
 bool DocumentSession::SaveTo(const QString& path) {
+  CommitTyping();
   std::optional<std::string> text;
   try {
     text = window_.DocumentText();
@@ -111,6 +120,7 @@ QString DocumentSession::Question() const {
 }
 
 bool DocumentSession::MayLeave(Leaving leaving) {
+  CommitTyping();
   if (!HasUnsavedChanges()) return true;
   switch (controls::AskToSave(Question())) {
     case controls::SaveAnswer::kSave:

@@ -89,6 +89,9 @@ class DocumentSession : public QObject {
   bool SaveTo(const QString& path);
   // The window's document text now; none when it has nothing to save or cannot be written.
   std::optional<std::string> TextNow() const;
+  // A cell being typed counts as typed: each table's open editor gives the cell its text before
+  // the window's document is saved or asked about.
+  void CommitTyping();
   QString Question() const;
 
   DocumentForm& window_;

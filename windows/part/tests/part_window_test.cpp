@@ -437,6 +437,46 @@ TEST_F(PartWindowTest, PrintsTheNoteAndExportsTheSummary) {
             "\xEF\xBB\xBFМасса заготовки, кг;3,917\r\nКИМ;0,536");
 }
 
+// The designation's cell typed into, its editor still open.
+void TypeIntoDesignation(const QString& text) {
+  Window().Surfaces->setFocus();
+  Window().Surfaces->setCurrentCell(0, PartWindow::kDesignation);
+  Window().Surfaces->editItem(Window().Surfaces->item(0, PartWindow::kDesignation));
+  auto* editor =
+      qobject_cast<QLineEdit*>(Window().Surfaces->indexWidget(Window().Surfaces->currentIndex()));
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  editor->insert(text);
+}
+
+// A designation being typed when the part is saved or closed is saved or asked about, as an
+// edit's text is: the table's editor still open, no cell left.
+TEST_F(PartWindowTest, SavingAndClosingTakeTheCellBeingTyped) {
+  AddFromCalculator(part::testing::Calculated(part::testing::Shaft()), "вал.varelon");
+  TypeOver(Window().FieldEdits[3], "2,1");
+  TypeIntoDesignation(QStringLiteral("Ø50h7 шейка"));
+  const QString path = File("деталь.varelon");
+  {
+    controls::testing::FileDialogAnswers answers({path});
+    QAction* save = nullptr;
+    for (QAction* action : Window().File1->actions()) {
+      if (action->text() == QStringLiteral("Сохранить")) save = action;
+    }
+    ASSERT_NE(save, nullptr);
+    save->trigger();
+  }
+  std::ifstream in(path.toStdString(), std::ios::binary);
+  const nlohmann::json root = nlohmann::json::parse(in);
+  EXPECT_EQ(root["surfaces"][0]["designation"].get<std::string>(), "Ø50h7 шейка");
+  EXPECT_FALSE(Window().HasUnsavedChanges());
+
+  TypeIntoDesignation(QStringLiteral("Ø50h7"));
+  controls::testing::SaveQuestionAnswers answers({controls::SaveAnswer::kCancel});
+  Window().close();
+  EXPECT_EQ(answers.texts().size(), 1u);
+  EXPECT_TRUE(Window().isVisible());
+}
+
 // `varelon FILE` of a part: the part window takes the main window's place.
 TEST(PartStartWithAFile, TheWindowOfThePartOpens) {
   QTemporaryDir dir;
