@@ -233,6 +233,22 @@ std::optional<SurfaceSummary> SummarizeSurface(const Surface& surface, char sepa
   return Summarize(surface, outcome.Shown(), separator);
 }
 
+std::optional<std::size_t> WidestOuterSurface(std::span<const SurfaceSummary* const> summaries,
+                                              char separator) {
+  std::optional<std::size_t> widest;
+  std::optional<route::DecimalForm> least;
+  for (std::size_t i = 0; i < summaries.size(); ++i) {
+    if (summaries[i] == nullptr || summaries[i]->hole) continue;
+    const std::optional<route::DecimalForm> size =
+        SizeValue(summaries[i]->calculated_size, separator);
+    if (size && (!least || route::Compare(*size, *least) > 0)) {
+      least = size;
+      widest = i;
+    }
+  }
+  return widest;
+}
+
 PartResult Calculate(const Part& part) {
   const char sep = part.format.decimal_separator;
   PartResult result;
@@ -261,8 +277,6 @@ PartResult Calculate(const Part& part) {
                                (blank.exact.empty() ? result.blank_mass : blank.exact) + " = " +
                                result.utilisation;
 
-  std::optional<route::DecimalForm> least;
-  int least_surface = -1;
   for (std::size_t i = 0; i < part.surfaces.size(); ++i) {
     const Surface& surface = part.surfaces[i];
     const int index = static_cast<int>(i);
@@ -283,18 +297,18 @@ PartResult Calculate(const Part& part) {
       }
       Link(part, index, *result.forging, s.summary, result.findings);
     }
-    if (part.blank.kind == BlankKind::kBar && !s.summary.hole) {
-      const std::optional<route::DecimalForm> size = SizeValue(s.summary.calculated_size, sep);
-      if (size && (!least || route::Compare(*size, *least) > 0)) {
-        least = size;
-        least_surface = index;
-        result.least_diameter = s.summary.calculated_size;
-      }
-    }
   }
+  std::vector<const SurfaceSummary*> summaries;
+  for (const SurfaceResult& s : result.surfaces) summaries.push_back(&s.summary);
+  const std::optional<std::size_t> widest =
+      part.blank.kind == BlankKind::kBar ? WidestOuterSurface(summaries, sep) : std::nullopt;
+  if (widest) result.least_diameter = summaries[*widest]->calculated_size;
+  const std::optional<route::DecimalForm> least =
+      widest ? SizeValue(result.least_diameter, sep) : std::nullopt;
   if (least &&
       route::Compare(route::ScaledDecimalForm(diameter, gost7505::kMicroDecimals), *least) < 0) {
-    const Surface& surface = part.surfaces[static_cast<std::size_t>(least_surface)];
+    const int least_surface = static_cast<int>(*widest);
+    const Surface& surface = part.surfaces[*widest];
     result.findings.push_back({FindingKind::kBarBelowAnalytic, least_surface,
                                "Диаметр проката " + Millimetres(part.blank.diameter) +
                                    " меньше наибольшего расчётного размера заготовки " +

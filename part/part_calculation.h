@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,6 +90,11 @@ struct PartResult {
 // `separator`, without its link: what the surface shows before the part as a whole can be
 // calculated. None when its calculation stops.
 std::optional<SurfaceSummary> SummarizeSurface(const Surface& surface, char separator);
+
+// The outer surface whose analytic blank is the widest, from 0, among `summaries` (a null one is
+// passed over): its calculated blank size is the least bar diameter to take. None without one.
+std::optional<std::size_t> WidestOuterSurface(std::span<const SurfaceSummary* const> summaries,
+                                              char separator);
 
 // Calculates the part. Throws Error: a field that is no positive number (the part's mass, the
 // bar's d and L, a typed mass), the die forging refused by its tables (its message after the

@@ -335,6 +335,8 @@ void PartWindow::ShowSurfaces() {
   const QSignalBlocker quiet(Surfaces);
   const int current = Surfaces->currentRow();
   Surfaces->setRowCount(static_cast<int>(surfaces_.size()));
+  std::vector<std::optional<part::SurfaceSummary>> own(surfaces_.size());
+  std::vector<const part::SurfaceSummary*> summaries(surfaces_.size(), nullptr);
   for (int r = 0; r < static_cast<int>(surfaces_.size()); ++r) {
     const part::Surface& s = surfaces_[static_cast<std::size_t>(r)];
     Surfaces->setItem(r, kDesignation, Cell(Text(s.designation), true));
@@ -345,11 +347,12 @@ void PartWindow::ShowSurfaces() {
             : nullptr;
     // Until the part as a whole is calculated (its fields typed, its blank given), the surface's
     // own calculation; the route from its document's result when that stops.
-    std::optional<part::SurfaceSummary> own;
     if (!summary) {
-      own = part::SummarizeSurface(s, controls::CurrentNumberFormat().decimal_separator);
-      if (own) summary = &*own;
+      own[static_cast<std::size_t>(r)] =
+          part::SummarizeSurface(s, controls::CurrentNumberFormat().decimal_separator);
+      if (own[static_cast<std::size_t>(r)]) summary = &*own[static_cast<std::size_t>(r)];
     }
+    summaries[static_cast<std::size_t>(r)] = summary;
     QString route = summary ? Text(summary->route) : QString();
     if (!summary && s.document.result && s.document.result->rows.size() > route::kStockRow) {
       route = Text(s.document.result->rows[route::kStockRow][route::kName]);
@@ -372,6 +375,12 @@ void PartWindow::ShowSurfaces() {
             ? Cell(Text(summary->link->drawing + "; " + summary->link->allowances), false)
             : Cell({}, false));
   }
+  // The least bar diameter to take, before d is typed too.
+  const std::optional<std::size_t> widest =
+      part::WidestOuterSurface(summaries, controls::CurrentNumberFormat().decimal_separator);
+  LabelLeast->setText(widest ? Text(part::kLeastDiameterLabel) + QStringLiteral(": ") +
+                                   Text(summaries[*widest]->calculated_size)
+                             : QString());
   if (!surfaces_.empty()) {
     Surfaces->setCurrentCell(std::clamp(current, 0, static_cast<int>(surfaces_.size()) - 1),
                              std::max(0, Surfaces->currentColumn()));
@@ -405,10 +414,6 @@ void PartWindow::CalculateQuietly() {
 void PartWindow::ShowResult(const part::PartResult& result) {
   EditMass->setText(Text(result.blank_mass));
   EditUtilisation->setText(Text(result.utilisation));
-  LabelLeast->setText(result.least_diameter.empty()
-                          ? QString()
-                          : Text(part::kLeastDiameterLabel) + QStringLiteral(": ") +
-                                Text(result.least_diameter));
   std::vector<std::string> findings;
   for (const part::Finding& f : result.findings) findings.push_back(f.text);
   Findings->SetFindings(findings);
@@ -422,7 +427,6 @@ void PartWindow::ClearResult() {
   shown_part_.reset();
   EditMass->clear();
   EditUtilisation->clear();
-  LabelLeast->clear();
   Findings->SetFindings({});
   ShowSurfaces();
   EnableReports(false);

@@ -78,6 +78,9 @@ TEST_F(PartWindowTest, APartFromTheCalculatorWindowsIsCalculatedSavedReopenedAnd
   EXPECT_TRUE(Window().EditMass->text().isEmpty());
   TypePart("2,1");
   program_testing::ChooseItem(Window().BlankBox, 0);
+  // The least diameter to take is shown before d is typed, which it is there to choose.
+  EXPECT_TRUE(Window().LabelLeast->isVisible());
+  EXPECT_EQ(Window().LabelLeast->text().toStdString(), "Наименьший диаметр проката, мм: 53,226");
   TypeOver(Window().EditDiameter, "55");
   TypeOver(Window().EditLength, "210");
   Window().Surfaces->item(0, PartWindow::kDesignation)->setText("Ø50h7");
