@@ -371,6 +371,9 @@ void ShootAll() {
     ShootMenuOpen(windows().part, windows().part->File1, "part-file-menu");
     windows().part->resize(1366, 728);
     Shoot(windows().part, "part-1366x768");
+    // A bar chosen, its d not typed yet: the least diameter to take beside it.
+    program_testing::ChooseItem(windows().part->BlankBox, 0);
+    Shoot(windows().part, "part-bar-1366x768");
     // «Новый свой маршрут…»: the window of a route of one's own, new, for the part's surface.
     Click(windows().part->NewRouteButton);
     ShootWithCaption(windows().own_route, "own-route-new-for-part");
