@@ -13,6 +13,7 @@
 #include <utility>
 #include <variant>
 
+#include "controls/colors.h"
 #include "controls/edit.h"
 #include "controls/error_box.h"
 #include "controls/file_dialog.h"
@@ -223,8 +224,16 @@ PartWindow::PartWindow() : frame::DocumentForm(kCaption) {
   }
   controls::NameAfter(LabelMass, {EditMass});
   controls::NameAfter(LabelUtilisation, {EditUtilisation});
-  for (QWidget* w : std::initializer_list<QWidget*>{CalculateButton, LabelMass, EditMass,
-                                                    LabelUtilisation, EditUtilisation}) {
+  LabelStale = new QLabel(
+      QStringLiteral("Данные изменены после расчёта: масса, КИМ, таблица и замечания — по прежним "
+                     "данным. Нажмите «Рассчитать»."),
+      client);
+  QFont bold = LabelStale->font();
+  bold.setBold(true);
+  LabelStale->setFont(bold);
+  LabelStale->hide();
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           CalculateButton, LabelMass, EditMass, LabelUtilisation, EditUtilisation, LabelStale}) {
     result_row->addWidget(w);
   }
   result_row->addStretch();
@@ -280,9 +289,27 @@ PartWindow::PartWindow() : frame::DocumentForm(kCaption) {
                           &PartWindow::ExportSummaryCsv);
   EnableReports(false);
 
+  stale_check_.setSingleShot(true);
+  stale_check_.setInterval(0);
+  connect(&stale_check_, &QTimer::timeout, this, [this] {
+    if (shown_part_) {
+      ReadTable();
+      MarkResult(*shown_part_ == CurrentPart());
+    }
+  });
+
   forging_.input.format = controls::CurrentNumberFormat();
   ShowBlank();
   resize(1240, 700);
+}
+
+void PartWindow::AfterChange() {
+  if (shown_part_ && !stale_check_.isActive()) stale_check_.start();
+}
+
+void PartWindow::MarkResult(bool fits) {
+  LabelStale->setVisible(!fits);
+  for (QLineEdit* figure : {EditMass, EditUtilisation}) controls::SetTextGreyed(figure, !fits);
 }
 
 void PartWindow::ShowBlank() {
@@ -419,6 +446,7 @@ void PartWindow::ShowResult(const part::PartResult& result) {
   Findings->SetFindings(findings);
   ShowSurfaces();
   EnableReports(true);
+  MarkResult(true);
   Session().Changed();
 }
 
@@ -430,6 +458,7 @@ void PartWindow::ClearResult() {
   Findings->SetFindings({});
   ShowSurfaces();
   EnableReports(false);
+  MarkResult(true);
 }
 
 void PartWindow::SelectFieldOf(const part::Error& error) {

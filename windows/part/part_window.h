@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <array>
 #include <optional>
 #include <vector>
@@ -114,6 +115,8 @@ class PartWindow : public frame::DocumentForm {
   QLineEdit* EditMass;
   QLabel* LabelUtilisation;
   QLineEdit* EditUtilisation;
+  // Beside the mass and КИМ while they no longer fit what is typed.
+  QLabel* LabelStale;
   frame::FindingsView* Findings;
   QMenuBar* MainMenu1;
   QMenu* File1;
@@ -129,7 +132,12 @@ class PartWindow : public frame::DocumentForm {
   // «Новый свой маршрут…»: a new route of one's own to be shown in its window.
   void NewRouteAsked();
 
+ protected:
+  void AfterChange() override;
+
  private:
+  // LabelStale shown and the mass and КИМ greyed when the result does not fit the part typed.
+  void MarkResult(bool fits);
   // Shows the controls of the blank kind chosen.
   void ShowBlank();
   // The table's rows from surfaces_, the numbers of the last calculation beside them, or, while
@@ -152,6 +160,8 @@ class PartWindow : public frame::DocumentForm {
   // The part on view and its calculation, for the note and the CSV.
   std::optional<part::Part> shown_part_;
   std::optional<part::PartResult> shown_;
+  // The part typed is held against the one calculated once a run of changes is done.
+  QTimer stale_check_;
   // The row sent to its calculator window, which comes back in its place.
   std::optional<int> editing_;
 };

@@ -440,6 +440,35 @@ TEST_F(PartWindowTest, PrintsTheNoteAndExportsTheSummary) {
             "\xEF\xBB\xBFМасса заготовки, кг;3,917\r\nКИМ;0,536");
 }
 
+// The mass and КИМ on view are marked while what is typed is not what they were calculated from:
+// a field, the blank's kind, a designation.
+TEST_F(PartWindowTest, AResultThatNoLongerFitsThePartTypedIsMarked) {
+  AddFromCalculator(part::testing::Calculated(part::testing::Shaft()), "вал.varelon");
+  TypePart("2,1");
+  program_testing::ChooseItem(Window().BlankBox, 0);
+  TypeOver(Window().EditDiameter, "55");
+  TypeOver(Window().EditLength, "210");
+  Click(Window().CalculateButton);
+  const auto marked = [] {
+    QApplication::processEvents();  // the check follows once the change is done
+    return Window().LabelStale->isVisible();
+  };
+  EXPECT_FALSE(marked());
+  TypeOver(Window().FieldEdits[3], "2,5");
+  EXPECT_TRUE(marked());
+  TypeOver(Window().FieldEdits[3], "2,1");  // what was calculated again
+  EXPECT_FALSE(marked());
+  program_testing::ChooseItem(Window().BlankBox, 3);
+  EXPECT_TRUE(marked());
+  program_testing::ChooseItem(Window().BlankBox, 0);
+  EXPECT_FALSE(marked());
+  Window().Surfaces->item(0, PartWindow::kDesignation)->setText("Ø50h7");
+  EXPECT_TRUE(marked());
+  Click(Window().CalculateButton);
+  EXPECT_FALSE(marked());
+  EXPECT_EQ(Window().EditUtilisation->text().toStdString(), "0,536");
+}
+
 // The designation's cell typed into, its editor still open.
 void TypeIntoDesignation(const QString& text) {
   Window().Surfaces->setFocus();
