@@ -194,6 +194,7 @@ void Program::ConnectPartWindow() {
     }
     if (!window->Session().MayLeave(frame::DocumentSession::Leaving::kDropped)) return;
     show(QString());
+    surface_window_ = window;
     whole->hide();
     ShowAlone(window);
   });
@@ -202,6 +203,7 @@ void Program::ConnectPartWindow() {
     OwnRouteWindow* own_route = windows_.own_route;
     if (!own_route->Session().MayLeave(frame::DocumentSession::Leaving::kDropped)) return;
     own_route->NewRoute();
+    if (surface_window_ == own_route) surface_window_ = nullptr;
     whole->hide();
     ShowAlone(own_route);
   });
@@ -271,6 +273,7 @@ bool Program::OpenDocumentFile(const QString& path, QWidget* from, frame::Docume
   const QString absolute = QFileInfo(path).absoluteFilePath();
   // A die forging opened from a file is its own, no longer the part's.
   if (target == windows_.gost7505) forging_for_part_ = false;
+  if (target == surface_window_) ForgetSurfaceWindow();
   show(absolute);
   frame::DocumentSession::RememberFolder(absolute);
   if (left != nullptr && left != target) left->hide();
@@ -305,7 +308,13 @@ void Program::ShowAlone(frame::DocumentForm* window) {
   window->ShowAndRaise();
 }
 
+void Program::ForgetSurfaceWindow() {
+  surface_window_ = nullptr;
+  if (windows_.part != nullptr) windows_.part->ForgetEditing();
+}
+
 void Program::WindowClosed(frame::DocumentForm* window) {
+  if (window == surface_window_) ForgetSurfaceWindow();
   const std::vector<frame::CalculatorFrame*> calculators = Calculators();
   const bool calculator =
       std::find(calculators.begin(), calculators.end(), window) != calculators.end();

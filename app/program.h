@@ -115,6 +115,10 @@ class Program : public QObject {
   std::vector<std::pair<std::string, frame::DocumentForm*>> kinds_;
   // The die forging's window is editing the part's forging: its calculations go to the part.
   bool forging_for_part_ = false;
+  // The calculator window (or the route's) showing a surface of the part, whose «Добавить в
+  // деталь» brings it back into its row; none once it is closed or opens a document.
+  frame::DocumentForm* surface_window_ = nullptr;
+  void ForgetSurfaceWindow();
 };
 
 }  // namespace app

@@ -68,6 +68,9 @@ class PartWindow : public frame::DocumentForm {
   // «Открыть в окне расчёта»: the current surface's document, to be shown in its calculator
   // window (SurfaceEditAsked); it comes back by that window's «Добавить в деталь».
   void EditSurface();
+  // The surface's calculator window holds it no longer (closed, or another document opened in
+  // it): its «Добавить в деталь» adds a surface again.
+  void ForgetEditing() { editing_.reset(); }
 
   // The die forging of the blank, as its window holds it after a calculation there.
   void TakeForging(const document::GostDocument& forging);

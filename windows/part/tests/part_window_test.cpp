@@ -227,6 +227,26 @@ TEST_F(PartWindowTest, ASurfaceEditedInItsCalculatorWindowComesBackInItsRow) {
 }
 
 // Each blank shows the fields it takes, and those alone: a bar's mass is its d and L's.
+// A surface's calculator window that is closed, or that opens a file, holds the surface no
+// longer: its «Добавить в деталь» then adds a surface and leaves the row it came from as it was.
+TEST_F(PartWindowTest, ASurfaceWindowClosedOrGivenAFileNoLongerReplacesItsRow) {
+  AddFromCalculator(part::testing::Calculated(part::testing::Shaft()), "вал.varelon");
+  for (const bool closed : {true, false}) {
+    SCOPED_TRACE(closed ? "closed" : "a file opened");
+    const int rows = Window().Surfaces->rowCount();
+    Window().Surfaces->setCurrentCell(0, PartWindow::kDesignation);
+    Click(Window().EditButton);
+    ASSERT_TRUE(windows().rolled->isVisible());
+    if (closed) windows().rolled->close();
+    // Another shaft, opened from a file.
+    rolled::Input other = part::testing::Shaft();
+    other.part.size = "48";
+    AddFromCalculator(part::testing::Calculated(other), "другой.varelon");
+    ASSERT_EQ(Window().Surfaces->rowCount(), rows + 1);
+    EXPECT_EQ(document::PartOf(Window().CurrentPart().surfaces[0].document.input).size, "50");
+  }
+}
+
 TEST_F(PartWindowTest, EachBlankShowsTheFieldsItTakes) {
   windows().main->Part1->trigger();
   PartWindow& w = Window();
