@@ -168,7 +168,7 @@ int RunPart(std::span<const std::string> args, char default_separator, std::ostr
   try {
     options = ParsePartOptions(args, default_separator);
   } catch (const UsageError& e) {
-    err << "varelon-calc: " << e.what() << "\nSee varelon-calc --help.\n";
+    err << "varelon-calc: " << e.what() << '\n';
     return kExitUsage;
   }
   if (options.help) {

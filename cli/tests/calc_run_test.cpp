@@ -207,6 +207,8 @@ TEST(VarelonCalc, EveryMessageIsOneLineOfUtf8) {
     int status;
   } cases[] = {
       {{"GOST7505"}, "varelon-calc: unexpected argument 'GOST7505'", 2},
+      {{"part", "--bogus"}, "varelon-calc: --bogus is not an option of part", 2},
+      {{"route", "--bogus"}, "varelon-calc: unknown option '--bogus'", 2},
       {{"--open", "x.varelon", "--save", "y.varelon"},
        "varelon-calc: --save cannot be given with --open",
        2},
