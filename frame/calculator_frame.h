@@ -126,9 +126,6 @@ class CalculatorFrame : public DocumentForm {
   QAction* Open1;
   QAction* Save1;
   QAction* SaveAs1;
-  QAction* Print1 = nullptr;
-  QAction* Pdf1 = nullptr;
-  QAction* Csv1 = nullptr;
   QAction* Diagram1 = nullptr;
   // «Добавить в деталь»: the calculation on view becomes a surface of the part (AddToPartAsked).
   QAction* AddToPart1 = nullptr;

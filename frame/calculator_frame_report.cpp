@@ -8,13 +8,9 @@
 
 namespace frame {
 void CalculatorFrame::AddReportActions() {
-  File1->addSeparator();
-  Print1 = File1->addAction(QStringLiteral("Печать…"), this, &CalculatorFrame::PrintNote);
-  Print1->setShortcut(QKeySequence::Print);
-  Pdf1 = File1->addAction(QStringLiteral("Сохранить расчёт в PDF…"), this,
-                          &CalculatorFrame::SaveNotePdf);
-  Csv1 = File1->addAction(QStringLiteral("Экспорт таблицы в CSV…"), this,
-                          &CalculatorFrame::ExportTableCsv);
+  MakeReportActions(
+      File1, QStringLiteral("Экспорт таблицы в CSV…"), [this] { PrintNote(); },
+      [this] { SaveNotePdf(); }, [this] { ExportTableCsv(); });
   Diagram1 =
       File1->addAction(QStringLiteral("Схема припусков…"), this, &CalculatorFrame::ShowDiagram);
   Diagram1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QShowEvent>
 
@@ -24,6 +25,17 @@ QAction* DocumentForm::MakeAddToPartAction(QMenu* file_menu) {
     if (const std::optional<document::Document> doc = CalculationOnView())
       emit AddToPartAsked(*doc);
   });
+}
+
+void DocumentForm::MakeReportActions(QMenu* file_menu, const QString& csv_title,
+                                     const std::function<void()>& print,
+                                     const std::function<void()>& pdf,
+                                     const std::function<void()>& csv) {
+  file_menu->addSeparator();
+  Print1 = file_menu->addAction(QStringLiteral("Печать…"), this, print);
+  Print1->setShortcut(QKeySequence::Print);
+  Pdf1 = file_menu->addAction(QStringLiteral("Сохранить расчёт в PDF…"), this, pdf);
+  Csv1 = file_menu->addAction(csv_title, this, csv);
 }
 
 const QString& DocumentForm::DocumentPath() const { return session_->Path(); }

@@ -39,6 +39,11 @@ class DocumentForm : public controls::Form {
   // a window never saved holds work typed into it (HoldsTypedWork).
   bool HasUnsavedChanges() const;
 
+  // The reports of the «Файл» menu, made by MakeReportActions: none before.
+  QAction* Print1 = nullptr;
+  QAction* Pdf1 = nullptr;
+  QAction* Csv1 = nullptr;
+
   // The document the window would save now, as its file's text; none while the window has
   // nothing to save (a calculator window without a blank kind chosen). Throws
   // document::DocumentError when the document's writer refuses it.
@@ -79,6 +84,12 @@ class DocumentForm : public controls::Form {
   // «Добавить в деталь» at the end of `file_menu`, after a separator: says AddToPartAsked with
   // the calculation on view, when there is one. The window enables it while a result is on view.
   QAction* MakeAddToPartAction(QMenu* file_menu);
+  // The reports of `file_menu`, after a separator: Print1 «Печать…» (the platform's print key),
+  // Pdf1 «Сохранить расчёт в PDF…» and Csv1, the CSV export titled `csv_title`, each running its
+  // function.
+  void MakeReportActions(QMenu* file_menu, const QString& csv_title,
+                         const std::function<void()>& print, const std::function<void()>& pdf,
+                         const std::function<void()>& csv);
 
   // Unsaved work is asked about first, and a cancel keeps the window open; then the window is
   // hidden and says so by Closed.

@@ -243,13 +243,9 @@ void Gost7505Window::MakeMenus() {
   Open1 = Session().OpenAction();
   Save1 = Session().SaveAction();
   SaveAs1 = Session().SaveAsAction();
-  File1->addSeparator();
-  Print1 = File1->addAction(QStringLiteral("Печать…"), this, &Gost7505Window::PrintNote);
-  Print1->setShortcut(QKeySequence::Print);
-  Pdf1 = File1->addAction(QStringLiteral("Сохранить расчёт в PDF…"), this,
-                          &Gost7505Window::SaveNotePdf);
-  Csv1 = File1->addAction(QStringLiteral("Экспорт таблицы в CSV…"), this,
-                          &Gost7505Window::ExportTableCsv);
+  MakeReportActions(
+      File1, QStringLiteral("Экспорт таблицы в CSV…"), [this] { PrintNote(); },
+      [this] { SaveNotePdf(); }, [this] { ExportTableCsv(); });
   EnableReports(false);
 }
 

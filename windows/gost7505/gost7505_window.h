@@ -128,9 +128,6 @@ class Gost7505Window : public frame::DocumentForm {
   QAction* Open1;
   QAction* Save1;
   QAction* SaveAs1;
-  QAction* Print1;
-  QAction* Pdf1;
-  QAction* Csv1;
 
  signals:
   // «Рассчитать» has shown a result: a part whose die forging the window is editing takes it.

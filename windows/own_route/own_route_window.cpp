@@ -208,13 +208,9 @@ void OwnRouteWindow::MakeMenus() {
   Open1 = Session().OpenAction();
   Save1 = Session().SaveAction();
   SaveAs1 = Session().SaveAsAction();
-  File1->addSeparator();
-  Print1 = File1->addAction(QStringLiteral("Печать…"), this, &OwnRouteWindow::PrintNote);
-  Print1->setShortcut(QKeySequence::Print);
-  Pdf1 = File1->addAction(QStringLiteral("Сохранить расчёт в PDF…"), this,
-                          &OwnRouteWindow::SaveNotePdf);
-  Csv1 = File1->addAction(QStringLiteral("Экспорт таблицы в CSV…"), this,
-                          &OwnRouteWindow::ExportTableCsv);
+  MakeReportActions(
+      File1, QStringLiteral("Экспорт таблицы в CSV…"), [this] { PrintNote(); },
+      [this] { SaveNotePdf(); }, [this] { ExportTableCsv(); });
   Diagram1 =
       File1->addAction(QStringLiteral("Схема припусков…"), this, &OwnRouteWindow::ShowDiagram);
   Diagram1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));

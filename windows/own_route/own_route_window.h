@@ -118,9 +118,6 @@ class OwnRouteWindow : public frame::DocumentForm {
   QAction* Open1;
   QAction* Save1;
   QAction* SaveAs1;
-  QAction* Print1;
-  QAction* Pdf1;
-  QAction* Csv1;
   QAction* Diagram1;
   QAction* AddToPart1;
 

@@ -280,13 +280,9 @@ PartWindow::PartWindow() : frame::DocumentForm(kCaption) {
   MainMenu1 = menuBar();
   File1 = MainMenu1->addMenu(QStringLiteral("Файл"));
   MakeSession(File1);
-  File1->addSeparator();
-  Print1 = File1->addAction(QStringLiteral("Печать…"), this, &PartWindow::PrintNote);
-  Print1->setShortcut(QKeySequence::Print);
-  Pdf1 =
-      File1->addAction(QStringLiteral("Сохранить расчёт в PDF…"), this, &PartWindow::SaveNotePdf);
-  Csv1 = File1->addAction(QStringLiteral("Экспорт сводки в CSV…"), this,
-                          &PartWindow::ExportSummaryCsv);
+  MakeReportActions(
+      File1, QStringLiteral("Экспорт сводки в CSV…"), [this] { PrintNote(); },
+      [this] { SaveNotePdf(); }, [this] { ExportSummaryCsv(); });
   EnableReports(false);
 
   stale_check_.setSingleShot(true);

@@ -123,9 +123,6 @@ class PartWindow : public frame::DocumentForm {
   frame::FindingsView* Findings;
   QMenuBar* MainMenu1;
   QMenu* File1;
-  QAction* Print1;
-  QAction* Pdf1;
-  QAction* Csv1;
 
  signals:
   // «Поковка по ГОСТ 7505-89…»: the blank's die forging to be edited in its window.
