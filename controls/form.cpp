@@ -68,14 +68,24 @@ void Form::SetOuterSize(int width, int height) {
   resize(width - 2 * kBorder, height - 2 * kBorder - kCaption);
 }
 
-QScrollArea* Form::ScrollClient(int width, int height) {
+QScrollArea* Form::ScrollArea() {
   auto* scroll_area = new QScrollArea;
   scroll_area->setFrameShape(QFrame::NoFrame);
   scroll_area->setFocusPolicy(Qt::NoFocus);  // the window's scrolling is no stop for Tab
   takeCentralWidget();
-  client_->setFixedSize(width, height);
   scroll_area->setWidget(client_);
   setCentralWidget(scroll_area);
+  return scroll_area;
+}
+
+QScrollArea* Form::ScrollClient(int width, int height) {
+  client_->setFixedSize(width, height);
+  return ScrollArea();
+}
+
+QScrollArea* Form::ScrollLaidOutClient() {
+  QScrollArea* scroll_area = ScrollArea();
+  scroll_area->setWidgetResizable(true);
   return scroll_area;
 }
 

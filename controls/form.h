@@ -32,6 +32,9 @@ class Form : public QMainWindow {
 
   // Gives Client() a fixed size and lets the window scroll it when the window is smaller.
   QScrollArea* ScrollClient(int width, int height);
+  // Lets the window scroll Client(), laid out by its layout, when the window is smaller than the
+  // layout wants; Client() takes the window's size otherwise.
+  QScrollArea* ScrollLaidOutClient();
 
   void closeEvent(QCloseEvent* event) override;
   // Every form is moved into the screen's available area as it is shown, when its place and
@@ -42,6 +45,9 @@ class Form : public QMainWindow {
  private:
   template <class T>
   friend void CreateForm(T*& instance);
+
+  // Client() in a scroll area, the window's central widget, which Tab does not stop at.
+  QScrollArea* ScrollArea();
 
   QWidget* client_;
   const QWidget* owner_ = nullptr;

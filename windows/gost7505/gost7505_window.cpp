@@ -71,12 +71,7 @@ QLabel* Guide(QWidget* parent, const QString& text) {
 
 Gost7505Window::Gost7505Window() : frame::DocumentForm(Text(report::kGostTitle)) {
   // The content scrolls when the window is smaller than it.
-  auto* area = new QScrollArea;
-  area->setFrameShape(QFrame::NoFrame);
-  area->setFocusPolicy(Qt::NoFocus);
-  area->setWidgetResizable(true);
-  area->setWidget(takeCentralWidget());
-  setCentralWidget(area);
+  ScrollLaidOutClient();
   auto* page = new QVBoxLayout(Client());
   MakeInputs(page);
   MakeDimensions(page);

@@ -56,12 +56,7 @@ QLineEdit* TotalEdit(QWidget* parent, const QString& name) {
 
 OwnRouteWindow::OwnRouteWindow() : frame::DocumentForm(Text(own_route::kKindName)) {
   // The content scrolls when the window is smaller than it.
-  auto* area = new QScrollArea;
-  area->setFrameShape(QFrame::NoFrame);
-  area->setFocusPolicy(Qt::NoFocus);
-  area->setWidgetResizable(true);
-  area->setWidget(takeCentralWidget());
-  setCentralWidget(area);
+  ScrollLaidOutClient();
   auto* page = new QVBoxLayout(Client());
   MakePart(page);
   MakeRows(page);

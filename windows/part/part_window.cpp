@@ -113,12 +113,7 @@ QTableWidgetItem* Cell(const QString& text, bool editable, bool right = false) {
 }  // namespace
 
 PartWindow::PartWindow() : frame::DocumentForm(kCaption) {
-  auto* area = new QScrollArea;
-  area->setFrameShape(QFrame::NoFrame);
-  area->setFocusPolicy(Qt::NoFocus);
-  area->setWidgetResizable(true);
-  area->setWidget(takeCentralWidget());
-  setCentralWidget(area);
+  ScrollLaidOutClient();
   QWidget* client = Client();
   auto* page = new QVBoxLayout(client);
 
