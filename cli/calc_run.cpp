@@ -95,6 +95,16 @@ bool RefusedWithoutPainter(const std::optional<std::string>& note_file,
   return true;
 }
 
+int WrongCommandLine(std::ostream& err, const UsageError& error) {
+  err << "varelon-calc: " << error.what() << '\n';
+  return kExitUsage;
+}
+
+int PrintHelp(std::ostream& out, std::ostream& err) {
+  out << HelpText();
+  return Delivered(out, err);
+}
+
 int Delivered(std::ostream& out, std::ostream& err) {
   if (out.flush()) return kExitDone;
   err << kWriteFailedMessage;
@@ -106,17 +116,11 @@ int RunCalc(std::span<const std::string> args, char default_separator, std::istr
             const DiagramMaker& make_diagram) {
   if (NamesPart(args)) return RunPart(args, default_separator, out, err, make_note);
   if (NamesGost7505(args)) return RunGost(args, default_separator, out, err, make_note);
-  Options options;
-  try {
-    options = ParseOptions(args, default_separator);
-  } catch (const UsageError& e) {
-    err << "varelon-calc: " << e.what() << '\n';
-    return kExitUsage;
-  }
-  if (options.help) {
-    out << HelpText();
-    return Delivered(out, err);
-  }
+  int read_status = kExitDone;
+  std::optional<Options> read =
+      ReadOptions([&] { return ParseOptions(args, default_separator); }, out, err, read_status);
+  if (!read) return read_status;
+  Options& options = *read;
   if (options.mode == Mode::kBatch) return RunBatch(options.batch_file, in, out, err);
   if (options.mode == Mode::kOpen) {
     // A die forging by GOST 7505-89 and a part are documents of their own kinds, run by their

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/calc_options.h"
 #include "document/document.h"
 #include "report/diagram_formats.h"
 
@@ -27,6 +28,26 @@ inline constexpr std::string_view kWriteFailedMessage =
 // The status of a run that wrote everything it had to `out`: done when it has all arrived,
 // otherwise kExitWriteFailed once kWriteFailedMessage is on `err`.
 int Delivered(std::ostream& out, std::ostream& err);
+
+// The run's end once its command line is wrong: the one line that says why on `err`; kExitUsage.
+int WrongCommandLine(std::ostream& err, const UsageError& error);
+// The run's end once --help is given: the help on `out`, as Delivered says.
+int PrintHelp(std::ostream& out, std::ostream& err);
+
+// The options `parse()` reads off the command line (it throws UsageError); none once the run is
+// over, its exit status in `status`: a wrong command line said, or the help printed.
+template <class Parse>
+auto ReadOptions(const Parse& parse, std::ostream& out, std::ostream& err, int& status)
+    -> std::optional<decltype(parse())> {
+  try {
+    auto options = parse();
+    if (!options.help) return options;
+    status = PrintHelp(out, err);
+  } catch (const UsageError& e) {
+    status = WrongCommandLine(err, e);
+  }
+  return std::nullopt;
+}
 
 // "varelon-calc: <file>: <reason>", the one line that says which file and what is wrong.
 void FileMessage(std::ostream& err, std::string_view file, std::string_view reason);

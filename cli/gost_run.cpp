@@ -95,17 +95,11 @@ int WriteGostFiles(const gost7505::Input& input, const gost7505::Result& result,
 
 int RunGost(std::span<const std::string> args, char default_separator, std::ostream& out,
             std::ostream& err, const NotePdfMaker& make_note) {
-  GostOptions options;
-  try {
-    options = ParseGostOptions(args, default_separator);
-  } catch (const UsageError& e) {
-    err << "varelon-calc: " << e.what() << '\n';
-    return kExitUsage;
-  }
-  if (options.help) {
-    out << HelpText();
-    return Delivered(out, err);
-  }
+  int read_status = kExitDone;
+  const std::optional<GostOptions> read =
+      ReadOptions([&] { return ParseGostOptions(args, default_separator); }, out, err, read_status);
+  if (!read) return read_status;
+  const GostOptions& options = *read;
   if (RefusedWithoutPainter(options.note_file, make_note, err)) return kExitUsage;
   gost7505::Result result;
   const int status = PrintGost(

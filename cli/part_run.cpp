@@ -164,17 +164,11 @@ std::string PartGiven(const PartOptions& options, const part::Error& e) {
 
 int RunPart(std::span<const std::string> args, char default_separator, std::ostream& out,
             std::ostream& err, const NotePdfMaker& make_note) {
-  PartOptions options;
-  try {
-    options = ParsePartOptions(args, default_separator);
-  } catch (const UsageError& e) {
-    err << "varelon-calc: " << e.what() << '\n';
-    return kExitUsage;
-  }
-  if (options.help) {
-    out << HelpText();
-    return Delivered(out, err);
-  }
+  int read_status = kExitDone;
+  const std::optional<PartOptions> read =
+      ReadOptions([&] { return ParsePartOptions(args, default_separator); }, out, err, read_status);
+  if (!read) return read_status;
+  const PartOptions& options = *read;
   if (RefusedWithoutPainter(options.note_file, make_note, err)) return kExitUsage;
   const std::optional<part::Part> p = PartOf(options, err);
   if (!p) return kExitUsage;
