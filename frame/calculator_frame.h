@@ -122,10 +122,6 @@ class CalculatorFrame : public DocumentForm {
   QAction* round1;
   QAction* hole1;
   QMenu* File1;
-  // The session's document actions.
-  QAction* Open1;
-  QAction* Save1;
-  QAction* SaveAs1;
   QAction* Diagram1 = nullptr;
   // «Добавить в деталь»: the calculation on view becomes a surface of the part (AddToPartAsked).
   QAction* AddToPart1 = nullptr;

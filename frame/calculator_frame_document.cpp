@@ -15,9 +15,6 @@ namespace frame {
 void CalculatorFrame::MakeFileMenu() {
   File1 = MainMenu1->addMenu(QStringLiteral("Файл"));
   MakeSession(File1);
-  Open1 = Session().OpenAction();
-  Save1 = Session().SaveAction();
-  SaveAs1 = Session().SaveAsAction();
   AddReportActions();
   // Beside «Добавить в деталь»: the route goes on in another window.
   Carry1 = File1->addAction(QStringLiteral("Перенести в свой маршрут"), this,

@@ -17,6 +17,9 @@ DocumentForm::~DocumentForm() = default;
 
 void DocumentForm::MakeSession(QMenu* file_menu) {
   session_ = std::make_unique<DocumentSession>(*this, caption_, file_menu);
+  Open1 = session_->OpenAction();
+  Save1 = session_->SaveAction();
+  SaveAs1 = session_->SaveAsAction();
 }
 
 QAction* DocumentForm::MakeAddToPartAction(QMenu* file_menu) {

@@ -39,6 +39,10 @@ class DocumentForm : public controls::Form {
   // a window never saved holds work typed into it (HoldsTypedWork).
   bool HasUnsavedChanges() const;
 
+  // The session's document actions at the head of the «Файл» menu, made by MakeSession.
+  QAction* Open1 = nullptr;
+  QAction* Save1 = nullptr;
+  QAction* SaveAs1 = nullptr;
   // The reports of the «Файл» menu, made by MakeReportActions: none before.
   QAction* Print1 = nullptr;
   QAction* Pdf1 = nullptr;

@@ -235,9 +235,6 @@ void Gost7505Window::MakeMenus() {
   MainMenu1 = menuBar();
   File1 = MainMenu1->addMenu(QStringLiteral("Файл"));
   MakeSession(File1);
-  Open1 = Session().OpenAction();
-  Save1 = Session().SaveAction();
-  SaveAs1 = Session().SaveAsAction();
   MakeReportActions(
       File1, QStringLiteral("Экспорт таблицы в CSV…"), [this] { PrintNote(); },
       [this] { SaveNotePdf(); }, [this] { ExportTableCsv(); });

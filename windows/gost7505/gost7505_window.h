@@ -125,9 +125,6 @@ class Gost7505Window : public frame::DocumentForm {
   QMenuBar* MainMenu1;
   QMenu* File1;
   // The session's document actions.
-  QAction* Open1;
-  QAction* Save1;
-  QAction* SaveAs1;
 
  signals:
   // «Рассчитать» has shown a result: a part whose die forging the window is editing takes it.

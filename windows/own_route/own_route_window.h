@@ -115,9 +115,6 @@ class OwnRouteWindow : public frame::DocumentForm {
   frame::FindingsView* Findings;
   QMenuBar* MainMenu1;
   QMenu* File1;
-  QAction* Open1;
-  QAction* Save1;
-  QAction* SaveAs1;
   QAction* Diagram1;
   QAction* AddToPart1;
 
